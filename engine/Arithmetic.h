@@ -1,0 +1,24 @@
+#pragma once
+// The numeric rules of the binary operators and the factorial, on plain values.
+// Faults are raised as general errors (EInvalidOp, EZeroDivide, EOverflow);
+// the engine's ApplyOperator translates them into its own messages.
+
+#include <string_view>
+
+namespace sw {
+
+// The value of `a op b` for the thirteen operators ^ _ ` % * / \ + - < = > ~.
+// The comparisons take `sameUnit` (both unit texts equal) into account.
+long double OperatorValue(char op, long double a, long double b, bool sameUnit);
+
+// Raises EQelExpression for the unit rules of `op` with left unit `u`, right
+// unit `v` and right value `b`, checked in the order the operators' rules give
+// ("Log base cannot have a unit" before "Log operand cannot have a unit", ...).
+// Returns the whole exponent n that "^" and "`" apply to a unit (0 otherwise).
+long long CheckOperatorUnits(char op, std::string_view u, std::string_view v, long double b);
+
+// x! for the "!" stage: 1754! is the largest; raises EQelExpression
+// "Factoral applicable to integers only" and "Result was too large".
+long double Factorial(long double x);
+
+}  // namespace sw

@@ -1,0 +1,27 @@
+#pragma once
+// TQelFormulator: the small arithmetic evaluator of the calculator-type edit
+// field. Same text-rewriting design as the engine, but only decimal numbers,
+// parentheses and + - * / % ^.
+
+#include <functional>
+#include <string>
+
+#include "util/Exception.h"
+
+namespace sw::formulator {
+
+// The formulator's own error class, distinct from the engine's EQelExpression.
+class EQelExpression : public sw::Exception {
+    using Exception::Exception;
+};
+
+using TQelResolveOperandEvent = std::function<void(std::string& text)>;
+
+class TQelFormulator {
+public:
+    std::string EvaluateFormula(const std::string& formula);
+
+    TQelResolveOperandEvent OnResolveOperand;
+};
+
+}  // namespace sw::formulator

@@ -1,0 +1,111 @@
+#include "util/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include "util/Exception.h"
+
+namespace sw {
+namespace {
+
+class NumberText : public ::testing::Test {
+protected:
+    void SetUp() override { SetDecimalSeparator('.'); }
+    void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+TEST_F(NumberText, FullTextWritesEighteenDigitsInTheFixedOrExponentForm) {
+    const struct {
+        long double value;
+        const char* text;
+    } cases[] = {
+        {1.0L / 3, "0.333333333333333333"},
+        {2.0L / 3, "0.666666666666666667"},
+        {1e17L, "100000000000000000"},
+        {1e18L, "1E18"},
+        {123456789012345678.0L, "123456789012345678"},
+        {0.0001L, "0.0001"},
+        {0.00012L, "0.00012"},
+        {0.00001L, "1E-5"},
+        {0.000012L, "1.2E-5"},
+        {-1.5e25L, "-1.5E25"},
+        {1.5e20L, "1.5E20"},
+        {-0.25L, "-0.25"},
+        {0.1L, "0.1"},
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {5.5L, "5.5"},
+        {1.18973149535723176e4932L, "1.18973149535723176E4932"},
+        {1.0L / 0.0L, "INF"},
+        {-1.0L / 0.0L, "-INF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FloatToFullText(c.value), c.text) << c.text;
+}
+
+TEST_F(NumberText, FullTextRoundsTheEighteenthDigitCorrectly) {
+    // 1 - 2^-64 is 0.99999999999999999994578...: nineteen nines round up to 1.
+    EXPECT_EQ(FloatToFullText(1.0L - 0x1p-64L), "1");
+    EXPECT_EQ(FloatToFullText(0.999999999999999999L), "0.999999999999999999");
+    EXPECT_EQ(FloatToFullText(TextToFloat("0.333333333333333333") * 3), "0.999999999999999999");
+}
+
+TEST_F(NumberText, FullTextUsesTheRegionalSeparator) {
+    SetDecimalSeparator(',');
+    EXPECT_EQ(FloatToFullText(2.5L), "2,5");
+    EXPECT_EQ(FloatToFullText(1.2e-5L), "1,2E-5");
+    EXPECT_EQ(TextToFloat("2,5"), 2.5L);
+    long double value = 0;
+    EXPECT_FALSE(TryTextToFloat("2.5", value));
+}
+
+TEST_F(NumberText, NumberTestIsLexicalAndLoose) {
+    for (const char* yes : {" -12.5 ", "+3", "1e10", "1E+5", "2,5", "1E", ".", "5.", "1E5-", "007"})
+        EXPECT_TRUE(IsNumberText(yes)) << yes;
+    for (const char* no : {"", "-", "E5", "1.2.3", "1 2", "1E5E2", "--5", "0x10", "1E+-5", "   "})
+        EXPECT_FALSE(IsNumberText(no)) << no;
+}
+
+TEST_F(NumberText, WholeAndIntegerTexts) {
+    for (const char* yes : {"0", "-0", "007", "9223372036854775807", "-9223372036854775807"})
+        EXPECT_TRUE(IsWholeNumberText(yes)) << yes;
+    for (const char* no : {"", "-", "+5", " 5", "1.0", "9223372036854775808", "--1"})
+        EXPECT_FALSE(IsWholeNumberText(no)) << no;
+    EXPECT_TRUE(IsIntegerText("2147483647"));
+    EXPECT_TRUE(IsIntegerText("-2147483647"));
+    EXPECT_FALSE(IsIntegerText("-2147483648"));
+    EXPECT_FALSE(IsIntegerText("2147483648"));
+    EXPECT_FALSE(IsIntegerText("99999999999999999999"));
+}
+
+TEST_F(NumberText, ConversionIsStrictAndCorrectlyRounded) {
+    EXPECT_EQ(TextToFloat(" -0.5 "), -0.5L);
+    EXPECT_EQ(TextToFloat("5."), 5.0L);
+    EXPECT_EQ(TextToFloat(".5"), 0.5L);
+    EXPECT_EQ(TextToFloat("1E-4000") == 0, false);  // a denormal, not an error
+    EXPECT_EQ(TextToFloat("1E-5000"), 0.0L);
+    // The nearest extended value to 0.1, not the double one widened.
+    EXPECT_EQ(TextToFloat("0.1"), 0.1L);
+    EXPECT_NE(TextToFloat("0.1"), static_cast<long double>(0.1));
+    for (const char* bad : {".", "1E", "1E+", "2,5", "", "-", "INF", "NAN", "0x10", "1E5000", "1 2"}) {
+        long double value = 0;
+        EXPECT_FALSE(TryTextToFloat(bad, value)) << bad;
+    }
+    try {
+        TextToFloat("1E");
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'1E' is not a valid floating point value");
+    }
+    EXPECT_EQ(TextToFloatDef("abc", 1), 1.0L);
+    EXPECT_EQ(TextToFloatDef("0.5", 1), 0.5L);
+    EXPECT_EQ(TextToFloatDef("1E", 7), 7.0L);
+}
+
+TEST_F(NumberText, IntegerConversions) {
+    EXPECT_EQ(TextToInt64("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(TextToInt32("-2147483648"), INT32_MIN);
+    EXPECT_THROW(TextToInt32("2147483648"), EConvertError);
+    EXPECT_THROW(TextToInt64("1.5"), EConvertError);
+}
+
+}  // namespace
+}  // namespace sw

@@ -1,0 +1,25 @@
+#pragma once
+// Keys as Windows virtual-key codes (VK_RETURN 13, letters 65-90, numeric pad
+// 96-111, punctuation 186-192 and 219-222): the platform layer translates Qt's
+// key events into these codes once, and everything above it works on them.
+
+#include <string>
+
+namespace sw {
+
+enum ShiftFlag : unsigned {
+    ssShift = 1u << 0,
+    ssAlt = 1u << 1,
+    ssCtrl = 1u << 2,
+};
+using ShiftState = unsigned;
+
+// The character a key gives on a US layout with no modifier or Shift alone;
+// any other modifier combination gives "". `capsLock` is on while Caps Lock is
+// toggled on or held down.
+std::string KeyToText(int key, ShiftState shift, bool capsLock);
+// True for the keys that can type: 9, 32, 48-57, 65-90, 96-107, 109-111,
+// 186-192 and 219-222.
+bool IsTypingKey(int key);
+
+}  // namespace sw

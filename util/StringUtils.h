@@ -1,0 +1,52 @@
+#pragma once
+// Stateless text helpers. Texts are byte strings; positions count from 1.
+
+#include <bitset>
+#include <string>
+#include <string_view>
+
+namespace sw {
+
+using CharSet = std::bitset<256>;
+
+// Removes and returns the Count characters of S from From (shorter when S ends first).
+std::string CutText(std::string& s, int from, int count);
+// Returns the Pos-1 characters of S from From and removes Pos characters there:
+// the piece and the delimiter after it.
+std::string CutBefore(std::string& s, int from, int pos);
+// Position of the first Sub in S, or length of S + 1.
+int PosOrEnd(std::string_view sub, std::string_view s);
+// Equal once a-z are folded to A-Z; nothing else is folded.
+bool SameTextNoCase(std::string_view a, std::string_view b);
+// True when `text` begins with `prefix`, ASCII letters compared without case.
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+// True when `text` ends with `suffix`, ASCII letters compared without case.
+bool EndsWithNoCase(std::string_view text, std::string_view suffix);
+std::string UpperCaseAscii(std::string_view s);
+// Removes characters of code 32 or less from both ends.
+std::string TrimText(std::string_view s);
+std::string ReverseText(std::string_view s);
+
+// Drops each "&"; a doubled "&&" stays as one literal "&".
+std::string StripHotkey(std::string_view s);
+std::string StripAccelerators(std::string_view s, bool strip);
+struct AcceleratorParts {
+    std::string before, accel, after;
+};
+AcceleratorParts SplitAccelerator(std::string_view caption, bool showAccel);
+
+std::string PadLeftZeros(std::string_view s, int length);
+std::string PadRightZeros(std::string_view s, int length);
+
+// The directory of the running program, ending in "/".
+std::string ExeDirectory();
+
+std::string CharSetToText(const CharSet& set);
+CharSet TextToCharSet(std::string_view s);
+std::string FilterChars(std::string_view s, const CharSet& set);
+
+// 0 "Focused", 1 "Selected", 2 "FlyOver", 3 "MsgBox".
+std::string ColourRoleName(int role);
+inline int BoolToInt(bool b) { return b ? 1 : 0; }
+
+}  // namespace sw
