@@ -14,7 +14,7 @@ std::string CutText(std::string& s, int from, int count);
 // Returns the Pos-1 characters of S from From and removes Pos characters there:
 // the piece and the delimiter after it.
 std::string CutBefore(std::string& s, int from, int pos);
-// Position of the first Sub in S, or length of S + 1.
+// Position of the first Sub in S, or length of S + 1 (also for an empty Sub).
 int PosOrEnd(std::string_view sub, std::string_view s);
 // Equal once a-z are folded to A-Z; nothing else is folded.
 bool SameTextNoCase(std::string_view a, std::string_view b);
@@ -29,12 +29,19 @@ std::string ReverseText(std::string_view s);
 
 // Drops each "&"; a doubled "&&" stays as one literal "&".
 std::string StripHotkey(std::string_view s);
+// StripHotkey(s) when `strip`, s unchanged otherwise.
 std::string StripAccelerators(std::string_view s, bool strip);
+// Cuts a caption at its accelerator, the character after the last single "&"
+// (a UTF-8 letter stays whole; a single "&" at the end marks nothing and
+// vanishes). With `showAccel` the "&&" pairs stay "&&" and `accel` keeps its
+// "&"; without, pairs become "&" and `accel` is the character alone. Other
+// single "&" are dropped. A caption without an accelerator is all `before`.
 struct AcceleratorParts {
     std::string before, accel, after;
 };
 AcceleratorParts SplitAccelerator(std::string_view caption, bool showAccel);
 
+// Trims blanks, then adds "0" in front (or behind) up to `length` characters.
 std::string PadLeftZeros(std::string_view s, int length);
 std::string PadRightZeros(std::string_view s, int length);
 
@@ -45,7 +52,7 @@ std::string CharSetToText(const CharSet& set);
 CharSet TextToCharSet(std::string_view s);
 std::string FilterChars(std::string_view s, const CharSet& set);
 
-// 0 "Focused", 1 "Selected", 2 "FlyOver", 3 "MsgBox".
+// 0 "Focused", 1 "Selected", 2 "FlyOver", 3 "MsgBox"; any other role "".
 std::string ColourRoleName(int role);
 inline int BoolToInt(bool b) { return b ? 1 : 0; }
 
