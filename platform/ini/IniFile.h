@@ -1,13 +1,33 @@
 #pragma once
 // A private-profile INI file in plain C++ (no Qt), shared by the settings file
 // and the custom units file. Sections and keys are compared without regard to
-// case, the first "=" splits a line, keys and values are trimmed, and a value
-// reads back to at most 2047 characters. The file's lines stay in memory; Save
-// writes the whole file to a temporary file beside it and renames it over the
-// old one, so a crash or a full disk never leaves it truncated.
+// (ASCII) case, the first "=" splits a line, keys and values are trimmed of
+// blanks and control characters, and a value reads back to at most 2047
+// characters. The file's lines stay in memory; Save writes the whole file to a
+// temporary file beside it and renames it over the old one, so a crash or a
+// full disk never leaves it truncated.
+//
+// Reading rules for hand-written files:
+// - Lines end in LF or CR LF; a last line without a line end counts.
+// - A line whose first non-blank character is ";" or "#" is a comment.
+// - A line that begins with "[" and holds a "]" is a section header; the name
+//   is the trimmed text between the "[" and the last "]".
+// - Inside a section, a line without "=" or with an empty key is kept in the
+//   file but is no entry: no read sees it.
+// - Values are taken as written: no quotes are removed, no inline comments.
+// - When a key repeats within a section, its first occurrence (spelling and
+//   value) is the one read and the one WriteString replaces.
+// - When a section name repeats, the first section of that name is the only
+//   one read and written; EraseSection removes every section of that name.
+// - Lines before the first section header belong to no section; they are kept.
+// Writing keeps every line it does not change, as written. A replaced entry
+// keeps its key's spelling. Line breaks inside a written value become blanks,
+// since they would otherwise start new lines (and sections) in the file.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -50,11 +70,46 @@ public:
 
     // Writes the whole file through a temporary file and a rename; raises
     // sw::Exception with a message naming the file when that fails.
+    // WriteString raises sw::Exception for a key it could not read back: an
+    // empty one, or one holding "=" or a line break or beginning with "[",
+    // ";" or "#"; and for a section name holding a line break.
     void Save() const;
 
 private:
+    struct Line {
+        std::string text;
+        // An entry's trimmed key and value, as offsets into `text`.
+        bool isEntry = false;
+        std::size_t keyPos = 0, keyLen = 0, valuePos = 0, valueLen = 0;
+
+        std::string_view Key() const { return std::string_view(text).substr(keyPos, keyLen); }
+        std::string_view Value() const { return std::string_view(text).substr(valuePos, valueLen); }
+    };
+    struct Section {
+        bool hasHeader = false;
+        std::string header;  // the header line as written
+        std::string name;    // trimmed, as written
+        std::vector<Line> lines;
+        // Blank lines after the last other line, kept apart so that a new
+        // key can go before them without moving lines.
+        std::size_t trailingBlanks = 0;
+        // Folded key -> position in `lines` of its first occurrence.
+        std::unordered_map<std::string, std::size_t> keys;
+    };
+
+    static Line ParseLine(std::string text);
+    static void IndexKeys(Section& section);
+    void IndexSections();
+    const Section* FindSection(std::string_view name) const;
+    Section* FindSection(std::string_view name);
+    static const Line* FindEntry(const Section& section, std::string_view key);
+    Section& AppendSection(std::string_view name);
+
     std::string path_;
-    std::vector<std::string> lines_;
+    // sections_[0] holds the lines before the first header and has no name.
+    std::vector<Section> sections_ = std::vector<Section>(1);
+    // Folded name -> position in `sections_` of the first section of that name.
+    std::unordered_map<std::string, std::size_t> sectionIndex_;
 };
 
 }  // namespace sw
