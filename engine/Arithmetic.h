@@ -3,6 +3,7 @@
 // Faults are raised as general errors (EInvalidOp, EZeroDivide, EOverflow);
 // the engine's ApplyOperator translates them into its own messages.
 
+#include <cstdint>
 #include <string_view>
 
 namespace sw {
@@ -20,5 +21,10 @@ long long CheckOperatorUnits(char op, std::string_view u, std::string_view v, lo
 // x! for the "!" stage: 1754! is the largest; raises EQelExpression
 // "Factoral applicable to integers only" and "Result was too large".
 long double Factorial(long double x);
+
+// x truncated toward zero into a signed 64-bit integer, as the integer
+// division, the factorial's parity test and the sine's digit count need it.
+// A value outside the 64-bit range raises EInvalidOp.
+std::int64_t TruncToInt64(long double x);
 
 }  // namespace sw
