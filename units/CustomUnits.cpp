@@ -1,0 +1,89 @@
+// The custom units file: one category per section, one unit per entry
+// "symbol[:name]=factor". Rejected entries are gathered into one report that
+// is raised after the whole file has been read, so nothing valid is lost.
+#include "UnitConversion.h"
+
+#include "platform/ini/IniFile.h"
+#include "units/UnitErrors.h"
+#include "util/Exception.h"
+#include "util/NumberText.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace sw {
+namespace {
+
+struct UnitLine {
+    std::string symbol;
+    std::string name;
+    std::string factorText;
+};
+
+// Key and value split at the first "=", the key at its first ":"; nothing is
+// trimmed, so blanks around the ":" stay in the symbol or the name.
+UnitLine SplitUnitLine(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    const std::string_view key = line.substr(0, equals);
+    UnitLine unit;
+    if (equals != std::string_view::npos) unit.factorText = std::string(line.substr(equals + 1));
+    const std::size_t colon = key.find(':');
+    unit.symbol = std::string(key.substr(0, colon));
+    if (colon != std::string_view::npos) unit.name = std::string(key.substr(colon + 1));
+    return unit;
+}
+
+// A text that is no number gives 1. A text that passes the loose number test
+// but does not convert ("2,5" under a point separator, ".", "1E", an exponent
+// beyond the extended range) raises EConvertError, so the entry is reported
+// rather than given a factor the user did not mean.
+long double ReadFactor(std::string_view text) {
+    if (!IsNumberText(text)) return 1.0L;
+    return TextToFloat(text);
+}
+
+std::string ReportLine(const UnitLine& unit, const std::string& message) {
+    return unit.symbol + ":" + unit.name + " \t" + message;
+}
+
+}  // namespace
+
+TQelUnitCategory& TQelUnitCategories::AddCategory(std::string caption,
+                                                  std::vector<std::string>& lines) {
+    TQelUnitCategory& category = AddCategory(std::move(caption));
+    std::vector<std::string> report;
+    for (const std::string& line : lines) {
+        const UnitLine unit = SplitUnitLine(line);
+        try {
+            category.AddUnit(unit.symbol, unit.name, ReadFactor(unit.factorText), true);
+        } catch (const EQelUnitName& e) {
+            report.push_back(ReportLine(unit, e.Message()));
+        } catch (const EConvertError& e) {
+            report.push_back(ReportLine(unit, e.Message()));
+        }
+    }
+    lines = std::move(report);
+    return category;
+}
+
+void TQelUnitCategories::LoadCustomCategories(const std::string& fileName) {
+    std::error_code error;
+    if (!std::filesystem::exists(fileName, error)) return;
+    const IniFile file(fileName);
+    std::string report;
+    for (const std::string& section : file.ReadSections()) {
+        std::vector<std::string> lines;
+        for (const auto& [key, value] : file.ReadSectionValues(section)) {
+            if (!value.empty()) lines.push_back(key + "=" + value);
+        }
+        if (lines.empty()) continue;
+        const TQelUnitCategory& category = AddCategory(section, lines);
+        if (lines.empty()) continue;
+        report += "[" + category.Caption() + "]\r\n";
+        for (const std::string& line : lines) report += line + "\r\n";
+    }
+    if (!report.empty()) throw EQelUnitName(report);
+}
+
+}  // namespace sw
