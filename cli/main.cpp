@@ -1,1 +1,68 @@
-int main() { return 0; }
+// sumwright-cli: evaluates expressions with the calculator's engine and prints
+// one line per expression, the result text exactly as the engine returns it.
+
+#include "cli/CommandLine.h"
+#include "cli/Variables.h"
+#include "engine/Sumwright.h"
+#include "util/NumberText.h"
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr int kAllEvaluated = 0;
+constexpr int kSomeFailed = 1;
+constexpr int kUsageError = 2;
+
+// Prints the result or the error of one expression; false when it failed.
+bool EvaluateAndPrint(sw::TQelSumwright& engine, const std::string& expression) {
+    try {
+        std::cout << engine.Evaluate(expression) << '\n' << std::flush;
+        return true;
+    } catch (const std::exception& error) {
+        std::cout << "error: " << error.what() << '\n' << std::flush;
+        return false;
+    }
+}
+
+int EvaluateAll(sw::TQelSumwright& engine, const sw::cli::CliSettings& settings) {
+    bool allEvaluated = true;
+    if (!settings.expressions.empty()) {
+        for (const std::string& expression : settings.expressions) {
+            allEvaluated = EvaluateAndPrint(engine, expression) && allEvaluated;
+        }
+    } else {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            allEvaluated = EvaluateAndPrint(engine, line) && allEvaluated;
+        }
+    }
+    return allEvaluated ? kAllEvaluated : kSomeFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    sw::ReadDecimalSeparatorFromLocale();
+    sw::cli::CliSettings settings;
+    try {
+        settings = sw::cli::ParseCommandLine({argv + 1, argv + argc});
+    } catch (const sw::cli::UsageError& error) {
+        std::cerr << "sumwright-cli: " << error.what() << "\n"
+                  << "Try 'sumwright-cli --help' for the options.\n";
+        return kUsageError;
+    }
+    if (settings.showHelp) {
+        std::cout << sw::cli::HelpText();
+        return kAllEvaluated;
+    }
+
+    sw::cli::VariableTable variables;
+    for (const sw::cli::VariableDefinition& definition : settings.variables) variables.Define(definition);
+    sw::TQelSumwright engine;
+    engine.SetOnResolveOperand([&variables](std::string& text) { variables.Resolve(text); });
+    return EvaluateAll(engine, settings);
+}

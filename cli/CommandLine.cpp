@@ -1,0 +1,113 @@
+#include "cli/CommandLine.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace sw::cli {
+
+namespace {
+
+struct OptionSpec {
+    std::string_view name;
+    // Empty for an option without a value.
+    std::string_view valueName;
+    std::string_view help;
+    std::function<void(CliSettings&, std::string_view value)> apply;
+};
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+void DefineVariable(CliSettings& settings, std::string_view definition) {
+    const std::size_t equals = definition.find('=');
+    const std::string_view name = definition.substr(0, equals);
+    if (equals == std::string_view::npos || name.empty() || !std::all_of(name.begin(), name.end(), IsLetter)) {
+        throw UsageError("--var expects NAME=VALUE with a NAME made of letters, not '" +
+                         std::string(definition) + "'");
+    }
+    settings.variables.push_back({std::string(name), std::string(definition.substr(equals + 1))});
+}
+
+const std::vector<OptionSpec>& Options() {
+    static const std::vector<OptionSpec> options{
+        {"var", "NAME=VALUE",
+         "define a variable: NAME (letters, any case) in an expression stands for VALUE, "
+         "which may itself be an expression; repeatable",
+         DefineVariable},
+        {"help", "", "show this help and exit",
+         [](CliSettings& settings, std::string_view) { settings.showHelp = true; }},
+    };
+    return options;
+}
+
+const OptionSpec* FindOption(std::string_view name) {
+    for (const OptionSpec& option : Options()) {
+        if (option.name == name) return &option;
+    }
+    return nullptr;
+}
+
+// "--" and a letter: an expression may begin with "--" too (--5 is 5), and
+// can always be written after a lone "--".
+bool IsOption(std::string_view argument) {
+    return argument.size() > 2 && argument.starts_with("--") && IsLetter(argument[2]);
+}
+
+}  // namespace
+
+CliSettings ParseCommandLine(const std::vector<std::string_view>& arguments) {
+    CliSettings settings;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || !IsOption(argument)) {
+            if (!optionsEnded && argument == "--") {
+                optionsEnded = true;
+            } else {
+                settings.expressions.emplace_back(argument);
+            }
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(2, equals == std::string_view::npos ? argument.npos : equals - 2);
+        const OptionSpec* option = FindOption(name);
+        if (!option) throw UsageError("unknown option '--" + std::string(name) + "'");
+        std::string_view value;
+        if (option->valueName.empty()) {
+            if (equals != std::string_view::npos) {
+                throw UsageError("option '--" + std::string(name) + "' takes no value");
+            }
+        } else if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            throw UsageError("option '--" + std::string(name) + "' needs a value " +
+                             std::string(option->valueName));
+        }
+        option->apply(settings, value);
+    }
+    return settings;
+}
+
+std::string HelpText() {
+    std::string text =
+        "Usage: sumwright-cli [OPTION]... [EXPRESSION]...\n"
+        "Evaluates each EXPRESSION, or each line of standard input when none is given,\n"
+        "and prints one line per expression: the result, or \"error: \" and the message.\n"
+        "\n"
+        "Options:\n";
+    for (const OptionSpec& option : Options()) {
+        std::string usage = "  --" + std::string(option.name);
+        if (!option.valueName.empty()) usage += " " + std::string(option.valueName);
+        usage.resize(std::max<std::size_t>(usage.size() + 2, 22), ' ');
+        text += usage + std::string(option.help) + "\n";
+    }
+    text +=
+        "  --                  end of the options: every later argument is an expression\n"
+        "\n"
+        "Exit status: 0 when every expression evaluated, 1 when any failed,\n"
+        "2 for a usage error.\n";
+    return text;
+}
+
+}  // namespace sw::cli

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of sumwright-cli: options first or mixed with expressions,
+// described by one table so that an option is added with one row.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sw::cli {
+
+struct VariableDefinition {
+    std::string name;
+    std::string value;
+};
+
+struct CliSettings {
+    std::vector<VariableDefinition> variables;
+    std::vector<std::string> expressions;
+    bool showHelp = false;
+};
+
+// A command line that cannot be used; the message says what is wrong.
+class UsageError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Raises UsageError for an unknown option or a malformed value.
+CliSettings ParseCommandLine(const std::vector<std::string_view>& arguments);
+
+std::string HelpText();
+
+}  // namespace sw::cli

@@ -1,0 +1,154 @@
+#include "engine/Sumwright.h"
+
+#include "engine/Arithmetic.h"
+#include "engine/Functions.h"
+#include "util/NumberText.h"
+#include "util/StringUtils.h"
+
+#include <algorithm>
+
+namespace sw {
+
+namespace {
+
+// Keeps a name on the recursion guard while its value is being evaluated,
+// and takes it off on every way out.
+class ResolvingEntry {
+public:
+    ResolvingEntry(std::vector<std::string>& resolving, const std::string& name)
+        : FResolving(resolving) {
+        FResolving.push_back(name);
+    }
+    ~ResolvingEntry() { FResolving.pop_back(); }
+    ResolvingEntry(const ResolvingEntry&) = delete;
+    ResolvingEntry& operator=(const ResolvingEntry&) = delete;
+
+private:
+    std::vector<std::string>& FResolving;
+};
+
+}  // namespace
+
+std::string TQelSumwright::EvaluateOperand(std::string_view operand) {
+    std::string unit;
+    SplitUnit(operand, unit);
+    return EvaluateBody(operand, std::move(unit));
+}
+
+void TQelSumwright::SplitUnit(std::string_view& text, std::string& unit) {
+    const std::size_t quote = text.find('\'');
+    if (quote == std::string_view::npos) {
+        unit.clear();
+        return;
+    }
+    std::string_view written = text.substr(quote + 1);
+    text = text.substr(0, quote);
+    // A unit is written once, as the last thing of the operand: 5'm'.
+    if (written.empty() || written.back() != '\'') throw EQelExpression("Error with unit symbol");
+    written.remove_suffix(1);
+    if (written.empty() || written.find('\'') != std::string_view::npos) {
+        throw EQelExpression("Error with unit symbol");
+    }
+    unit.assign(written);
+}
+
+void TQelSumwright::SplitUnit(std::string& text, std::string& unit) {
+    std::string_view body = text;
+    SplitUnit(body, unit);
+    text.resize(body.size());
+}
+
+void TQelSumwright::ApplyConstant(std::string& text) {
+    // Written with the regional separator, like every number the engine reads.
+    if (SameTextNoCase(text, "E")) {
+        text = std::string("2") + DecimalSeparator() + "71828182845904523539";
+    } else if (SameTextNoCase(text, "PI")) {
+        text = std::string("3") + DecimalSeparator() + "14159265358979323846";
+    }
+}
+
+void TQelSumwright::ApplyFunction(std::string& body) {
+    if (const BuiltInFunction* function = FindFunctionPrefix(body)) {
+        body = FunctionValueText(*function, std::string_view(body).substr(function->name.size()));
+    }
+}
+
+// The stages after the unit split. The body is a view for as long as possible,
+// so that a long run of function names or factorial marks costs no copies.
+std::string TQelSumwright::EvaluateBody(std::string_view body, std::string unit) {
+    NestingGuard nesting(*this);
+    if (body.empty()) throw EQelExpression("Missing operand");
+    std::string text = FunctionAndFactorialStage(body);
+    HexToDecimal(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.erase(0, 1);
+    if (FOnResolveOperand) ResolveOperand(text, unit);
+    ApplyConstant(text);
+    if (negative) {
+        // A name whose value is negative: the two signs cancel.
+        if (!text.empty() && text.front() == '-') {
+            text.erase(0, 1);
+        } else {
+            text.insert(0, 1, '-');
+        }
+    }
+    RomanToDecimal(text);
+    if (!IsNumberText(text)) throw EQelExpression("Invalid operand");
+    return ApplyUnit(text, unit);
+}
+
+std::string TQelSumwright::FunctionAndFactorialStage(std::string_view body) {
+    if (const BuiltInFunction* function = FindFunctionPrefix(body)) {
+        return FunctionValueText(*function, body.substr(function->name.size()));
+    }
+    // 3!! is (3!)!: the operand without its last mark goes through every stage again.
+    if (body.back() == '!') return FactorialValueText(body.substr(0, body.size() - 1));
+    return std::string(body);
+}
+
+std::string TQelSumwright::FunctionValueText(const BuiltInFunction& function,
+                                             std::string_view argument) {
+    // The argument comes from a body, which holds no quote, so it has no unit.
+    const auto value = [&] { return FunctionValue(function, TextToFloat(EvaluateBody(argument, {}))); };
+    if (function.zeroDivideMessage.empty()) return FloatToFullText(value());
+    try {
+        return FloatToFullText(value());
+    } catch (const EZeroDivide&) {
+        throw EQelExpression(std::string(function.zeroDivideMessage));
+    }
+}
+
+std::string TQelSumwright::FactorialValueText(std::string_view operand) {
+    return FloatToFullText(Factorial(TextToFloat(EvaluateBody(operand, {}))));
+}
+
+bool TQelSumwright::ResolveOperand(std::string& body, std::string& unit) {
+    const std::string name = body;
+    try {
+        if (IsBeingResolved(name)) throw EQelFormula("Recursion encountered");
+        std::string value = name;
+        FOnResolveOperand(value);
+        if (value == name) return false;
+        // The unit written on the name applies to the whole value: x'm' with x
+        // holding 2+3 is 2+3'm'.
+        if (!unit.empty()) value += "'" + unit + "'";
+        std::string result;
+        {
+            ResolvingEntry entry(FResolving, name);
+            result = Evaluate(value);
+        }
+        SplitUnit(result, unit);
+        body = std::move(result);
+        return true;
+    } catch (const EQelFormula& error) {
+        // Each name on the way out adds itself: x:y:x:Recursion encountered.
+        throw EQelFormula(name + ":" + error.Message());
+    }
+}
+
+bool TQelSumwright::IsBeingResolved(std::string_view name) const {
+    return std::any_of(FResolving.begin(), FResolving.end(),
+                       [&](const std::string& entry) { return SameTextNoCase(entry, name); });
+}
+
+}  // namespace sw

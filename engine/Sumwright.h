@@ -1,0 +1,117 @@
+#pragma once
+// TQelSumwright, the expression engine: one line of expression text in, one
+// quantity text out. It works by rewriting text:
+//   Evaluate        removes blanks and replaces each parenthesised group by the
+//                   text of its value (innermost first, left to right);
+//   EvaluateFlat    cuts a parenthesis-free text into operands and operators
+//                   (FindOperandEnd), evaluates every operand, then applies the
+//                   operators by precedence (NextBindsTighter, ApplyOperator);
+//   EvaluateOperand reduces one operand to a quantity text in twelve stages:
+//                   unit split, functions, factorial, hexadecimal, sign, the
+//                   operand hook, constants, Roman numerals, number test, unit.
+// Every intermediate value passes as an 18-digit number text, optionally
+// followed by a quoted unit (5000'm'), so 1/3*3 shows the rounding.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Errors.h"
+
+namespace sw {
+
+struct BuiltInFunction;
+
+// The operand hook: receives an operand's body; replaces it by a value text
+// (any expression) when it knows the name, and leaves it untouched otherwise.
+using TQelResolveOperandEvent = std::function<void(std::string&)>;
+
+class TQelSumwright {
+public:
+    // Nesting of operand and expression evaluations (function names, factorial
+    // marks, names resolved through the hook) beyond which the engine refuses
+    // the expression instead of exhausting the stack.
+    static constexpr int kMaxNestingDepth = 250;
+
+    TQelSumwright() = default;
+    TQelSumwright(const TQelSumwright&) = delete;
+    TQelSumwright& operator=(const TQelSumwright&) = delete;
+
+    // The entry operation: expression text to quantity text.
+    std::string Evaluate(std::string_view text);
+
+    const TQelResolveOperandEvent& OnResolveOperand() const { return FOnResolveOperand; }
+    void SetOnResolveOperand(TQelResolveOperandEvent handler) { FOnResolveOperand = std::move(handler); }
+
+    // Numeral conversions; they need no engine and change the text in place.
+    // "$FF" and "-$FF" to "255" and "-255"; raises "Invalid hexadecimal operand".
+    static void HexToDecimal(std::string& text);
+    // A valid Roman numeral to its decimal text ("" gives "0"); any other text
+    // is left unchanged.
+    static void RomanToDecimal(std::string& text);
+    // An integer text (or "$" hexadecimal text) from 1 to 4999999 to its Roman
+    // numeral; any other text is left unchanged.
+    static void DecimalToRoman(std::string& text);
+    // 1 for "i" ... 1000000 for "M"; 0 for a character that is no Roman letter.
+    static int RomanLetterValue(char letter);
+    // A 64-bit integer text to "$" and its two's complement bits in upper-case
+    // hexadecimal ("-1" gives "$FFFFFFFFFFFFFFFF"); any other text is left unchanged.
+    static void DecimalToHexText(std::string& text);
+
+    // The steps of an evaluation, open so that each can be checked on its own.
+    std::string EvaluateFlat(std::string_view text);
+    // Drops leading "--" pairs from `text`, then returns the 1-based position
+    // of the operator that ends its first operand, or length + 1.
+    static std::size_t FindOperandEnd(std::string_view& text);
+    // True when operator `b`, written after operator `a`, applies before it.
+    static bool NextBindsTighter(char a, char b);
+    std::string EvaluateOperand(std::string_view operand);
+    // Cuts a written unit ('...' at the end) off `text` into `unit`.
+    static void SplitUnit(std::string_view& text, std::string& unit);
+    static void SplitUnit(std::string& text, std::string& unit);
+    // "E" and "PI" (any letter case) to the constants' number texts.
+    static void ApplyConstant(std::string& text);
+    // A body that begins with a function name becomes the function's value text.
+    void ApplyFunction(std::string& body);
+    std::string ApplyOperator(std::string_view left, std::string_view right, char op);
+    // The quantity text of a number with a written unit.
+    std::string ApplyUnit(const std::string& number, const std::string& unit);
+
+private:
+    // Counts one level of nesting for its lifetime; raises "Expression is too
+    // deeply nested" beyond kMaxNestingDepth.
+    class NestingGuard {
+    public:
+        explicit NestingGuard(TQelSumwright& engine);
+        ~NestingGuard();
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+
+    private:
+        TQelSumwright& FEngine;
+    };
+
+    std::string EvaluateBody(std::string_view body, std::string unit);
+    std::string FunctionAndFactorialStage(std::string_view body);
+    std::string FunctionValueText(const BuiltInFunction& function, std::string_view argument);
+    std::string FactorialValueText(std::string_view operand);
+    // The operand hook stage; true when the hook replaced the body (and unit).
+    bool ResolveOperand(std::string& body, std::string& unit);
+    bool IsBeingResolved(std::string_view name) const;
+    // The unit of an operator's result, from the operands' units and the whole
+    // exponent that "^" and "`" apply.
+    std::string OperatorResultUnit(char op, const std::string& leftUnit,
+                                   const std::string& rightUnit, long long exponent);
+
+    // The unit work list and the unit catalogue join these fields when quantities
+    // with units are converted; until then every written unit is unknown.
+    TQelResolveOperandEvent FOnResolveOperand;
+    // Names whose values are being evaluated, innermost last: the recursion guard.
+    std::vector<std::string> FResolving;
+    int FNestingDepth = 0;
+};
+
+}  // namespace sw
