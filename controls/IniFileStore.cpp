@@ -1,0 +1,128 @@
+#include "controls/IniFileStore.h"
+
+#include "util/StringUtils.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace sw {
+
+namespace {
+
+std::string Bytes(const QString& text) { return text.toStdString(); }
+
+std::optional<int> DecimalInteger(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+class TQelIniFileStore::Use {
+public:
+    explicit Use(TQelIniFileStore& store) : store_(store) { store_.Open(); }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    // Closing writes the file and may fail; the caller's Finish() reports that.
+    void Finish() {
+        finished_ = true;
+        store_.Close();
+    }
+    ~Use() {
+        if (!finished_)
+            --store_.openCount_;
+    }
+
+private:
+    TQelIniFileStore& store_;
+    bool finished_ = false;
+};
+
+TQelIniFileStore::TQelIniFileStore(QObject* parent) : QObject(parent) {}
+
+TQelIniFileStore::~TQelIniFileStore() = default;
+
+void TQelIniFileStore::SetIniFileName(const QString& name) { iniFileName_ = name; }
+
+void TQelIniFileStore::SetUseExeDir(bool use) { useExeDir_ = use; }
+
+void TQelIniFileStore::SetExeDirectory(const QString& directory) { exeDirectory_ = directory; }
+
+QString TQelIniFileStore::FilePath() const {
+    const QString program = QCoreApplication::applicationFilePath();
+    QString name = iniFileName_;
+    if (name.isEmpty()) {
+        const QFileInfo info(program);
+        name = useExeDir_ ? info.completeBaseName() : info.path() + u'/' + info.completeBaseName();
+    }
+    if (!name.contains(u'.'))
+        name += QStringLiteral(".INI");
+    if (!useExeDir_)
+        return name;
+    QString directory = exeDirectory_.isEmpty() ? QString::fromStdString(ExeDirectory()) : exeDirectory_;
+    if (!directory.endsWith(u'/'))
+        directory += u'/';
+    return directory + name;
+}
+
+void TQelIniFileStore::Open() {
+    if (openCount_ == 0) {
+        file_.emplace(Bytes(FilePath()));
+        modified_ = false;
+    }
+    ++openCount_;
+}
+
+void TQelIniFileStore::Close() {
+    if (openCount_ == 0)
+        return;
+    if (--openCount_ > 0)
+        return;
+    const bool write = modified_;
+    modified_ = false;
+    if (write)
+        file_->Save();
+}
+
+QString TQelIniFileStore::ReadString(const QString& section, const QString& key, const QString& fallback) {
+    Use use(*this);
+    const QString value =
+        QString::fromStdString(file_->ReadString(Bytes(section), Bytes(key), Bytes(fallback)));
+    use.Finish();
+    return value;
+}
+
+void TQelIniFileStore::WriteString(const QString& section, const QString& key, const QString& value) {
+    Use use(*this);
+    file_->WriteString(Bytes(section), Bytes(key), Bytes(value));
+    modified_ = true;
+    use.Finish();
+}
+
+int TQelIniFileStore::ReadInteger(const QString& section, const QString& key, int fallback) {
+    return DecimalInteger(ReadString(section, key, QString::number(fallback))).value_or(fallback);
+}
+
+void TQelIniFileStore::WriteInteger(const QString& section, const QString& key, int value) {
+    WriteString(section, key, QString::number(value));
+}
+
+bool TQelIniFileStore::ReadBoolean(const QString& section, const QString& key, bool fallback) {
+    return ReadString(section, key, fallback ? QStringLiteral("1") : QStringLiteral("0")).startsWith(u'1');
+}
+
+void TQelIniFileStore::WriteBoolean(const QString& section, const QString& key, bool value) {
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TQelIniFileStore::EraseSection(const QString& section) {
+    Use use(*this);
+    file_->EraseSection(Bytes(section));
+    modified_ = true;
+    use.Finish();
+}
+
+}  // namespace sw

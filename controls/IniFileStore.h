@@ -1,0 +1,64 @@
+#pragma once
+// TQelIniFileStore: the settings file store that every window's state
+// component and the main window's [Options] code share. Open and close are
+// counted: the first open loads the file, and the matching last close writes
+// it once (only when something was written), so nested users share one copy.
+// A read or write outside an open pair opens and closes around itself.
+
+#include "platform/ini/IniFile.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace sw {
+
+class TQelIniFileStore : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString IniFileName READ IniFileName WRITE SetIniFileName)
+    Q_PROPERTY(bool UseExeDir READ UseExeDir WRITE SetUseExeDir)
+
+public:
+    explicit TQelIniFileStore(QObject* parent = nullptr);
+    ~TQelIniFileStore() override;
+
+    // A name without "." gets ".INI"; an empty name stands for the program's.
+    QString IniFileName() const { return iniFileName_; }
+    void SetIniFileName(const QString& name);
+    bool UseExeDir() const { return useExeDir_; }
+    void SetUseExeDir(bool use);
+    // The directory that stands for the program's (ending in "/"); tests
+    // point it at a temporary directory. Empty: the program's own.
+    void SetExeDirectory(const QString& directory);
+    // The file the store reads and writes.
+    QString FilePath() const;
+
+    void Open();
+    // Raises sw::Exception naming the file when writing it fails.
+    void Close();
+    bool IsOpen() const { return openCount_ > 0; }
+
+    QString ReadString(const QString& section, const QString& key, const QString& fallback);
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    // The fallback when the key is missing or no decimal integer.
+    int ReadInteger(const QString& section, const QString& key, int fallback);
+    void WriteInteger(const QString& section, const QString& key, int value);
+    // True when the value's first character is "1"; written as "1" or "0".
+    bool ReadBoolean(const QString& section, const QString& key, bool fallback);
+    void WriteBoolean(const QString& section, const QString& key, bool value);
+    void EraseSection(const QString& section);
+
+private:
+    // Keeps the file loaded for the length of one read or write.
+    class Use;
+
+    QString iniFileName_;
+    bool useExeDir_ = false;
+    QString exeDirectory_;
+    int openCount_ = 0;
+    bool modified_ = false;
+    std::optional<IniFile> file_;
+};
+
+}  // namespace sw

@@ -1,0 +1,184 @@
+#include "controls/Label.h"
+
+#include "util/StringUtils.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+
+namespace sw {
+
+namespace {
+
+QString StripHotkeyText(const QString& text) {
+    return QString::fromStdString(StripHotkey(text.toStdString()));
+}
+
+}  // namespace
+
+TQelCustomLabel::TQelCustomLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
+
+void TQelCustomLabel::SetCaption(const QString& caption) {
+    if (caption != text())
+        setText(caption);
+}
+
+void TQelCustomLabel::SetShowAccelChar(bool show) {
+    showAccelChar_ = show;
+    update();
+}
+
+void TQelCustomLabel::SetAccelColorChar(TColor color) {
+    accelColorChar_ = color;
+    update();
+}
+
+void TQelCustomLabel::SetVerticalCaption(bool vertical) {
+    verticalCaption_ = vertical;
+    update();
+}
+
+void TQelCustomLabel::paintEvent(QPaintEvent* event) {
+    const bool platformDrawing = !verticalCaption_ && accelColorChar_ == clNone;
+    if (platformDrawing && !(showAccelChar_ && text().contains(u'&'))) {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        PaintOver(painter);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    if (verticalCaption_)
+        PaintVertical(painter);
+    else if (platformDrawing)
+        PaintPlatformMnemonic(painter);
+    else
+        PaintColouredAccelerator(painter);
+    PaintOver(painter);
+}
+
+void TQelCustomLabel::PaintOver(QPainter&) {}
+
+QColor TQelCustomLabel::TextColor() const {
+    return palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
+}
+
+// QLabel only resolves "&" when it has a buddy, so captions with an
+// accelerator are drawn here the way the platform's label draws them.
+void TQelCustomLabel::PaintPlatformMnemonic(QPainter& painter) {
+    int flags = QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextShowMnemonic;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
+                          foregroundRole());
+}
+
+void TQelCustomLabel::PaintColouredAccelerator(QPainter& painter) {
+    const AcceleratorParts parts = SplitAccelerator(text().toStdString(), showAccelChar_);
+    const QString before = showAccelChar_ ? StripHotkeyText(QString::fromStdString(parts.before))
+                                          : QString::fromStdString(parts.before);
+    const QString accel = showAccelChar_ ? StripHotkeyText(QString::fromStdString(parts.accel))
+                                         : QString::fromStdString(parts.accel);
+    const QString after = showAccelChar_ ? StripHotkeyText(QString::fromStdString(parts.after))
+                                         : QString::fromStdString(parts.after);
+    QFont accelFont = font();
+    accelFont.setUnderline(showAccelChar_ || accelFont.underline());
+    const QFontMetrics metrics(font());
+    const QFontMetrics accelMetrics(accelFont);
+    const int total = metrics.horizontalAdvance(before) + accelMetrics.horizontalAdvance(accel) +
+                      metrics.horizontalAdvance(after);
+
+    const QRect area = contentsRect();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    int x = area.left();
+    if (align & Qt::AlignRight)
+        x = area.right() + 1 - total;
+    else if (align & Qt::AlignHCenter)
+        x = area.left() + (area.width() - total) / 2;
+    int baseline = area.top() + metrics.ascent();
+    if (align & Qt::AlignBottom)
+        baseline = area.bottom() + 1 - metrics.descent();
+    else if (align & Qt::AlignVCenter)
+        baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+
+    const QColor textColor = TextColor();
+    painter.setPen(textColor);
+    painter.drawText(x, baseline, before);
+    x += metrics.horizontalAdvance(before);
+    painter.setFont(accelFont);
+    painter.setPen(isEnabled() ? ColorToQColor(accelColorChar_) : textColor);
+    painter.drawText(x, baseline, accel);
+    x += accelMetrics.horizontalAdvance(accel);
+    painter.setFont(font());
+    painter.setPen(textColor);
+    painter.drawText(x, baseline, after);
+}
+
+// The caption turned to read upwards: the text's width runs along the height.
+void TQelCustomLabel::PaintVertical(QPainter& painter) {
+    const QString caption = showAccelChar_ ? StripHotkeyText(text()) : text();
+    const QFontMetrics metrics(font());
+    const int textWidth = metrics.horizontalAdvance(caption);
+    const int textHeight = metrics.height();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+
+    int left = 0;
+    if (align & Qt::AlignRight)
+        left = width() - textHeight;
+    else if (align & Qt::AlignHCenter)
+        left = width() / 2 - textHeight / 2;
+    int start = textWidth;
+    if (align & Qt::AlignVCenter)
+        start = height() / 2 + textWidth / 2;
+    else if (align & Qt::AlignBottom)
+        start = height();
+
+    painter.save();
+    painter.setPen(TextColor());
+    painter.translate(left + metrics.ascent(), start);
+    painter.rotate(-90);
+    painter.drawText(0, 0, caption);
+    painter.restore();
+}
+
+bool TQelCustomLabel::Visible() const { return VisibleFlag(*this); }
+
+void TQelCustomLabel::SetLeft(int left) { SetWidgetLeft(*this, left); }
+
+void TQelCustomLabel::SetTop(int top) { SetWidgetTop(*this, top); }
+
+void TQelCustomLabel::SetWidth(int width) { SetWidgetWidth(*this, width); }
+
+void TQelCustomLabel::SetHeight(int height) { SetWidgetHeight(*this, height); }
+
+int TQelCustomLabel::Bottom() const { return WidgetBottom(*this); }
+
+void TQelCustomLabel::SetBottom(int bottom) { SetWidgetBottom(*this, bottom); }
+
+int TQelCustomLabel::Right() const { return WidgetRight(*this); }
+
+void TQelCustomLabel::SetRight(int right) { SetWidgetRight(*this, right); }
+
+TQelLabel::TQelLabel(QWidget* parent) : TQelCustomLabel(parent) {}
+
+void TQelLabel::SetFrame(bool frame) {
+    frame_ = frame;
+    update();
+}
+
+void TQelLabel::SetFrameColor(TColor color) {
+    frameColor_ = color;
+    update();
+}
+
+void TQelLabel::PaintOver(QPainter& painter) {
+    if (!frame_)
+        return;
+    painter.setPen(ColorToQColor(frameColor_));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace sw

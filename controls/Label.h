@@ -1,0 +1,112 @@
+#pragma once
+// TQelCustomLabel / TQelLabel: the text labels of the windows. With a
+// horizontal caption and no accelerator colour they draw as the platform's
+// label does ("&" marks the underlined accelerator); an accelerator colour or
+// a vertical caption switches to the label's own drawing.
+
+#include "controls/Defs.h"
+
+#include <QLabel>
+#include <QString>
+
+namespace sw {
+
+enum class TGradient { gradUp, gradDown, gradRight, gradLeft, gradNone };
+enum class TLabelType { mltData, mltLabel, mltNone };
+
+class TQelCustomLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool ShowAccelChar READ ShowAccelChar WRITE SetShowAccelChar)
+    Q_PROPERTY(int AccelColorChar READ AccelColorChar WRITE SetAccelColorChar)
+    Q_PROPERTY(bool VerticalCaption READ VerticalCaption WRITE SetVerticalCaption)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
+    Q_PROPERTY(int Right READ Right WRITE SetRight)
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(QString TagText READ TagText WRITE SetTagText)
+
+public:
+    explicit TQelCustomLabel(QWidget* parent = nullptr);
+
+    // The caption as set; the drawn text is built from it.
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+    // On by default: a single "&" marks the accelerator, "&&" draws one "&".
+    bool ShowAccelChar() const { return showAccelChar_; }
+    void SetShowAccelChar(bool show);
+    TColor AccelColorChar() const { return accelColorChar_; }
+    void SetAccelColorChar(TColor color);
+    bool VerticalCaption() const { return verticalCaption_; }
+    void SetVerticalCaption(bool vertical);
+    // Kept for the owner; only gradNone is drawn.
+    TGradient Gradient() const { return gradient_; }
+    void SetGradient(TGradient gradient) { gradient_ = gradient; }
+    TLabelType LabelType() const { return labelType_; }
+    void SetLabelType(TLabelType type) { labelType_ = type; }
+
+    bool Visible() const;
+    int Left() const { return x(); }
+    void SetLeft(int left);
+    int Top() const { return y(); }
+    void SetTop(int top);
+    int Width() const { return width(); }
+    void SetWidth(int width);
+    int Height() const { return height(); }
+    void SetHeight(int height);
+    int Bottom() const;
+    void SetBottom(int bottom);
+    int Right() const;
+    void SetRight(int right);
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+    QString TagText() const { return tagText_; }
+    void SetTagText(const QString& text) { tagText_ = text; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Extra drawing after the text; the framed label draws its frame here.
+    virtual void PaintOver(QPainter& painter);
+
+private:
+    void PaintPlatformMnemonic(QPainter& painter);
+    void PaintColouredAccelerator(QPainter& painter);
+    void PaintVertical(QPainter& painter);
+    QColor TextColor() const;
+
+    bool showAccelChar_ = true;
+    TColor accelColorChar_ = clNone;
+    bool verticalCaption_ = false;
+    TGradient gradient_ = TGradient::gradNone;
+    TLabelType labelType_ = TLabelType::mltNone;
+    int tag_ = 0;
+    QString tagText_;
+};
+
+// The label of the windows: adds the optional one-pixel frame.
+class TQelLabel : public TQelCustomLabel {
+    Q_OBJECT
+    Q_PROPERTY(bool Frame READ Frame WRITE SetFrame)
+    Q_PROPERTY(int FrameColor READ FrameColor WRITE SetFrameColor)
+
+public:
+    explicit TQelLabel(QWidget* parent = nullptr);
+
+    bool Frame() const { return frame_; }
+    void SetFrame(bool frame);
+    TColor FrameColor() const { return frameColor_; }
+    void SetFrameColor(TColor color);
+
+protected:
+    void PaintOver(QPainter& painter) override;
+
+private:
+    bool frame_ = false;
+    TColor frameColor_ = clBlack;
+};
+
+}  // namespace sw

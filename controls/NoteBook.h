@@ -1,0 +1,60 @@
+#pragma once
+// TQelNoteBook: a stack of named pages of which one is shown. Each page
+// carries its name as objectName; ActivePage is the shown page's name, and
+// naming a page that does not exist leaves the shown page as it is.
+
+#include <QStackedWidget>
+#include <QString>
+
+namespace sw {
+
+class TQelNoteBook : public QStackedWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString ActivePage READ ActivePage WRITE SetActivePage)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
+    Q_PROPERTY(int Right READ Right WRITE SetRight)
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+
+public:
+    explicit TQelNoteBook(QWidget* parent = nullptr);
+
+    // Appends an empty page named `name` and returns it for the caller to fill.
+    QWidget* AddPage(const QString& name);
+
+    QString ActivePage() const;
+    // Names are compared without regard to case; an unknown name changes nothing.
+    void SetActivePage(const QString& name);
+    // Shows the first page and returns its name; empty when there are no pages.
+    QString FirstPage();
+    // Shows the page after the current one and returns its name; on the last
+    // page nothing changes and the current name is returned.
+    QString NextPage();
+    // Index of the last page, 0 when there are none.
+    int LastPageIndex() const;
+
+    bool Visible() const;
+    int Left() const { return x(); }
+    void SetLeft(int left);
+    int Top() const { return y(); }
+    void SetTop(int top);
+    int Width() const { return width(); }
+    void SetWidth(int width);
+    int Height() const { return height(); }
+    void SetHeight(int height);
+    int Bottom() const;
+    void SetBottom(int bottom);
+    int Right() const;
+    void SetRight(int right);
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+
+private:
+    int tag_ = 0;
+};
+
+}  // namespace sw

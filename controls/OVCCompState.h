@@ -1,0 +1,103 @@
+#pragma once
+// TQelOvcCompState: keeps chosen properties of a window's controls, and the
+// window's outer size and position, in the window's section of the settings
+// file. Entries are "control.Property"; controls are found by objectName and
+// properties by name, both without regard to case (see StoredProperty.h).
+//
+// The window restores by calling RestoreState() once its controls exist. The
+// component saves after the window's own close handler has accepted a close
+// (it filters the window's close event), and from WindowDestroying(), which
+// the window calls first thing in its destructor, when no close saved before.
+// Errors of either pass go to the application's error report.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace sw {
+
+class TQelIniFileStore;
+class StoredProperty;
+
+class TQelOvcCompState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool Active READ Active WRITE SetActive)
+    Q_PROPERTY(QString Section READ Section WRITE SetSection)
+    Q_PROPERTY(QStringList StoredProperties READ StoredProperties WRITE SetStoredProperties)
+    Q_PROPERTY(bool StoreFormPosition READ StoreFormPosition WRITE SetStoreFormPosition)
+    Q_PROPERTY(bool StoreFormSize READ StoreFormSize WRITE SetStoreFormSize)
+
+public:
+    // Attaches to `window`, which also owns the component.
+    explicit TQelOvcCompState(QWidget* window);
+
+    bool Active() const { return active_; }
+    void SetActive(bool active) { active_ = active; }
+    QString Section() const { return section_; }
+    void SetSection(const QString& section) { section_ = section; }
+    // May be another window's store; cleared, and Active switched off, when
+    // that store is destroyed.
+    TQelIniFileStore* Storage() const { return storage_; }
+    void SetStorage(TQelIniFileStore* storage);
+    QStringList StoredProperties() const { return storedProperties_; }
+    void SetStoredProperties(const QStringList& entries) { storedProperties_ = entries; }
+    void AppendStoredProperty(const QString& entry) { storedProperties_.append(entry); }
+    // Drops the entries whose control the window does not have (any more).
+    void LookupControls();
+    bool StoreFormPosition() const { return storeFormPosition_; }
+    void SetStoreFormPosition(bool store) { storeFormPosition_ = store; }
+    bool StoreFormSize() const { return storeFormSize_; }
+    void SetStoreFormSize(bool store) { storeFormSize_ = store; }
+
+    // Both do nothing when not Active; a save is skipped until a restore ran.
+    void RestoreState();
+    void SaveState();
+    // Saves when no close has saved yet; the window calls it from its destructor.
+    void WindowDestroying();
+    bool Restored() const { return restored_; }
+    bool Saved() const { return saved_; }
+
+signals:
+    void OnRestoreState();
+    void OnSaveState();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry {
+        QString control;
+        QString property;
+    };
+    static Entry SplitEntry(const QString& entry);
+    QObject* FindControl(const QString& name) const;
+
+    void Restore();
+    void Save();
+    void RestoreEntries();
+    void RestoreEntry(const Entry& entry);
+    void RestoreFormBounds();
+    void SaveEntries();
+    void SaveEntry(const Entry& entry);
+    void SaveFormBounds();
+    QString ListSection(const QString& key) const;
+    QString ReadValue(const QString& key, const QString& current);
+    void WriteValue(const QString& key, const QString& value, bool writeWhenEmpty);
+    void RestoreProperty(StoredProperty& property, const QString& key);
+    void SaveProperty(const StoredProperty& property, const QString& key);
+
+    QWidget* window_;
+    QPointer<TQelIniFileStore> storage_;
+    bool active_ = true;
+    QString section_;
+    QStringList storedProperties_;
+    bool storeFormPosition_ = false;
+    bool storeFormSize_ = false;
+    bool restored_ = false;
+    bool saved_ = false;
+};
+
+}  // namespace sw

@@ -1,0 +1,57 @@
+#pragma once
+// TQelPanelS: the bevelled panel that holds the main window's parts. A QFrame
+// with the geometry, Tag and TagText properties the window and the state
+// storage reach by name; its caption is drawn centred.
+
+#include <QFrame>
+#include <QString>
+
+namespace sw {
+
+class TQelPanelS : public QFrame {
+    Q_OBJECT
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
+    Q_PROPERTY(int Right READ Right WRITE SetRight)
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(QString TagText READ TagText WRITE SetTagText)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+
+public:
+    explicit TQelPanelS(QWidget* parent = nullptr);
+
+    bool Visible() const;
+    int Left() const { return x(); }
+    void SetLeft(int left);
+    int Top() const { return y(); }
+    void SetTop(int top);
+    int Width() const { return width(); }
+    void SetWidth(int width);
+    int Height() const { return height(); }
+    void SetHeight(int height);
+    int Bottom() const;
+    void SetBottom(int bottom);
+    int Right() const;
+    void SetRight(int right);
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+    QString TagText() const { return tagText_; }
+    void SetTagText(const QString& text) { tagText_ = text; }
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int tag_ = 0;
+    QString tagText_;
+    // A single space, as new panels carry, so nothing shows until set.
+    QString caption_ = QStringLiteral(" ");
+};
+
+}  // namespace sw

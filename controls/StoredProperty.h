@@ -1,0 +1,45 @@
+#pragma once
+// Finds a control's property by name without regard to case and reads and
+// writes it as the state storage needs. The class's own declared property of
+// exactly that name comes first; then the widget's visibility flag and
+// geometry (Visible, Left, Top, Width, Height); a menu item's Checked; any
+// declared property ignoring case; a list widget's Items; dynamic properties;
+// and finally "Tag", which every control has (0 until set).
+
+#include <QMetaProperty>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace sw {
+
+// The value kinds the settings file knows.
+enum class StoredKind { Boolean, Integer, Enumeration, String, StringList, Font, Unsupported };
+
+class StoredProperty {
+public:
+    static std::optional<StoredProperty> Find(QObject& control, const QString& name);
+
+    StoredKind Kind() const;
+    QVariant Read() const;
+    void Write(const QVariant& value);
+    // Names of an enumeration's values; valid only for Enumeration.
+    QMetaEnum Enumerator() const { return meta_.enumerator(); }
+
+private:
+    enum class Access { Meta, Visible, Left, Top, Width, Height, ActionChecked, ListItems, Dynamic };
+
+    StoredProperty(QObject& control, Access access) : control_(&control), access_(access) {}
+
+    QObject* control_;
+    Access access_;
+    QMetaProperty meta_;
+    QByteArray dynamicName_;
+};
+
+// The child of `window` whose objectName is `name`, ignoring case; null when none.
+QObject* FindChildNoCase(QObject& window, const QString& name);
+
+}  // namespace sw
