@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "util/Exception.h"
 
@@ -22,6 +23,12 @@ public:
     std::string EvaluateFormula(const std::string& formula);
 
     TQelResolveOperandEvent OnResolveOperand;
+
+private:
+    // A parenthesis-free text: operands and the six operators by precedence.
+    std::string EvaluateFlat(std::string_view text);
+    // One operand: offered to OnResolveOperand, then it must be a number text.
+    std::string EvaluateOperand(std::string_view operand);
 };
 
 }  // namespace sw::formulator
