@@ -15,7 +15,8 @@ long double OperatorValue(char op, long double a, long double b, bool sameUnit);
 // Raises EQelExpression for the unit rules of `op` with left unit `u`, right
 // unit `v` and right value `b`, checked in the order the operators' rules give
 // ("Log base cannot have a unit" before "Log operand cannot have a unit", ...).
-// Returns the whole exponent n that "^" and "`" apply to a unit (0 otherwise).
+// Returns the whole exponent n that "^" and "`" apply to a unit (0 otherwise);
+// for "`" that is 1 / b, so b = 0 with a unit on the left raises EZeroDivide.
 long long CheckOperatorUnits(char op, std::string_view u, std::string_view v, long double b);
 
 // x! for the "!" stage: 1754! is the largest; raises EQelExpression

@@ -206,6 +206,13 @@ TEST(FunctionValue, RoundingAndParts) {
     });
 }
 
+TEST(FunctionValue, ACopyOfATableEntryComputesTheSameFunction) {
+    const BuiltInFunction log = *FindFunctionPrefix("LOG");
+    const BuiltInFunction exp = *FindFunctionPrefix("EXP");
+    EXPECT_EQ(FloatToFullText(FunctionValue(log, 1000)), "3");
+    EXPECT_EQ(FloatToFullText(FunctionValue(exp, 0)), "1");
+}
+
 TEST(PreciseSinCos, ExactValuesAtThePointsThatMatter) {
     EXPECT_EQ(PreciseSin(kPi), 0.0L);
     EXPECT_EQ(PreciseSin(AsText(kPi / 6)), 0.5L);
