@@ -1,0 +1,38 @@
+#pragma once
+// The outcome of an evaluation as one comparable text: the result, or the
+// error's kind and message, so that a table row also checks which kind of
+// error the window would see ("Expression: Missing operand",
+// "General: Floating point division by zero").
+
+#include <string>
+#include <string_view>
+
+#include "engine/Sumwright.h"
+
+namespace sw::test {
+
+template <class Evaluation>
+std::string OutcomeOf(Evaluation&& evaluation) {
+    try {
+        return evaluation();
+    } catch (const EQelExpression& error) {
+        return "Expression: " + error.Message();
+    } catch (const EQelFormula& error) {
+        return "Formula: " + error.Message();
+    } catch (const EQelUnitConversion& error) {
+        return "UnitConversion: " + error.Message();
+    } catch (const Exception& error) {
+        return "General: " + error.Message();
+    }
+}
+
+inline std::string EvaluateOutcome(TQelSumwright& engine, std::string_view expression) {
+    return OutcomeOf([&] { return engine.Evaluate(expression); });
+}
+
+struct EvaluationCase {
+    std::string expression;
+    std::string expected;
+};
+
+}  // namespace sw::test
