@@ -30,7 +30,8 @@ constexpr std::array<BuiltInFunction, 27> kFunctions{{
     {"ROUND", {}},   {"TRUNC", {}},   {"INT", {}},     {"EXP", {}},
 }};
 
-// 2pi as the extended constant the angle reduction has always used.
+// 2pi to 20 digits: the reduced angles, and so the rounded results, depend on
+// this exact value.
 constexpr long double kTwoPi = 6.2831853071795864766L;
 
 // ln 2, for the logarithmic forms of ARCCOSH and ARCSINH at large arguments.
