@@ -68,7 +68,9 @@ QColor TQelCustomLabel::TextColor() const {
 // QLabel only resolves "&" when it has a buddy, so captions with an
 // accelerator are drawn here the way the platform's label draws them.
 void TQelCustomLabel::PaintPlatformMnemonic(QPainter& painter) {
-    int flags = QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextShowMnemonic;
+    int flags = QStyle::visualAlignment(layoutDirection(), alignment());
+    flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) ? Qt::TextShowMnemonic
+                                                                             : Qt::TextHideMnemonic;
     if (wordWrap())
         flags |= Qt::TextWordWrap;
     style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),

@@ -1,0 +1,123 @@
+#include "controls/IniFileStore.h"
+
+#include "util/StringUtils.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace sw {
+namespace {
+
+class IniFileStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(directory.isValid());
+        store.SetIniFileName(QStringLiteral("Sumwright"));
+        store.SetUseExeDir(true);
+        store.SetExeDirectory(directory.path() + u'/');
+    }
+
+    QString FileText() const {
+        QFile file(store.FilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("<no file>");
+        return QString::fromUtf8(file.readAll());
+    }
+
+    void WriteFile(const QString& text) const {
+        QFile file(store.FilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+
+    QTemporaryDir directory;
+    TQelIniFileStore store;
+};
+
+TEST_F(IniFileStore, FileNameGetsIniWhenItHasNoFullStop) {
+    const QString dir = directory.path() + u'/';
+    const struct {
+        const char* name;
+        bool useExeDir;
+        QString path;
+    } cases[] = {
+        {"Sumwright", true, dir + "Sumwright.INI"},
+        {"Settings.cfg", true, dir + "Settings.cfg"},
+        {"/etc/calc", false, "/etc/calc.INI"},
+        {"my.ini", false, "my.ini"},
+    };
+    for (const auto& row : cases) {
+        store.SetIniFileName(QString::fromLatin1(row.name));
+        store.SetUseExeDir(row.useExeDir);
+        EXPECT_EQ(store.FilePath(), row.path) << row.name;
+    }
+}
+
+TEST_F(IniFileStore, EmptyNameStandsForTheProgramsName) {
+    store.SetIniFileName(QString());
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    EXPECT_EQ(store.FilePath(), directory.path() + u'/' + program + QStringLiteral(".INI"));
+}
+
+TEST_F(IniFileStore, ProgramDirectoryIsTheDefault) {
+    store.SetExeDirectory(QString());
+    EXPECT_EQ(store.FilePath(), QString::fromStdString(ExeDirectory()) + QStringLiteral("Sumwright.INI"));
+}
+
+TEST_F(IniFileStore, NestedOpensWriteTheFileOnceAtTheLastClose) {
+    store.Open();
+    store.WriteString(QStringLiteral("Options"), QStringLiteral("EachesSize"), QStringLiteral("60"));
+    store.Open();
+    store.WriteInteger(QStringLiteral("Options"), QStringLiteral("CategoriesPerPage"), 5);
+    store.Close();
+    EXPECT_EQ(FileText(), QStringLiteral("<no file>"));
+    EXPECT_TRUE(store.IsOpen());
+    store.Close();
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_EQ(FileText(), QStringLiteral("[Options]\nEachesSize=60\nCategoriesPerPage=5\n"));
+}
+
+TEST_F(IniFileStore, HandEditsWhileClosedAreSeenAtTheNextOpen) {
+    store.WriteString(QStringLiteral("Options"), QStringLiteral("EachesSize"), QStringLiteral("60"));
+    WriteFile(QStringLiteral("[Options]\nEachesSize=12\n"));
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("Options"), QStringLiteral("EachesSize"), 60), 12);
+}
+
+TEST_F(IniFileStore, ReadingAloneCreatesNoFile) {
+    store.Open();
+    EXPECT_EQ(store.ReadString(QStringLiteral("Options"), QStringLiteral("X"), QStringLiteral("d")),
+              QStringLiteral("d"));
+    store.Close();
+    EXPECT_FALSE(QFile::exists(store.FilePath()));
+}
+
+TEST_F(IniFileStore, IntegersAndBooleansFollowTheOptionsEncoding) {
+    WriteFile(QStringLiteral("[Options]\nA=-3\nB=abc\nC=\nD=1\nE=10\nF=0\nG=yes\n"));
+    const QString options = QStringLiteral("Options");
+    EXPECT_EQ(store.ReadInteger(options, QStringLiteral("A"), 5), -3);
+    EXPECT_EQ(store.ReadInteger(options, QStringLiteral("B"), 5), 5);
+    EXPECT_EQ(store.ReadInteger(options, QStringLiteral("C"), 5), 5);
+    EXPECT_EQ(store.ReadInteger(options, QStringLiteral("Missing"), 5), 5);
+    EXPECT_TRUE(store.ReadBoolean(options, QStringLiteral("D"), false));
+    EXPECT_TRUE(store.ReadBoolean(options, QStringLiteral("E"), false));
+    EXPECT_FALSE(store.ReadBoolean(options, QStringLiteral("F"), true));
+    EXPECT_FALSE(store.ReadBoolean(options, QStringLiteral("G"), true));
+    EXPECT_TRUE(store.ReadBoolean(options, QStringLiteral("Missing"), true));
+
+    store.WriteBoolean(options, QStringLiteral("D"), false);
+    store.WriteInteger(options, QStringLiteral("A"), 1);
+    EXPECT_EQ(FileText(), QStringLiteral("[Options]\nA=1\nB=abc\nC=\nD=0\nE=10\nF=0\nG=yes\n"));
+}
+
+TEST_F(IniFileStore, EraseSectionRemovesOnlyThatSection) {
+    WriteFile(QStringLiteral("[A]\nx=1\n\n[A.Items]\nCount=1\nItem0=v\n\n[B]\ny=2\n"));
+    store.EraseSection(QStringLiteral("a.items"));
+    EXPECT_EQ(FileText(), QStringLiteral("[A]\nx=1\n\n[B]\ny=2\n"));
+}
+
+}  // namespace
+}  // namespace sw
