@@ -20,7 +20,8 @@
 // - When a section name repeats, the first section of that name is the only
 //   one read and written; EraseSection removes every section of that name.
 // - Lines before the first section header belong to no section; they are kept.
-// Writing keeps every line it does not change, as written. A replaced entry
+// Writing keeps every line it does not change, as written (blank lines come
+// back empty, and every line ends in LF). A replaced entry
 // keeps its key's spelling. Line breaks inside a written value become blanks,
 // since they would otherwise start new lines (and sections) in the file.
 
@@ -50,18 +51,25 @@ public:
 
     std::vector<std::string> ReadSections() const;
     bool SectionExists(std::string_view section) const;
-    // Key names of a section in file order.
+    // Key names of a section in file order, each once.
     std::vector<std::string> ReadSection(std::string_view section) const;
-    // name=value pairs of a section in file order.
+    // name=value pairs of a section in file order, each key once, values cut
+    // as ReadString cuts them.
     std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
     bool ValueExists(std::string_view section, std::string_view key) const;
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view fallback) const;
+    // A decimal integer with an optional "-"; `fallback` when the key is
+    // missing or its value is no such integer within the int range.
     int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
+    // True when the value begins with "1"; `fallback` only when the key is missing.
     bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
 
     // A written key replaces the old one in place; a new key goes at the end
-    // of its section, a new section at the end of the file.
+    // of its section (before its trailing blank lines), a new section at the
+    // end of the file. A key that could not be read back raises sw::Exception:
+    // an empty one, one holding "=" or a line break, one beginning with "[",
+    // ";" or "#"; so does a section name holding a line break.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
@@ -69,10 +77,8 @@ public:
     void DeleteKey(std::string_view section, std::string_view key);
 
     // Writes the whole file through a temporary file and a rename; raises
-    // sw::Exception with a message naming the file when that fails.
-    // WriteString raises sw::Exception for a key it could not read back: an
-    // empty one, or one holding "=" or a line break or beginning with "[",
-    // ";" or "#"; and for a section name holding a line break.
+    // sw::Exception with a message naming the file when that fails, leaving
+    // the old file as it was.
     void Save() const;
 
 private:
