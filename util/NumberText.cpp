@@ -130,17 +130,20 @@ std::string FloatToFullText(long double value) { return FloatToGeneralText(value
 std::string FloatToFixedText(long double value, int decimals) {
     if (!std::isfinite(value) || std::fabs(value) >= 1e18L) return FloatToFullText(value);
     if (decimals < 0) decimals = 0;
-    char buffer[128];
-    const int integerDigits = value == 0 ? 1 : std::max(1, ToDecimalDigits(value, 18).exponent);
-    if (integerDigits + decimals > 18) {
+    // The decimal exponent counts the significant digits before the separator;
+    // it is 0 or less below 1, where the leading zeros are not significant.
+    const int exponent = value == 0 ? 1 : ToDecimalDigits(value, 18).exponent;
+    if (exponent + decimals > 18) {
         // More digits than the type carries: keep 18 significant ones.
+        char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.17Le", value);
-        long double rounded = strtold_l(buffer, nullptr, CLocale());
-        std::snprintf(buffer, sizeof buffer, "%.*Lf", std::max(0, 18 - integerDigits), rounded);
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
+        value = strtold_l(buffer, nullptr, CLocale());
+        decimals = std::max(0, 18 - exponent);
     }
-    std::string text(buffer);
+    // Below 10^18: at most 19 characters before the separator, sign included.
+    std::string text(static_cast<std::size_t>(decimals) + 24, '\0');
+    text.resize(static_cast<std::size_t>(
+        std::snprintf(text.data(), text.size(), "%.*Lf", decimals, value)));
     if (g_separator != '.') {
         for (char& c : text) {
             if (c == '.') c = g_separator;

@@ -57,6 +57,37 @@ TEST_F(NumberText, FullTextUsesTheRegionalSeparator) {
     EXPECT_FALSE(TryTextToFloat("2.5", value));
 }
 
+TEST_F(NumberText, FixedTextKeepsEighteenSignificantDigits) {
+    const struct {
+        const char* value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {"2.345", 2, "2.35"},
+        {"2.5", 0, "2"},  // the platform's ties-to-even; callers round first
+        {"-0.125", 3, "-0.125"},
+        {"0", 3, "0.000"},
+        {"1.5", -2, "2"},
+        {"123.456", 5, "123.45600"},
+        // Leading zeros below 1 are not significant: all 18 decimals stay.
+        {"0.123456789012345679", 18, "0.123456789012345679"},
+        {"0.00123456789012345678", 18, "0.001234567890123457"},
+        {"0.00123456789012345678", 20, "0.00123456789012345678"},
+        {"0.00123456789012345678", 21, "0.00123456789012345678"},
+        // Above 1 the integer digits take their share of the 18.
+        {"3.14159265358979323846", 18, "3.14159265358979324"},
+        {"123456789.123456789123", 18, "123456789.123456789"},
+        {"999999999999999999.4", 0, "999999999999999999"},
+        {"1E18", 2, "1E18"},
+        {"1.5E-30", 40, "0.0000000000000000000000000000015000000000"},
+        {"1E-4000", 18, "0.000000000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToFixedText(TextToFloat(c.value), c.decimals), c.text) << c.value;
+    SetDecimalSeparator(',');
+    EXPECT_EQ(FloatToFixedText(2.5L, 2), "2,50");
+}
+
 TEST_F(NumberText, NumberTestIsLexicalAndLoose) {
     for (const char* yes : {" -12.5 ", "+3", "1e10", "1E+5", "2,5", "1E", ".", "5.", "1E5-", "007"})
         EXPECT_TRUE(IsNumberText(yes)) << yes;
