@@ -1,5 +1,6 @@
 #include "FloatMath.h"
 
+#include <cfenv>
 #include <cmath>
 
 #include "Fpu.h"
@@ -22,7 +23,11 @@ long double FloorValue(long double x) {
 }
 
 long double FloatMod(long double x, long double y) {
-    return FpuChecked([&] { return Frac(x / y) * y; });
+    // The quotient is checked on its own: x / 0 is a division by zero, and the
+    // infinite quotient must not reach Frac, where inf - inf would turn the
+    // fault into an invalid operation.
+    const long double q = FpuChecked([&] { return x / y; });
+    return FpuChecked([&] { return Frac(q) * y; });
 }
 
 namespace {
@@ -46,8 +51,17 @@ long double Power(long double x, long double y) {
         if (y == 0) return 1;
         if (x == 0 && y > 0) return 0;
         if (Frac(y) == 0 && std::fabs(y) <= 2147483647.0L) {
-            const long double p = WholePower(x, static_cast<unsigned long>(std::fabs(y)));
-            return y < 0 ? 1 / p : p;
+            const auto n = static_cast<unsigned long>(std::fabs(y));
+            const long double p = WholePower(x, n);
+            if (y > 0) return p;
+            if (x != 0 && std::isfinite(x) && std::fpclassify(p) != FP_NORMAL) {
+                // x^n left the normal range, so 1 / x^n would be a false
+                // overflow or division by zero: raise 1 / x instead, which
+                // gives the denormal or silent 0, or the true overflow.
+                std::feclearexcept(FE_OVERFLOW);
+                return WholePower(1 / x, n);
+            }
+            return 1 / p;
         }
         return std::exp(y * std::log(x));
     });
@@ -55,8 +69,13 @@ long double Power(long double x, long double y) {
 
 long double RoundToDecimals(long double value, std::int32_t decimals) {
     const long double scale = Power(10, decimals);
+    long double x = FpuChecked([&] { return value * scale; });
+    // The scaled value is read as its 18-digit text, the form in which the
+    // engine passes every value: the product of a decimal tie such as 1.045 and
+    // 100 then is exactly 104.5, where the binary product may fall just below.
+    long double shown = 0;
+    if (TryTextToFloat(FloatToFullText(x), shown)) x = shown;
     const long double rounded = FpuChecked([&]() -> long double {
-        const long double x = value * scale;
         const long double firstDropped = std::fabs(Int(Frac(x) * 10));
         if (firstDropped < 5) return Int(x) / scale;
         return (Int(x) + (x >= 0 ? 1 : -1)) / scale;
