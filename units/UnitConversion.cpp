@@ -93,6 +93,8 @@ long double TQelUnitCategory::ConvertToSelected(std::string_view symbol, long do
 TQelUnitCategories::TQelUnitCategories() { LoadBuiltInCategories(); }
 
 TQelUnitCategory& TQelUnitCategories::AddCategory(std::string caption) {
+    // A new category may shadow the remembered symbol's category.
+    FLastSymbol.reset();
     FCategories.push_back(std::make_unique<TQelUnitCategory>(std::move(caption)));
     return *FCategories.back();
 }

@@ -101,7 +101,7 @@ public:
     TQelUnitCategories(TQelUnitCategories&&) = default;
     TQelUnitCategories& operator=(TQelUnitCategories&&) = default;
 
-    // Appends an empty category.
+    // Appends an empty category; forgets the last symbol, which it may shadow.
     TQelUnitCategory& AddCategory(std::string caption);
     // Appends a category and reads `lines` (each "symbol[:name]=factor") into it;
     // on return `lines` holds only the report lines of the rejected ones.

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sw {
 namespace {
@@ -227,6 +228,16 @@ TEST(UnitCatalogue, APositionLookupInBetweenDoesNotMisleadTheNextSymbolLookup) {
     EXPECT_FALSE(units.LastSymbol().has_value());
     EXPECT_EQ(units.GetCategory("km").Caption(), "&Length");
     EXPECT_EQ(units.CurrentIndex(), 0);
+}
+
+TEST(UnitCatalogue, ACategoryAddedAfterALookupShadowsTheRememberedSymbol) {
+    TQelUnitCategories units;
+    EXPECT_EQ(units.GetCategory("m").Caption(), "&Length");
+    std::vector<std::string> lines = {"m:mine=2"};
+    units.AddCategory("Mine", lines);
+    EXPECT_FALSE(units.LastSymbol().has_value());
+    EXPECT_EQ(units.GetCategory("m").Caption(), "Mine");
+    EXPECT_EQ(units.CurrentIndex(), 5);
 }
 
 TEST(UnitCatalogue, AFailedSymbolLookupLeavesTheMemoAsItWas) {
