@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFont>
+#include <QFontDialog>
 #include <QListWidget>
 #include <QStringList>
 #include <QWidget>
@@ -74,6 +75,12 @@ std::optional<StoredProperty> StoredProperty::Find(QObject& control, const QStri
     }
     if (qobject_cast<QAction*>(&control) && Same(name, "Checked"))
         return StoredProperty(control, Access::ActionChecked);
+    // A font dialog's own "font" is how the dialog draws; the chosen font is currentFont.
+    if (qobject_cast<QFontDialog*>(&control) && Same(name, "Font")) {
+        StoredProperty property(control, Access::Meta);
+        property.meta_ = meta.property(meta.indexOfProperty("currentFont"));
+        return property;
+    }
     if (const int index = IndexOfPropertyNoCase(meta, name); index >= 0) {
         StoredProperty property(control, Access::Meta);
         property.meta_ = meta.property(index);

@@ -2,9 +2,10 @@
 // Finds a control's property by name without regard to case and reads and
 // writes it as the state storage needs. The class's own declared property of
 // exactly that name comes first; then the widget's visibility flag and
-// geometry (Visible, Left, Top, Width, Height); a menu item's Checked; any
-// declared property ignoring case; a list widget's Items; dynamic properties;
-// and finally "Tag", which every control has (0 until set).
+// geometry (Visible, Left, Top, Width, Height); a menu item's Checked; a font
+// dialog's Font (its current font); any declared property ignoring case; a
+// list widget's Items; dynamic properties; and finally "Tag", which every
+// control has (0 until set).
 
 #include <QMetaProperty>
 #include <QObject>

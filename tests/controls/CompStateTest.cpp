@@ -2,6 +2,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
+
+#include <algorithm>
 
 namespace sw::test {
 namespace {
@@ -377,6 +381,23 @@ TEST_F(StateStorage, FileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
     EXPECT_TRUE(window->close());
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.front().contains(QStringLiteral("Sumwright.INI"))) << errors.front().toStdString();
+}
+
+TEST_F(StateStorage, FontDialogKeepsItsChosenFont) {
+    auto window = NewWindow();
+    delete window->dlgFont;
+    auto* dialog = new QFontDialog(window.get());
+    dialog->setObjectName(QStringLiteral("dlgFont"));
+    const QFont widgetFont = dialog->font();
+    const QStringList families = QFontDatabase::families();
+    const auto other = std::find_if(families.begin(), families.end(),
+                                    [&](const QString& family) { return family != dialog->currentFont().family(); });
+    ASSERT_NE(other, families.end()) << "the test needs two font families";
+    WriteFile(QStringLiteral("[MainFormControls]\ndlgFont.FontName=%1\ndlgFont.FontSize=14\n").arg(*other));
+    window->compState->RestoreState();
+    EXPECT_EQ(dialog->currentFont().family(), *other);
+    EXPECT_EQ(dialog->currentFont().pointSize(), 14);
+    EXPECT_EQ(dialog->font(), widgetFont);
 }
 
 TEST_F(StateStorage, DestroyedStoreClearsStorageAndSwitchesOff) {

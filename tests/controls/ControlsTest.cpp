@@ -245,6 +245,55 @@ TEST(Label, WithoutShowAccelCharTheAmpersandIsDrawn) {
     EXPECT_EQ(Render(label), Render(platform));
 }
 
+bool HasColour(const QImage& image, const QColor& colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The box around the pixels that differ from the top-left corner's colour.
+QRect InkBounds(const QImage& image) {
+    const QColor background = image.pixelColor(0, 0);
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != background)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+TEST(Label, AcceleratorColourDrawsOnlyTheAcceleratorInIt) {
+    QWidget window;
+    TQelLabel label(&window);
+    label.SetCaption(QStringLiteral("Stay on &Top"));
+    EXPECT_FALSE(HasColour(Render(label), QColor(255, 0, 0)));
+    label.SetAccelColorChar(clRed);
+    const QImage coloured = Render(label);
+    EXPECT_TRUE(HasColour(coloured, QColor(255, 0, 0)));
+    label.SetCaption(QStringLiteral("Stay on Top"));
+    EXPECT_FALSE(HasColour(Render(label), QColor(255, 0, 0)));
+}
+
+TEST(Label, VerticalCaptionRunsAlongTheHeight) {
+    QWidget window;
+    TQelLabel label(&window);
+    label.SetCaption(QStringLiteral("Categories"));
+    label.SetVerticalCaption(true);
+    label.resize(24, 120);
+    QImage image(label.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    label.render(&image);
+    const QRect ink = InkBounds(image);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.height(), 2 * ink.width());
+}
+
 TEST(Label, FrameDrawsAOnePixelRectangleInItsColourAroundTheClientArea) {
     QWidget window;
     TQelLabel plain(&window);
