@@ -1,0 +1,100 @@
+#include "app/About.h"
+
+#include "app/Addresses.h"
+#include "app/Pictures.h"
+#include "controls/HyperLink.h"
+#include "controls/Label.h"
+#include "platform/ShapedWindow.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace sw {
+namespace {
+
+TQelLabel* PlateLabel(QWidget* parent, const QString& objectName, const QString& text, QRect place,
+                      int pointSize, bool bold = false)
+{
+    auto* label = new TQelLabel(parent);
+    label->setObjectName(objectName);
+    label->SetCaption(text);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setGeometry(place);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+TfrmAbout::TfrmAbout(const QString& name, const QString& version, const QPixmap& picture, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      background_(ShapedPlate(QSize(kWidth, kHeight), 18))
+{
+    setObjectName("frmAbout");
+    setWindowTitle("About " + name);
+    ShapeWindow(*this, background_);
+
+    auto* imgPicture = new QLabel(this);
+    imgPicture->setObjectName("imgPicture");
+    imgPicture->setPixmap(picture);
+    imgPicture->setAlignment(Qt::AlignCenter);
+    imgPicture->setGeometry(16, 20, 64, 76);
+
+    lblProduct_ = PlateLabel(this, "lblProduct", name, QRect(96, 18, 180, 28), 16, true);
+    lblVersion_ = PlateLabel(this, "lblVersion", "Version " + version, QRect(96, 48, 180, 18), 9);
+    PlateLabel(this, "lblCredits",
+               "A calculator for expressions, units and numerals.\n"
+               "Written by the Sumwright developers; pictures drawn for it.",
+               QRect(96, 70, 190, 52), 8);
+
+    lnkHelp_ = new TQelHyperLink(this);
+    lnkHelp_->setObjectName("lnkHelp");
+    TQelHyperLinkProperties link = lnkHelp_->HyperLink();
+    link.URL = kHelpPageAddress;
+    link.Color = QColorToColor(QColor(255, 255, 160));
+    lnkHelp_->SetHyperLink(link);
+    lnkHelp_->SetCaption(kHelpPageAddress);
+    QPalette palette = lnkHelp_->palette();
+    palette.setColor(QPalette::WindowText, QColor(160, 200, 255));
+    lnkHelp_->setPalette(palette);
+    lnkHelp_->setGeometry(96, 132, 190, 18);
+
+    imgClose_ = new QLabel(this);
+    imgClose_->setObjectName("imgClose");
+    imgClose_->setPixmap(ClosePicture());
+    imgClose_->setCursor(Qt::PointingHandCursor);
+    imgClose_->setToolTip("Close");
+    imgClose_->setGeometry(kWidth - 26, 8, 16, 16);
+    imgClose_->installEventFilter(this);
+}
+
+QString TfrmAbout::ProductText() const
+{
+    return lblProduct_->Caption() + " " + lblVersion_->Caption();
+}
+
+bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == imgClose_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAbout::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+}  // namespace sw

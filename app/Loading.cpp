@@ -1,0 +1,124 @@
+#include "app/Loading.h"
+
+#include "app/Pictures.h"
+#include "controls/Label.h"
+#include "platform/ShapedWindow.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+namespace sw {
+namespace {
+
+// The picture's area at the left of the splash.
+const QRect kPictureArea(12, 7, 56, 66);
+
+QPointer<TfrmLoading>& Splash()
+{
+    static QPointer<TfrmLoading> splash;
+    return splash;
+}
+
+TQelLabel* WhiteLabel(QWidget* parent, const QString& text, QRect place, int pointSize)
+{
+    auto* label = new TQelLabel(parent);
+    label->SetCaption(text);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    label->setFont(font);
+    label->setGeometry(place);
+    return label;
+}
+
+}  // namespace
+
+TfrmLoading::TfrmLoading(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      background_(ShapedPlate(QSize(kWidth, kHeight), 14))
+{
+    setObjectName("frmLoading");
+    ShapeWindow(*this, background_);
+    imgPicture_ = new QLabel(this);
+    imgPicture_->setObjectName("imgPicture");
+    imgPicture_->setGeometry(kPictureArea);
+    imgPicture_->setAlignment(Qt::AlignCenter);
+    lblName_ = WhiteLabel(this, QString(), QRect(80, 16, 150, 24), 12);
+    lblName_->setObjectName("lblName");
+    lblLoading_ = WhiteLabel(this, "Loading...", QRect(80, 44, 150, 20), 9);
+    lblLoading_->setObjectName("lblLoading");
+}
+
+void TfrmLoading::SetPicture(const QPixmap& picture, bool transparent)
+{
+    if (transparent) {
+        imgPicture_->setPixmap(picture);
+        return;
+    }
+    QPixmap opaque(picture.size());
+    opaque.fill(QColor(8, 24, 64));
+    QPainter painter(&opaque);
+    painter.drawPixmap(0, 0, picture);
+    painter.end();
+    imgPicture_->setPixmap(opaque);
+}
+
+void TfrmLoading::SetTitle(const QString& text)
+{
+    lblName_->SetCaption(text);
+}
+
+QString TfrmLoading::Title() const
+{
+    return lblName_->Caption();
+}
+
+void TfrmLoading::CentreOn(const QScreen* screen)
+{
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect place(QPoint(0, 0), size());
+    place.moveCenter(screen->geometry().center());
+    move(place.topLeft());
+}
+
+void TfrmLoading::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void ShowLoading(const QString& name, const QString& version, const QPixmap& picture, bool transparent,
+                 const QScreen* screen)
+{
+    if (!Splash())
+        Splash() = new TfrmLoading;
+    Splash()->SetPicture(picture, transparent);
+    Splash()->SetTitle(name + " " + version);
+    Splash()->CentreOn(screen);
+    Splash()->show();
+    QApplication::processEvents();
+}
+
+void HideLoading()
+{
+    if (!Splash())
+        return;
+    Splash()->close();
+    delete Splash();
+}
+
+TfrmLoading* LoadingWindow()
+{
+    return Splash();
+}
+
+}  // namespace sw

@@ -1,0 +1,724 @@
+#include "app/Main.h"
+
+#include "app/About.h"
+#include "app/Addresses.h"
+#include "app/Loading.h"
+#include "app/Pictures.h"
+#include "controls/Defs.h"
+#include "controls/ErrorReport.h"
+#include "controls/Image.h"
+#include "controls/IniFileStore.h"
+#include "controls/Label.h"
+#include "controls/NoteBook.h"
+#include "controls/OVCCompState.h"
+#include "controls/Panels.h"
+#include "engine/Sumwright.h"
+#include "platform/FontDialog.h"
+#include "platform/Splitter.h"
+#include "platform/StayOnTop.h"
+#include "platform/VirtualKeys.h"
+#include "util/Exception.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace sw {
+namespace {
+
+constexpr int kInputHeight = 24;
+constexpr int kKeysHeight = 125;
+
+void MakeBlack(QWidget& widget)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void MakeLowered(QFrame& frame)
+{
+    frame.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame.setLineWidth(1);
+}
+
+void SetTextColor(QWidget& widget, const QColor& color)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget.setPalette(palette);
+}
+
+QRect ToQRect(const TRect& rect)
+{
+    return QRect(rect.Left, rect.Top, rect.Width, rect.Height);
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent) : QWidget(parent), FPlace(place)
+{
+    setObjectName("frmMain");
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setWindowIcon(CalculatorPicture(QSize(32, 40)));
+    CreateControls();
+    CreateMenus();
+    CreateTrayMenu();
+    ConnectMenus();
+    CreateStateStorage();
+    move(kInitialLeft, kInitialTop);
+    resize(kInitialWidth, kInitialHeight);
+    setWindowTitle(MainCaption(0));
+    FormCreate();
+    compState->RestoreState();
+}
+
+TfrmMain::~TfrmMain()
+{
+    compState->WindowDestroying();
+    FormDestroy();
+    HideLoading();
+}
+
+QStringList TfrmMain::DesignedStoredProperties()
+{
+    return {"pnlKeys.Visible",     "pmoKeypad.Checked", "lbxClipBrd.Visible", "pmoBank.Checked",
+            "pnlKeypad.Visible",   "pnlCategories.Visible", "pmoCats.Checked", "memRes.Visible",
+            "pmoRes.Checked",      "memEnt.Visible",    "pmoEnt.Checked",     "dlgFont.Font",
+            "edtInput.Text",       "pmoDecimal.Checked", "mniDec.Checked",    "pmoHex.Checked",
+            "mniHex.Checked",      "pmoRoman.Checked",  "mniRom.Checked",     "pmoSci.Checked",
+            "mniSci.Checked",      "pmoTop.Checked",    "lbxClipBrd.Items",   "pmoShortcut.Tag",
+            "pmoShrunk.Checked",   "pnlKeypad.Width",   "spl.Visible",        "spl.Left",
+            "nbk.ActivePage"};
+}
+
+QString TfrmMain::MainCaption(int shortcutCode)
+{
+    QString caption = QString(kProductName) + " " + kVersion;
+    if (shortcutCode != 0)
+        caption += "  (" + ShortcutCodeText(shortcutCode) + ")";
+    return caption;
+}
+
+// ---- Controls ----
+
+void TfrmMain::CreateControls()
+{
+    CreateMainPane();
+    CreateRightPanel();
+    CreateCategoriesPanel();
+    dlgFont = new TFontDialog(this);
+    dlgFont->setObjectName("dlgFont");
+    QFont startFont = QApplication::font();
+    startFont.setPointSize(kStartFontPointSize);
+    dlgFont->SetFont(startFont);
+    tmrMinimize = new QTimer(this);
+    tmrMinimize->setObjectName("tmrMinimize");
+    tmrMinimize->setSingleShot(true);
+    tmrMinimize->setInterval(kMinimizeDelayMs);
+    connect(tmrMinimize, &QTimer::timeout, this, &TfrmMain::tmrMinimizeTimer);
+}
+
+void TfrmMain::CreateMainPane()
+{
+    pnlMain = new TQelPanelS(this);
+    pnlMain->setObjectName("pnlMain");
+
+    memRes = new QPlainTextEdit(pnlMain);
+    memRes->setObjectName("memRes");
+    memRes->setReadOnly(true);
+    memRes->setToolTip("Previous Results");
+    memRes->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memRes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memRes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    memEnt = new QPlainTextEdit(pnlMain);
+    memEnt->setObjectName("memEnt");
+    memEnt->setReadOnly(true);
+    memEnt->setToolTip("Previous Expressions");
+    memEnt->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memEnt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memEnt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memEnt->hide();
+
+    edtInput = new QLineEdit(pnlMain);
+    edtInput->setObjectName("edtInput");
+    edtInput->setPlaceholderText("Current Expression");
+    edtInput->setToolTip("Current Expression");
+    edtInput->resize(edtInput->width(), kInputHeight);
+
+    pnlInfo = new TQelPanelS(pnlMain);
+    pnlInfo->setObjectName("pnlInfo");
+    MakeBlack(*pnlInfo);
+    MakeLowered(*pnlInfo);
+    pnlInfo2 = new TQelPanelS(pnlInfo);
+    pnlInfo2->setObjectName("pnlInfo2");
+    MakeBlack(*pnlInfo2);
+    lblResult = new TQelLabel(pnlInfo2);
+    lblResult->setObjectName("lblResult");
+    lblError = new TQelLabel(pnlInfo2);
+    lblError->setObjectName("lblError");
+    imgArrow = new TQelImage(pnlInfo2);
+    imgArrow->setObjectName("imgArrow");
+    imgArrow->setToolTip("(more)");
+    imgArrow->hide();
+}
+
+void TfrmMain::CreateRightPanel()
+{
+    spl = new TSplitter(this);
+    spl->setObjectName("spl");
+
+    pnlKeypad = new TQelPanelS(this);
+    pnlKeypad->setObjectName("pnlKeypad");
+    MakeBlack(*pnlKeypad);
+    MakeLowered(*pnlKeypad);
+    pnlKeypad->SetWidth(kKeypadMinWidth);
+
+    pnlKeys = new TQelPanelS(pnlKeypad);
+    pnlKeys->setObjectName("pnlKeys");
+    MakeBlack(*pnlKeys);
+    pnlKeys->setFixedHeight(kKeysHeight);
+
+    lbxClipBrd = new QListWidget(pnlKeypad);
+    lbxClipBrd->setObjectName("lbxClipBrd");
+    lbxClipBrd->setToolTip("Custom Clipboard");
+    lbxClipBrd->setFocusPolicy(Qt::ClickFocus);
+    lbxClipBrd->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lbxClipBrd->setSortingEnabled(true);
+    lbxClipBrd->hide();
+
+    auto* layout = new QVBoxLayout(pnlKeypad);
+    layout->setContentsMargins(pnlKeypad->frameWidth(), pnlKeypad->frameWidth(), pnlKeypad->frameWidth(),
+                               pnlKeypad->frameWidth());
+    layout->setSpacing(0);
+    layout->addWidget(pnlKeys, 0, Qt::AlignTop);
+    layout->addWidget(lbxClipBrd, 1);
+    // Keeps pnlKeys at the top when the clipboard list is hidden.
+    layout->addStretch(0);
+    connect(spl, &TSplitter::Dragged, this, [this](int proposedWidth) {
+        pnlKeypad->SetWidth(splCanResize(proposedWidth));
+        UpdateConstraints();
+    });
+}
+
+void TfrmMain::CreateCategoriesPanel()
+{
+    pnlCategories = new TQelPanelS(this);
+    pnlCategories->setObjectName("pnlCategories");
+    MakeLowered(*pnlCategories);
+    nbk = new TQelNoteBook(pnlCategories);
+    nbk->setObjectName("nbk");
+    nbk->AddPage("Cat0");
+    auto* layout = new QVBoxLayout(pnlCategories);
+    layout->setContentsMargins(pnlCategories->frameWidth(), pnlCategories->frameWidth(),
+                               pnlCategories->frameWidth(), pnlCategories->frameWidth());
+    layout->addWidget(nbk);
+}
+
+// ---- Menus ----
+
+QAction* TfrmMain::AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    // Shortcuts of a menu work only while it is open; the window carries
+    // them too, so that they work wherever the focus is.
+    if (!shortcut.isEmpty())
+        addAction(item);
+    return item;
+}
+
+QMenu* TfrmMain::AddSubmenu(QMenu* menu, const char* name, const QString& caption)
+{
+    QMenu* submenu = menu->addMenu(caption);
+    submenu->setObjectName(name);
+    submenu->menuAction()->setObjectName(QString(name) + "Item");
+    return submenu;
+}
+
+void TfrmMain::AddSeparator(QMenu* menu, const char* name)
+{
+    menu->addSeparator()->setObjectName(name);
+}
+
+void TfrmMain::CreateMenus()
+{
+    pumMain = new QMenu(this);
+    pumMain->setObjectName("pumMain");
+    pmoFont = AddItem(pumMain, "pmoFont", "&Font...", QKeySequence(Qt::CTRL | Qt::Key_F));
+    pmoEdtN1 = pumMain->addSeparator();
+    pmoEdtN1->setObjectName("pmoEdtN1");
+    pmoEdtUndo = AddItem(pumMain, "pmoEdtUndo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    pmoEdtN2 = pumMain->addSeparator();
+    pmoEdtN2->setObjectName("pmoEdtN2");
+    pmoEdtCut = AddItem(pumMain, "pmoEdtCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
+    pmoEdtCopy = AddItem(pumMain, "pmoEdtCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    pmoEdtPaste = AddItem(pumMain, "pmoEdtPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+    pmoEdtSelectAll = AddItem(pumMain, "pmoEdtSelectAll", "Select All", QKeySequence(Qt::CTRL | Qt::Key_A));
+    pmoCBPaste = AddItem(pumMain, "pmoCBPaste", "Insert &Value");
+    pmoCBPaste->setStatusTip("Insert selected entry into expression");
+    pmoCBAdd = AddItem(pumMain, "pmoCBAdd", "&New Entry");
+    pmoCBAdd->setStatusTip("Add selected text as new custom clipboard entry");
+    pmoCBDelete = AddItem(pumMain, "pmoCBDelete", "&Delete");
+    pmoCBDelete->setStatusTip("Delete highlighted entries from custom clipboard");
+    pmoCatPage = AddItem(pumMain, "pmoCatPage", "Next &Page", QKeySequence(Qt::CTRL | Qt::Key_N));
+    pmoNewCat = AddItem(pumMain, "pmoNewCat", "New &Category...");
+    pmoNewCat->setVisible(false);
+    pmoNewUnit = AddItem(pumMain, "pmoNewUnit", "New U&nit...");
+    pmoNewUnit->setVisible(false);
+    AddSeparator(pumMain, "N1");
+
+    pmoShow = AddSubmenu(pumMain, "pmoShow", "&Show");
+    pmoRes = AddItem(pmoShow, "pmoRes", "&Results", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
+    pmoEnt = AddItem(pmoShow, "pmoEnt", "&Entries", QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
+    auto* panes = new QActionGroup(this);
+    for (QAction* item : {pmoRes, pmoEnt}) {
+        item->setCheckable(true);
+        panes->addAction(item);
+    }
+    pmoRes->setChecked(true);
+
+    pmoResult = AddSubmenu(pumMain, "pmoResult", "&Result");
+    pmoDecimal = AddItem(pmoResult, "pmoDecimal", "&Decimal", QKeySequence(Qt::CTRL | Qt::Key_D));
+    pmoHex = AddItem(pmoResult, "pmoHex", "&Hexadecimal", QKeySequence(Qt::CTRL | Qt::Key_H));
+    pmoRoman = AddItem(pmoResult, "pmoRoman", "&Roman", QKeySequence(Qt::CTRL | Qt::Key_R));
+    pmoSci = AddItem(pmoResult, "pmoSci", "&Scientific", QKeySequence(Qt::CTRL | Qt::Key_S));
+    auto* formats = new QActionGroup(this);
+    for (QAction* item : {pmoDecimal, pmoHex, pmoRoman, pmoSci}) {
+        item->setCheckable(true);
+        formats->addAction(item);
+    }
+    pmoDecimal->setChecked(true);
+
+    pmoPanels = AddSubmenu(pumMain, "pmoPanels", "Vie&w");
+    pmoTop = AddItem(pmoPanels, "pmoTop", "Stay on &Top", QKeySequence(Qt::CTRL | Qt::Key_T));
+    pmoKeypad = AddItem(pmoPanels, "pmoKeypad", "&Keypad", QKeySequence(Qt::CTRL | Qt::Key_K));
+    pmoBank = AddItem(pmoPanels, "pmoBank", "Clip&board", QKeySequence(Qt::CTRL | Qt::Key_B));
+    pmoCats = AddItem(pmoPanels, "pmoCats", "Cate&gories", QKeySequence(Qt::CTRL | Qt::Key_G));
+    pmoShrunk = AddItem(pmoPanels, "pmoShrunk", "Shr&unk", QKeySequence(Qt::CTRL | Qt::Key_U));
+    for (QAction* item : {pmoTop, pmoKeypad, pmoBank, pmoCats, pmoShrunk})
+        item->setCheckable(true);
+    pmoTop->setChecked(true);
+    pmoKeypad->setChecked(true);
+    pmoCats->setChecked(true);
+    AddSeparator(pumMain, "N2");
+
+    pmoShortcut = AddItem(pumMain, "pmoShortcut", "Hotke&y...", QKeySequence(Qt::Key_F3));
+    pmoShortcut->setProperty("Tag", 0);
+    pmoVars = AddItem(pumMain, "pmoVars", "Variab&les...", QKeySequence(Qt::Key_F2));
+    pmoHelp = AddItem(pumMain, "pmoHelp", "&Help...", QKeySequence(Qt::Key_F1));
+    AddSeparator(pumMain, "N4");
+    pmoAbout = AddItem(pumMain, "pmoAbout", "&About...");
+}
+
+void TfrmMain::CreateTrayMenu()
+{
+    pumTray = new QMenu(this);
+    pumTray->setObjectName("pumTray");
+    mniEvalClip = pumTray->addAction("Evaluate Clipboard");
+    mniEvalClip->setObjectName("mniEvalClip");
+    mniResult = pumTray->addMenu("Result");
+    mniResult->setObjectName("mniResult");
+    auto* formats = new QActionGroup(this);
+    const std::pair<const char*, const char*> items[] = {
+        {"mniDec", "&Decimal"}, {"mniHex", "&Hexadecimal"}, {"mniRom", "&Roman"}, {"mniSci", "&Scientific"}};
+    QAction** targets[] = {&mniDec, &mniHex, &mniRom, &mniSci};
+    for (std::size_t i = 0; i < std::size(items); ++i) {
+        QAction* item = mniResult->addAction(items[i].second);
+        item->setObjectName(items[i].first);
+        item->setCheckable(true);
+        formats->addAction(item);
+        *targets[i] = item;
+    }
+    mniDec->setChecked(true);
+    AddSeparator(pumTray, "N3");
+    mniClose = pumTray->addAction("Close");
+    mniClose->setObjectName("mniClose");
+    mniRestore = pumTray->addAction("Restore");
+    mniRestore->setObjectName("mniRestore");
+    pumTray->setDefaultAction(mniRestore);
+}
+
+void TfrmMain::ConnectMenus()
+{
+    connect(pmoFont, &QAction::triggered, this, &TfrmMain::pmoFontClick);
+    connect(pmoEdtUndo, &QAction::triggered, this, [this] { RunStandardEditAction("undo"); });
+    connect(pmoEdtCut, &QAction::triggered, this, [this] { RunStandardEditAction("cut"); });
+    connect(pmoEdtCopy, &QAction::triggered, this, [this] { RunStandardEditAction("copy"); });
+    connect(pmoEdtPaste, &QAction::triggered, this, [this] { RunStandardEditAction("paste"); });
+    connect(pmoEdtSelectAll, &QAction::triggered, this, [this] { RunStandardEditAction("selectAll"); });
+    for (QAction* item : {pmoRes, pmoEnt})
+        connect(item, &QAction::triggered, this, [this, item] { pmoShowClick(item); });
+    for (QAction* item : {pmoKeypad, pmoBank, pmoCats})
+        connect(item, &QAction::triggered, this, [this, item] { pmoPanelToggle(item); });
+    connect(pmoTop, &QAction::triggered, this, [this] { pmoTopClick(pmoTop); });
+    connect(pmoShrunk, &QAction::triggered, this, &TfrmMain::pmoShrunkClick);
+    connect(pmoHelp, &QAction::triggered, this, &TfrmMain::pmoHelpClick);
+    connect(pmoAbout, &QAction::triggered, this, &TfrmMain::pmoAboutClick);
+    connect(mniClose, &QAction::triggered, this, &TfrmMain::mniCloseClick);
+    connect(pumMain, &QMenu::aboutToHide, this, &TfrmMain::ResetMenuItems);
+}
+
+void TfrmMain::CreateStateStorage()
+{
+    ifsMain = new TQelIniFileStore(this);
+    ifsMain->setObjectName("ifsMain");
+    ifsMain->SetIniFileName("Sumwright");
+    ifsMain->SetUseExeDir(true);
+    ifsMain->SetExeDirectory(QString::fromStdString(FPlace.SettingsDirectory));
+
+    compState = new TQelOvcCompState(this);
+    compState->setObjectName("compState");
+    compState->SetSection(kStateSection);
+    compState->SetStorage(ifsMain);
+    compState->SetStoredProperties(DesignedStoredProperties());
+    compState->SetStoreFormPosition(true);
+    compState->SetStoreFormSize(true);
+    compState->LookupControls();
+    connect(compState, &TQelOvcCompState::OnRestoreState, this, &TfrmMain::compStateRestoreState);
+    connect(compState, &TQelOvcCompState::OnSaveState, this, &TfrmMain::compStateSaveState);
+}
+
+// ---- Start-up and shutdown ----
+
+void TfrmMain::FormCreate()
+{
+    ShowLoading(kProductName, kVersion, CalculatorPicture(), false, screen());
+    FOptions = ReadOptions(*ifsMain, FPlace.ProgramDirectory);
+    FStartMinimized = FOptions.StartMinimized;
+    FEngine = std::make_unique<TQelSumwright>();
+    edtInput->setFocus();
+}
+
+void TfrmMain::compStateRestoreState()
+{
+    SetMinimumSizes();
+    ApplyFont();
+    edtInput->selectAll();
+    pmoTopClick(nullptr);
+    UpdateHotkey();
+    GiveContextMenus();
+}
+
+void TfrmMain::SetMinimumSizes()
+{
+    FMinimums.Main.Width = kMainMinWidth;
+    FMinimums.Keypad = {kKeypadMinWidth, kKeypadMinHeight};
+    FMinimums.Categories = {kCategoriesMinWidth, CategoriesMinHeight(FCategoryCount, FOptions.CategoriesPerPage)};
+    // A minimum also widens a panel that is narrower, as a restored width may be.
+    pnlKeypad->setMinimumSize(kKeypadMinWidth, kKeypadMinHeight);
+    pnlCategories->setMinimumWidth(kCategoriesMinWidth);
+    pnlCategories->SetHeight(FMinimums.Categories.Height);
+}
+
+void TfrmMain::GiveContextMenus()
+{
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (qobject_cast<QMenu*>(control))
+            continue;
+        if (control == pnlKeys || pnlKeys->isAncestorOf(control)) {
+            control->setContextMenuPolicy(Qt::PreventContextMenu);
+            continue;
+        }
+        if (control->contextMenuPolicy() == Qt::CustomContextMenu)
+            continue;
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint& position) {
+            pumMainPopup(control);
+            pumMain->exec(control->mapToGlobal(position));
+        });
+    }
+}
+
+void TfrmMain::UpdateHotkey()
+{
+    setWindowTitle(MainCaption(pmoShortcut->property("Tag").toInt()));
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmMain::FormShow()
+{
+    const QRect frame = frameGeometry();
+    const QRect desktop = screen() ? screen()->virtualGeometry() : frame;
+    const TPoint corner = KeepOnScreen({frame.x(), frame.y(), frame.width(), frame.height()},
+                                       {desktop.x(), desktop.y(), desktop.width(), desktop.height()});
+    if (corner.X != frame.x() || corner.Y != frame.y())
+        move(corner.X, corner.Y);
+    LayoutPanels();
+    if (lbxClipBrd->count() > 0)
+        lbxClipBrd->item(0)->setSelected(true);
+    if (FStartMinimized)
+        tmrMinimize->start();
+    HideLoading();
+}
+
+void TfrmMain::tmrMinimizeTimer()
+{
+    tmrMinimize->stop();
+    FStartMinimized = false;
+    showMinimized();
+}
+
+bool TfrmMain::ApplicationMinimized() const
+{
+    return windowState().testFlag(Qt::WindowMinimized);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+}
+
+void TfrmMain::compStateSaveState()
+{
+    // The program's path for other programs to find; nothing here reads it.
+    QSettings registry("Ostrel", "Calculator");
+    registry.setValue("Default", QCoreApplication::applicationFilePath());
+    registry.sync();
+    if (registry.status() != QSettings::NoError)
+        ReportApplicationError("Cannot write the program's path to " + registry.fileName());
+}
+
+void TfrmMain::FormDestroy()
+{
+    FEngine.reset();
+    try {
+        WriteOptions(*ifsMain, FOptions, ApplicationMinimized());
+    } catch (const Exception& error) {
+        ReportApplicationError(QString::fromStdString(error.Message()));
+    }
+}
+
+void TfrmMain::mniCloseClick()
+{
+    close();
+}
+
+// ---- Layout ----
+
+TPanelState TfrmMain::PanelState() const
+{
+    TPanelState state;
+    state.KeypadShown = VisibleFlag(*pnlKeys);
+    state.ClipboardShown = VisibleFlag(*lbxClipBrd);
+    state.CategoriesShown = VisibleFlag(*pnlCategories);
+    state.KeypadWidth = pnlKeypad->width();
+    state.SplitterWidth = spl->width();
+    return state;
+}
+
+void TfrmMain::UpdateConstraints()
+{
+    const TPanelState state = PanelState();
+    const TSize minimum = MinimumClientSize(FMinimums, state);
+    const bool rightPanel = RightPanelShown(state);
+    pnlKeypad->setVisible(rightPanel);
+    spl->setVisible(rightPanel);
+    if (pmoShrunk->isChecked()) {
+        FOwnResize = {true, true};
+        setFixedSize(minimum.Width, minimum.Height);
+    } else {
+        setMinimumSize(minimum.Width, minimum.Height);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    LayoutPanels();
+}
+
+void TfrmMain::LayoutPanels()
+{
+    const TDockLayout layout = DockPanels({width(), height()}, PanelState(), pnlCategories->height());
+    pnlCategories->setGeometry(ToQRect(layout.Categories));
+    pnlKeypad->setGeometry(ToQRect(layout.Keypad));
+    spl->setGeometry(ToQRect(layout.Splitter));
+    pnlMain->setGeometry(ToQRect(layout.Main));
+    LayoutMainPane();
+}
+
+void TfrmMain::LayoutMainPane()
+{
+    const int inputHeight = edtInput->height();
+    const int statusHeight = pnlInfo->height();
+    const int width = pnlMain->width();
+    pnlInfo->setGeometry(0, pnlMain->height() - statusHeight, width, statusHeight);
+    edtInput->setGeometry(0, pnlInfo->y() - inputHeight, width, inputHeight);
+    for (QPlainTextEdit* pane : {memRes, memEnt})
+        pane->setGeometry(0, 0, width, edtInput->y());
+    pnlInfo2->setGeometry(pnlInfo->contentsRect());
+    const int arrowWidth = imgArrow->width();
+    imgArrow->setGeometry(pnlInfo2->width() - arrowWidth, 0, arrowWidth, pnlInfo2->height());
+    for (TQelLabel* label : {lblResult, lblError})
+        label->setGeometry(2, 0, pnlInfo2->width() - 2, pnlInfo2->height());
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->oldSize().isValid()) {
+        int newWidth = event->size().width();
+        int newHeight = event->size().height();
+        if (!FormCanResize(newWidth, newHeight)) {
+            // A window manager that ignores the fixed size of Shrunk mode.
+            FOwnResize = {true, true};
+            resize(event->oldSize());
+            return;
+        }
+        if (newWidth != event->size().width()) {
+            FOwnResize = {true, true};
+            resize(newWidth, newHeight);
+            return;
+        }
+    }
+    LayoutPanels();
+}
+
+bool TfrmMain::FormCanResize(int& newWidth, int& newHeight)
+{
+    Q_UNUSED(newHeight);
+    const TPanelState state = PanelState();
+    // Qt's sizes of a window leave its frame out, so the frame adds nothing.
+    constexpr int kFrameWidth = 0;
+    return sw::FormCanResize(newWidth, pmoShrunk->isChecked(), FOwnResize, !pnlKeypad->isHidden(), width(),
+                             kFrameWidth, FMinimums, state);
+}
+
+int TfrmMain::splCanResize(int newWidth)
+{
+    return SplCanResize(newWidth, width(), FMinimums, spl->width());
+}
+
+void TfrmMain::ApplyFont()
+{
+    const QFont font = dlgFont->Font();
+    edtInput->setFont(font);
+    edtInput->setPalette(QApplication::palette(edtInput));
+    const int inputHeight = edtInput->sizeHint().height();
+    edtInput->resize(edtInput->width(), inputHeight);
+    pnlInfo->resize(pnlInfo->width(), inputHeight - 2);
+    lblResult->setFont(font);
+    SetTextColor(*lblResult, ColorToQColor(clLime));
+    lblError->setFont(font);
+    SetTextColor(*lblError, ColorToQColor(clRed));
+    FMinimums.Main.Height = MainMinHeight(inputHeight, inputHeight - 2);
+    imgArrow->resize(std::max(font.pointSize() - 2, 0), imgArrow->height());
+    LayoutMainPane();
+    UpdateConstraints();
+}
+
+// ---- Menu commands ----
+
+void TfrmMain::pumMainPopup(QWidget* control)
+{
+    const bool onInputOrStatus = control == edtInput || control == pnlInfo2 || pnlInfo2->isAncestorOf(control);
+    for (QAction* item : {pmoFont, pmoEdtN1, pmoEdtUndo, pmoEdtN2, pmoEdtCut, pmoEdtCopy, pmoEdtPaste,
+                          pmoEdtSelectAll})
+        item->setVisible(onInputOrStatus);
+    SetCustomClipboardItems(control);
+    pmoCatPage->setVisible(control == nbk || nbk->isAncestorOf(control));
+    pmoCatPage->setEnabled(nbk->count() > 1);
+    pmoNewCat->setVisible(false);
+    pmoNewUnit->setVisible(false);
+}
+
+void TfrmMain::SetCustomClipboardItems(QWidget* control)
+{
+    const bool onList = control == lbxClipBrd || lbxClipBrd->isAncestorOf(control);
+    for (QAction* item : {pmoCBPaste, pmoCBAdd, pmoCBDelete})
+        item->setVisible(onList);
+    const int current = lbxClipBrd->currentRow();
+    pmoCBPaste->setEnabled(current >= 0 && current < lbxClipBrd->count());
+    pmoCBDelete->setEnabled(pmoCBPaste->isEnabled() && lbxClipBrd->item(current)->isSelected());
+    pmoCBAdd->setEnabled(edtInput->hasFocus() && edtInput->hasSelectedText());
+}
+
+void TfrmMain::ResetMenuItems()
+{
+    // Hidden items lose their shortcuts; once the menu is gone they must work
+    // again wherever the focus is.
+    for (QAction* item : {pmoFont, pmoEdtN1, pmoEdtUndo, pmoEdtN2, pmoEdtCut, pmoEdtCopy, pmoEdtPaste,
+                          pmoEdtSelectAll, pmoCatPage})
+        item->setVisible(true);
+}
+
+void TfrmMain::RunStandardEditAction(const char* slot)
+{
+    QWidget* target = focusWidget();
+    if (qobject_cast<QLineEdit*>(target) || qobject_cast<QPlainTextEdit*>(target))
+        QMetaObject::invokeMethod(target, slot);
+}
+
+void TfrmMain::pmoShowClick(QObject* sender)
+{
+    const bool focusOnPane = memRes->hasFocus() || memEnt->hasFocus();
+    const bool showResults = sender == pmoRes || sender == memEnt;
+    memRes->setVisible(showResults);
+    memEnt->setVisible(!showResults);
+    (showResults ? pmoRes : pmoEnt)->setChecked(true);
+    if (focusOnPane)
+        (showResults ? memRes : memEnt)->setFocus();
+}
+
+void TfrmMain::pmoPanelToggle(QAction* sender)
+{
+    QWidget* target = sender == pmoKeypad ? static_cast<QWidget*>(pnlKeys)
+                      : sender == pmoBank ? static_cast<QWidget*>(lbxClipBrd)
+                                          : static_cast<QWidget*>(pnlCategories);
+    target->setVisible(sender->isChecked());
+    UpdateConstraints();
+    FormShow();
+    if (!focusWidget() || !focusWidget()->isVisible())
+        edtInput->setFocus();
+}
+
+void TfrmMain::pmoTopClick(QAction* sender)
+{
+    Q_UNUSED(sender);
+    SetStayOnTop(*this, pmoTop->isChecked());
+}
+
+void TfrmMain::pmoShrunkClick()
+{
+    UpdateConstraints();
+}
+
+void TfrmMain::pmoFontClick()
+{
+    if (dlgFont->Execute(this))
+        ApplyFont();
+}
+
+void TfrmMain::pmoHelpClick()
+{
+    if (!QDesktopServices::openUrl(QUrl(kHelpPageAddress)))
+        ReportApplicationError(QString("Cannot open the help page ") + kHelpPageAddress);
+}
+
+void TfrmMain::pmoAboutClick()
+{
+    TfrmAbout about(kProductName, kVersion, CalculatorPicture(), this);
+    QRect place(QPoint(0, 0), about.size());
+    place.moveCenter(frameGeometry().center());
+    about.move(place.topLeft());
+    about.exec();
+}
+
+}  // namespace sw

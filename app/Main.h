@@ -1,0 +1,198 @@
+#pragma once
+// TfrmMain, the calculator's main window. Map of the window:
+//   pnlMain        history pane (memRes or memEnt), input line edtInput and the
+//                  status line pnlInfo (pnlInfo2 with lblResult, lblError, imgArrow)
+//   spl            the splitter, left of pnlKeypad, shown with it
+//   pnlKeypad      keypad pnlKeys above the custom clipboard lbxClipBrd
+//   pnlCategories  the unit categories, one notebook page (nbk) per screenful
+// Every command lives in the context menu pumMain, whose shortcuts work
+// anywhere in the window. compState keeps the window's state in the settings
+// file's [MainFormControls] through ifsMain; the window itself reads and
+// writes [Options]. The layout arithmetic is in Layout.h.
+
+#include "app/Layout.h"
+#include "app/Options.h"
+#include "app/SettingsPlace.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QTimer;
+
+namespace sw {
+
+class TFontDialog;
+class TQelImage;
+class TQelIniFileStore;
+class TQelLabel;
+class TQelNoteBook;
+class TQelOvcCompState;
+class TQelPanelS;
+class TQelSumwright;
+class TSplitter;
+
+class TfrmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kProductName = "Sumwright";
+    static constexpr const char* kVersion = "2.3b";
+    static constexpr const char* kStateSection = "MainFormControls";
+    static constexpr int kInitialLeft = 854;
+    static constexpr int kInitialTop = 553;
+    static constexpr int kInitialWidth = 406;
+    static constexpr int kInitialHeight = 389;
+    static constexpr int kMinimizeDelayMs = 250;
+    static constexpr int kStartFontPointSize = 8;
+
+    // The settings file and the program's directory come from `place`.
+    explicit TfrmMain(const TSettingsPlace& place, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The entries of the state storage in their designed order.
+    static QStringList DesignedStoredProperties();
+    // "Sumwright 2.3b", followed by the hotkey's text in parentheses when set.
+    static QString MainCaption(int shortcutCode);
+
+    const TOptions& Options() const { return FOptions; }
+    TQelSumwright& Engine() const { return *FEngine; }
+    TQelOvcCompState& StateStorage() const { return *compState; }
+    TFontDialog& FontDialog() const { return *dlgFont; }
+    const TPanelMinimums& PanelMinimums() const { return FMinimums; }
+    int CategoryCount() const { return FCategoryCount; }
+
+    // Layout and menu operations, public for the window's own helpers and tests.
+    void UpdateConstraints();
+    void ApplyFont();
+    void pumMainPopup(QWidget* control);
+    bool FormCanResize(int& newWidth, int& newHeight);
+    int splCanResize(int newWidth);
+    // Menu handlers run after Qt has inverted a checkable sender's check mark.
+    void pmoShowClick(QObject* sender);
+    void pmoPanelToggle(QAction* sender);
+    void pmoTopClick(QAction* sender);
+    void pmoShrunkClick();
+    void pmoFontClick();
+    void pmoHelpClick();
+    void pmoAboutClick();
+    void mniCloseClick();
+    void tmrMinimizeTimer();
+    // The panels' places for the current client size.
+    void LayoutPanels();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateMainPane();
+    void CreateRightPanel();
+    void CreateCategoriesPanel();
+    void CreateMenus();
+    void CreateTrayMenu();
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
+    QMenu* AddSubmenu(QMenu* menu, const char* name, const QString& caption);
+    void AddSeparator(QMenu* menu, const char* name);
+    void ConnectMenus();
+    void CreateStateStorage();
+
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void compStateRestoreState();
+    void compStateSaveState();
+    void UpdateHotkey();
+    void SetMinimumSizes();
+    void GiveContextMenus();
+    void LayoutMainPane();
+    void RunStandardEditAction(const char* slot);
+    void SetCustomClipboardItems(QWidget* control);
+    void ResetMenuItems();
+    bool ApplicationMinimized() const;
+    TPanelState PanelState() const;
+
+    TSettingsPlace FPlace;
+    TOptions FOptions;
+    std::unique_ptr<TQelSumwright> FEngine;
+    TPanelMinimums FMinimums;
+    TOwnResize FOwnResize;
+    int FCategoryCount = 0;
+    bool FStartMinimized = false;
+    bool FFirstShowDone = false;
+
+    // Controls, named as the settings file and the menus know them.
+    TQelPanelS* pnlMain = nullptr;
+    QPlainTextEdit* memRes = nullptr;
+    QPlainTextEdit* memEnt = nullptr;
+    QLineEdit* edtInput = nullptr;
+    TQelPanelS* pnlInfo = nullptr;
+    TQelPanelS* pnlInfo2 = nullptr;
+    TQelLabel* lblResult = nullptr;
+    TQelLabel* lblError = nullptr;
+    TQelImage* imgArrow = nullptr;
+    TSplitter* spl = nullptr;
+    TQelPanelS* pnlKeypad = nullptr;
+    TQelPanelS* pnlKeys = nullptr;
+    QListWidget* lbxClipBrd = nullptr;
+    TQelPanelS* pnlCategories = nullptr;
+    TQelNoteBook* nbk = nullptr;
+    TFontDialog* dlgFont = nullptr;
+    QTimer* tmrMinimize = nullptr;
+    TQelIniFileStore* ifsMain = nullptr;
+    TQelOvcCompState* compState = nullptr;
+
+    QMenu* pumMain = nullptr;
+    QAction* pmoFont = nullptr;
+    QAction* pmoEdtN1 = nullptr;
+    QAction* pmoEdtUndo = nullptr;
+    QAction* pmoEdtN2 = nullptr;
+    QAction* pmoEdtCut = nullptr;
+    QAction* pmoEdtCopy = nullptr;
+    QAction* pmoEdtPaste = nullptr;
+    QAction* pmoEdtSelectAll = nullptr;
+    QAction* pmoCBPaste = nullptr;
+    QAction* pmoCBAdd = nullptr;
+    QAction* pmoCBDelete = nullptr;
+    QAction* pmoCatPage = nullptr;
+    QAction* pmoNewCat = nullptr;
+    QAction* pmoNewUnit = nullptr;
+    QMenu* pmoShow = nullptr;
+    QAction* pmoRes = nullptr;
+    QAction* pmoEnt = nullptr;
+    QMenu* pmoResult = nullptr;
+    QAction* pmoDecimal = nullptr;
+    QAction* pmoHex = nullptr;
+    QAction* pmoRoman = nullptr;
+    QAction* pmoSci = nullptr;
+    QMenu* pmoPanels = nullptr;
+    QAction* pmoTop = nullptr;
+    QAction* pmoKeypad = nullptr;
+    QAction* pmoBank = nullptr;
+    QAction* pmoCats = nullptr;
+    QAction* pmoShrunk = nullptr;
+    QAction* pmoShortcut = nullptr;
+    QAction* pmoVars = nullptr;
+    QAction* pmoHelp = nullptr;
+    QAction* pmoAbout = nullptr;
+
+    QMenu* pumTray = nullptr;
+    QAction* mniEvalClip = nullptr;
+    QMenu* mniResult = nullptr;
+    QAction* mniDec = nullptr;
+    QAction* mniHex = nullptr;
+    QAction* mniRom = nullptr;
+    QAction* mniSci = nullptr;
+    QAction* mniClose = nullptr;
+    QAction* mniRestore = nullptr;
+};
+
+}  // namespace sw

@@ -1,0 +1,19 @@
+#pragma once
+// The program's pictures, painted in code: the calculator that the splash, the
+// About box and the window icon show, and the shaped backgrounds of the splash
+// and the About box (fuchsia where the window is cut out).
+
+#include <QPixmap>
+#include <QSize>
+
+namespace sw {
+
+// A small calculator: display on top, a grid of keys below; transparent
+// around it.
+QPixmap CalculatorPicture(QSize size = QSize(48, 60));
+// A rounded dark-blue plate on fuchsia.
+QPixmap ShapedPlate(QSize size, int radius);
+// The About box's close picture: a cross in a circle, transparent around it.
+QPixmap ClosePicture(int side = 16);
+
+}  // namespace sw

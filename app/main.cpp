@@ -1,0 +1,69 @@
+// The program: one instance per user, the main window, and a clean close
+// when the session ends.
+
+#include "app/Main.h"
+#include "app/SettingsPlace.h"
+#include "controls/ErrorReport.h"
+#include "platform/SessionEnd.h"
+#include "platform/SingleInstance.h"
+#include "util/Exception.h"
+#include "util/StringUtils.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+sw::TSettingsPlace SettingsPlace()
+{
+    const sw::TSettingsPlace place = sw::ChooseSettingsPlace(
+        sw::ExeDirectory(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
+    // The configuration folder may not exist yet; a failure here shows up as
+    // the store's error naming the file when it is written.
+    QDir().mkpath(QString::fromStdString(place.SettingsDirectory));
+    return place;
+}
+
+// Closes what is open, modal dialogs first, as the close box would.
+void CloseForSessionEnd(sw::TfrmMain& window)
+{
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (!modal->close())
+            break;
+    }
+    window.close();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Sumwright");
+
+    sw::SingleInstance instance;
+    if (!instance.Claim())
+        return 0;
+    try {
+        instance.Announce();
+    } catch (const sw::Exception& error) {
+        // Still usable; only a second start would no longer be refused.
+        std::fprintf(stderr, "sumwright: %s\n", error.what());
+    }
+
+    try {
+        sw::TfrmMain frmMain(SettingsPlace());
+        sw::SessionEnd sessionEnd;
+        QObject::connect(&sessionEnd, &sw::SessionEnd::Ended, &frmMain,
+                         [&frmMain] { CloseForSessionEnd(frmMain); });
+        frmMain.show();
+        return QApplication::exec();
+    } catch (const sw::Exception& error) {
+        sw::ReportApplicationError(QString::fromStdString(error.Message()));
+        return 1;
+    }
+}

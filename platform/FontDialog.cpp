@@ -1,0 +1,37 @@
+#include "platform/FontDialog.h"
+
+#include <QFontDialog>
+
+#include <utility>
+
+namespace sw {
+namespace {
+
+std::optional<QFont> AskFont(const QFont& current, QWidget* parent)
+{
+    bool accepted = false;
+    const QFont font = QFontDialog::getFont(&accepted, current, parent);
+    if (!accepted)
+        return std::nullopt;
+    return font;
+}
+
+}  // namespace
+
+TFontDialog::TFontDialog(QObject* parent) : QObject(parent), chooser_(AskFont) {}
+
+void TFontDialog::SetChooser(Chooser chooser)
+{
+    chooser_ = chooser ? std::move(chooser) : Chooser(AskFont);
+}
+
+bool TFontDialog::Execute(QWidget* parent)
+{
+    const std::optional<QFont> chosen = chooser_(font_, parent);
+    if (!chosen)
+        return false;
+    font_ = *chosen;
+    return true;
+}
+
+}  // namespace sw

@@ -1,0 +1,48 @@
+#pragma once
+// One running instance per user. A start takes a lock file while it decides,
+// then asks whether an instance already listens on the per-user local server;
+// the instance that goes on running starts listening before it lets go of the
+// lock, so two starts racing each other cannot both run.
+
+#include <QLockFile>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+class QLocalServer;
+
+namespace sw {
+
+class SingleInstance {
+public:
+    static constexpr std::chrono::milliseconds kLockWait{10000};
+
+    // `directory` holds the lock file and the server's socket; empty means the
+    // user's runtime directory, which makes both per user.
+    explicit SingleInstance(const QString& directory = {});
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // True when this process may run: the lock came within `wait` and no
+    // instance answered. The lock is then held until Announce; otherwise it is
+    // already released.
+    bool Claim(std::chrono::milliseconds wait = kLockWait);
+    // Starts listening so that later starts find this instance, then releases
+    // the lock. Raises sw::Exception when the server cannot listen.
+    void Announce();
+    // True when an instance listens on the server (this one included).
+    bool InstanceRunning() const;
+
+    QString LockPath() const { return lockPath_; }
+    QString ServerName() const { return serverName_; }
+
+private:
+    QString lockPath_;
+    QString serverName_;
+    QLockFile lock_;
+    std::unique_ptr<QLocalServer> server_;
+};
+
+}  // namespace sw
