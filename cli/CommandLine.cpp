@@ -15,6 +15,8 @@ struct OptionSpec {
     std::function<void(CliSettings&, std::string_view value)> apply;
 };
 
+constexpr std::size_t kHelpColumn = 22;
+
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 void DefineVariable(CliSettings& settings, std::string_view definition) {
@@ -30,8 +32,8 @@ void DefineVariable(CliSettings& settings, std::string_view definition) {
 const std::vector<OptionSpec>& Options() {
     static const std::vector<OptionSpec> options{
         {"var", "NAME=VALUE",
-         "define a variable: NAME (letters, any case) in an expression stands for VALUE, "
-         "which may itself be an expression; repeatable",
+         "define a variable: NAME (letters, any case) stands for\n"
+         "VALUE, which may itself be an expression; repeatable",
          DefineVariable},
         {"help", "", "show this help and exit",
          [](CliSettings& settings, std::string_view) { settings.showHelp = true; }},
@@ -99,11 +101,17 @@ std::string HelpText() {
     for (const OptionSpec& option : Options()) {
         std::string usage = "  --" + std::string(option.name);
         if (!option.valueName.empty()) usage += " " + std::string(option.valueName);
-        usage.resize(std::max<std::size_t>(usage.size() + 2, 22), ' ');
-        text += usage + std::string(option.help) + "\n";
+        usage.resize(std::max<std::size_t>(usage.size() + 2, kHelpColumn), ' ');
+        text += usage;
+        for (char c : option.help) {
+            text += c;
+            if (c == '\n') text.append(kHelpColumn, ' ');
+        }
+        text += "\n";
     }
     text +=
-        "  --                  end of the options: every later argument is an expression\n"
+        "  --                  end of the options: every later argument is an\n"
+        "                      expression (needed for one like --x)\n"
         "\n"
         "Exit status: 0 when every expression evaluated, 1 when any failed,\n"
         "2 for a usage error.\n";
