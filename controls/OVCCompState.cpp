@@ -112,7 +112,12 @@ void TQelOvcCompState::WindowDestroying() {
 }
 
 bool TQelOvcCompState::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != window_ || event->type() != QEvent::Close)
+    if (watched != window_)
+        return QObject::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)
+        ApplyPendingOuterSize();
+    if (type != QEvent::Close)
         return QObject::eventFilter(watched, event);
     // The window's own close handler decides first; a close it accepts saves.
     static_cast<QObject*>(window_)->event(event);
@@ -227,6 +232,11 @@ void TQelOvcCompState::RestoreFormBounds() {
         window_->resize(window_->width(), height - frameHeight);
         const int width = BoundsTextToInteger(ReadValue(kFormWidth, QString()), outer.width());
         window_->resize(width - frameWidth, window_->height());
+        // Before its first show a window has no frame yet; once the frame is
+        // known the inner size is corrected, or the window would grow by its
+        // frame at every start.
+        if (frameHeight == 0 && frameWidth == 0)
+            pendingOuterSize_ = QSize(width, height);
     }
     if (storeFormPosition_) {
         // A window's pos() is the place of its frame.
@@ -235,6 +245,19 @@ void TQelOvcCompState::RestoreFormBounds() {
         const int left = BoundsTextToInteger(ReadValue(kFormLeft, QString()), window_->pos().x());
         window_->move(left, window_->pos().y());
     }
+}
+
+void TQelOvcCompState::ApplyPendingOuterSize() {
+    if (!pendingOuterSize_.isValid())
+        return;
+    const QRect outer = window_->frameGeometry();
+    const QRect inner = window_->geometry();
+    if (outer == inner)
+        return;
+    const QSize target = pendingOuterSize_;
+    pendingOuterSize_ = QSize();
+    window_->resize(target.width() - (outer.width() - inner.width()),
+                    target.height() - (outer.height() - inner.height()));
 }
 
 void TQelOvcCompState::SaveEntries() {

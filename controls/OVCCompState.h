@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -83,6 +84,7 @@ private:
     void SaveEntries();
     void SaveEntry(const Entry& entry);
     void SaveFormBounds();
+    void ApplyPendingOuterSize();
     QString ListSection(const QString& key) const;
     QString ReadValue(const QString& key, const QString& current);
     void WriteValue(const QString& key, const QString& value, bool writeWhenEmpty);
@@ -98,6 +100,8 @@ private:
     bool storeFormSize_ = false;
     bool restored_ = false;
     bool saved_ = false;
+    // The stored outer size while the window's frame is not yet known.
+    QSize pendingOuterSize_;
 };
 
 }  // namespace sw
