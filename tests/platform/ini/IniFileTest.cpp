@@ -39,7 +39,7 @@ void WriteFile(const fs::path& path, std::string_view text) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-class TempDir : public ::testing::Test {
+class IniFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -230,7 +230,7 @@ TEST(IniFileWrite, AnEmptyValueIsWrittenAndReadsAsEmpty) {
     EXPECT_EQ(ini.ReadString("MainFormControls", "edtInput.Text", "x"), "");
 }
 
-TEST_F(TempDir, AMissingFileStartsEmptyAndIsCreatedBySave) {
+TEST_F(IniFileOnDisk, AMissingFileStartsEmptyAndIsCreatedBySave) {
     const fs::path path = dir_ / "Sumwright.INI";
     IniFile ini(path.string());
     EXPECT_EQ(ini.Path(), path.string());
@@ -241,7 +241,7 @@ TEST_F(TempDir, AMissingFileStartsEmptyAndIsCreatedBySave) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
-TEST_F(TempDir, SaveKeepsUntouchedLinesAndReloadReadsTheFileAnew) {
+TEST_F(IniFileOnDisk, SaveKeepsUntouchedLinesAndReloadReadsTheFileAnew) {
     const fs::path path = dir_ / "a.ini";
     WriteFile(path, "; comment\r\n[S]\r\nodd line\r\nk = 1\r\n");
     IniFile ini(path.string());
@@ -254,7 +254,7 @@ TEST_F(TempDir, SaveKeepsUntouchedLinesAndReloadReadsTheFileAnew) {
     EXPECT_EQ(ini.ReadString("S", "k", ""), "3");
 }
 
-TEST_F(TempDir, SaveKeepsTheFilesPermissionsAndWritesThroughASymbolicLink) {
+TEST_F(IniFileOnDisk, SaveKeepsTheFilesPermissionsAndWritesThroughASymbolicLink) {
     const fs::path real = dir_ / "real.ini";
     const fs::path link = dir_ / "link.ini";
     WriteFile(real, "[S]\nk=1\n");
@@ -269,7 +269,7 @@ TEST_F(TempDir, SaveKeepsTheFilesPermissionsAndWritesThroughASymbolicLink) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST_F(TempDir, ASaveIntoAMissingDirectoryRaisesAnErrorNamingTheFile) {
+TEST_F(IniFileOnDisk, ASaveIntoAMissingDirectoryRaisesAnErrorNamingTheFile) {
     const std::string path = (dir_ / "no" / "such" / "dir" / "x.ini").string();
     IniFile ini(path);
     ini.WriteString("S", "k", "v");
@@ -282,7 +282,7 @@ TEST_F(TempDir, ASaveIntoAMissingDirectoryRaisesAnErrorNamingTheFile) {
 }
 
 // A file size limit makes the write fail part-way, as a full disk would.
-TEST_F(TempDir, AFailedSaveLeavesTheOldFileIntactAndNoTemporaryFile) {
+TEST_F(IniFileOnDisk, AFailedSaveLeavesTheOldFileIntactAndNoTemporaryFile) {
     const fs::path path = dir_ / "keep.ini";
     const std::string old = "[S]\nk=old\n";
     WriteFile(path, old);
@@ -309,7 +309,7 @@ TEST_F(TempDir, AFailedSaveLeavesTheOldFileIntactAndNoTemporaryFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
-TEST_F(TempDir, ADirectoryOrAnUnreadablePathLoadsAsNoText) {
+TEST_F(IniFileOnDisk, ADirectoryOrAnUnreadablePathLoadsAsNoText) {
     IniFile directory(dir_.string());
     EXPECT_TRUE(directory.ReadSections().empty());
     IniFile device("/dev/zero");
