@@ -152,7 +152,7 @@ void TQelOvcCompState::Save() {
 void TQelOvcCompState::RestoreEntries() {
     for (const QString& text : storedProperties_) {
         // A value that does not fit its property must not keep the window
-        // from opening: that entry keeps its designed value.
+        // from opening: that entry keeps its initial value.
         try {
             RestoreEntry(SplitEntry(text));
         } catch (const std::exception&) {

@@ -10,7 +10,7 @@
 namespace sw::test {
 namespace {
 
-const QString kDesignedFile = QStringLiteral(
+const QString kInitialFile = QStringLiteral(
     "[MainFormControls]\n"
     "pnlKeypad.Visible=True\n"
     "pmoTop.Checked=True\n"
@@ -75,7 +75,7 @@ void ChangeEverything(StateWindow& window) {
     window.move(60, 40);
 }
 
-TEST_F(StateStorage, FirstRunLeavesTheDesignedValuesAndCloseWritesThemAll) {
+TEST_F(StateStorage, FirstRunLeavesTheInitialValuesAndCloseWritesThemAll) {
     auto window = NewWindow();
     window->compState->RestoreState();
     EXPECT_EQ(FileText(), QStringLiteral("<no file>"));
@@ -83,7 +83,7 @@ TEST_F(StateStorage, FirstRunLeavesTheDesignedValuesAndCloseWritesThemAll) {
     EXPECT_EQ(window->pnlKeypad->width(), 102);
 
     window->compState->SaveState();
-    EXPECT_EQ(FileText(), kDesignedFile);
+    EXPECT_EQ(FileText(), kInitialFile);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
@@ -176,10 +176,10 @@ TEST_F(StateStorage, LargerCountGivesEmptyLinesForMissingItems) {
 TEST_F(StateStorage, ListCountThatIsNoNumberKeepsTheLines) {
     WriteFile(QStringLiteral("[MainFormControls.lbxClipBrd.Items]\nCount=many\nItem0=001 5\n"));
     auto window = NewWindow();
-    window->lbxClipBrd->addItem(QStringLiteral("designed"));
+    window->lbxClipBrd->addItem(QStringLiteral("initial"));
     window->compState->RestoreState();
     ASSERT_EQ(window->lbxClipBrd->count(), 1);
-    EXPECT_EQ(window->lbxClipBrd->item(0)->text(), QStringLiteral("designed"));
+    EXPECT_EQ(window->lbxClipBrd->item(0)->text(), QStringLiteral("initial"));
 }
 
 TEST_F(StateStorage, EmptiedListErasesItsSectionAndStaysEmpty) {
