@@ -546,10 +546,15 @@ void TfrmMain::UpdateConstraints()
 
 void TfrmMain::LayoutPanels()
 {
-    const TDockLayout layout = DockPanels({width(), height()}, PanelState(), pnlCategories->height());
-    pnlCategories->setGeometry(ToQRect(layout.Categories));
-    pnlKeypad->setGeometry(ToQRect(layout.Keypad));
-    spl->setGeometry(ToQRect(layout.Splitter));
+    const TPanelState state = PanelState();
+    const TDockLayout layout = DockPanels({width(), height()}, state, pnlCategories->height());
+    // Hidden panels keep their sizes, so that they come back as they were.
+    if (state.CategoriesShown)
+        pnlCategories->setGeometry(ToQRect(layout.Categories));
+    if (RightPanelShown(state)) {
+        pnlKeypad->setGeometry(ToQRect(layout.Keypad));
+        spl->setGeometry(ToQRect(layout.Splitter));
+    }
     pnlMain->setGeometry(ToQRect(layout.Main));
     LayoutMainPane();
 }

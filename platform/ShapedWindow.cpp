@@ -1,14 +1,13 @@
 #include "platform/ShapedWindow.h"
 
-#include <QImage>
 #include <QWidget>
 
 namespace sw {
 
 QBitmap MaskWithoutTransparentColor(const QPixmap& picture)
 {
-    const QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
-    return QBitmap::fromImage(image.createMaskFromColor(kTransparentColor.rgb(), Qt::MaskOutColor));
+    // For a pixmap, MaskInColor makes the matching pixels transparent.
+    return picture.createMaskFromColor(kTransparentColor, Qt::MaskInColor);
 }
 
 void ShapeWindow(QWidget& window, const QPixmap& picture)

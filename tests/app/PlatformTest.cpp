@@ -1,0 +1,185 @@
+// The platform layer: single instance, session-end signals, shaped windows,
+// stay on top, virtual keys.
+#include "platform/SessionEnd.h"
+#include "platform/ShapedWindow.h"
+#include "platform/SingleInstance.h"
+#include "platform/StayOnTop.h"
+#include "platform/VirtualKeys.h"
+#include "util/Exception.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace sw {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(SingleInstanceTest, NamesArePerDirectory)
+{
+    QTemporaryDir dir;
+    const SingleInstance instance(dir.path());
+    EXPECT_EQ(instance.LockPath(), dir.path() + "/SIM_Sumwright:Sumwright.lock");
+    EXPECT_EQ(instance.ServerName(), dir.path() + "/Sumwright.instance");
+}
+
+TEST(SingleInstanceTest, SecondClaimFailsWhileTheFirstRuns)
+{
+    QTemporaryDir dir;
+    auto first = std::make_unique<SingleInstance>(dir.path());
+    ASSERT_TRUE(first->Claim());
+    first->Announce();
+    EXPECT_TRUE(first->InstanceRunning());
+
+    SingleInstance second(dir.path());
+    EXPECT_FALSE(second.Claim());
+
+    first.reset();
+    SingleInstance third(dir.path());
+    EXPECT_FALSE(third.InstanceRunning());
+    EXPECT_TRUE(third.Claim());
+}
+
+TEST(SingleInstanceTest, HeldLockEndsTheClaimAfterTheWait)
+{
+    QTemporaryDir dir;
+    SingleInstance starting(dir.path());
+    ASSERT_TRUE(starting.Claim());  // holds the lock, not yet announced
+    SingleInstance second(dir.path());
+    EXPECT_FALSE(second.Claim(50ms));
+}
+
+TEST(SingleInstanceTest, SocketLeftByACrashDoesNotStopTheNextStart)
+{
+    QTemporaryDir dir;
+    SingleInstance instance(dir.path());
+    QFile stale(instance.ServerName());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    ASSERT_TRUE(instance.Claim());
+    instance.Announce();
+    EXPECT_TRUE(instance.InstanceRunning());
+}
+
+TEST(SessionEndTest, SignalsArriveAsEndedOnTheGuiThread)
+{
+    SessionEnd sessionEnd;
+    QSignalSpy ended(&sessionEnd, &SessionEnd::Ended);
+    for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+        ended.clear();
+        ASSERT_EQ(std::raise(signalNumber), 0);
+        ASSERT_TRUE(ended.count() == 1 || ended.wait(5000)) << signalNumber;
+        ASSERT_EQ(ended.count(), 1);
+        EXPECT_EQ(ended.at(0).at(0).toInt(), signalNumber);
+    }
+}
+
+TEST(SessionEndTest, OnlyOneAtATime)
+{
+    SessionEnd first;
+    EXPECT_THROW(SessionEnd second, Exception);
+}
+
+TEST(ShapedWindowTest, FuchsiaIsCutOut)
+{
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    image.setPixelColor(0, 0, kTransparentColor);
+    image.setPixelColor(3, 1, kTransparentColor);
+    image.setPixelColor(1, 1, QColor(254, 0, 255));
+    const QRegion mask(MaskWithoutTransparentColor(QPixmap::fromImage(image)));
+    const struct {
+        int x, y;
+        bool shown;
+    } rows[] = {{0, 0, false}, {3, 1, false}, {1, 1, true}, {1, 0, true}, {2, 1, true}};
+    for (const auto& row : rows)
+        EXPECT_EQ(mask.contains(QPoint(row.x, row.y)), row.shown) << row.x << "," << row.y;
+}
+
+TEST(ShapedWindowTest, WindowTakesThePictureSizeAndMask)
+{
+    QPixmap picture(10, 6);
+    picture.fill(kTransparentColor);
+    QWidget window;
+    ShapeWindow(window, picture);
+    EXPECT_EQ(window.size(), QSize(10, 6));
+    EXPECT_TRUE(window.mask().isEmpty()) << "all fuchsia: nothing shows";
+    picture.fill(Qt::black);
+    ShapeWindow(window, picture);
+    EXPECT_EQ(window.mask(), QRegion(0, 0, 10, 6));
+}
+
+TEST(StayOnTopTest, ShownWindowStaysShownAndKeepsItsFocus)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    second->setFocus();
+    ASSERT_EQ(window.focusWidget(), second);
+    SetStayOnTop(window, true);
+    EXPECT_TRUE(IsStayOnTop(window));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.focusWidget(), second);
+    SetStayOnTop(window, false);
+    EXPECT_FALSE(IsStayOnTop(window));
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(VirtualKeysTest, ShortcutCodeText)
+{
+    const struct {
+        int code;
+        const char* text;
+    } rows[] = {
+        {0xC045, "Ctrl+Alt+E"}, {0x2074, "Shift+F5"}, {0x4000 + 'A', "Ctrl+A"}, {0xE000 + '1', "Shift+Ctrl+Alt+1"},
+        {112, "F1"},            {32, "Space"},        {0x4000 + 219, "Ctrl+["}, {0x8000 + 13, "Alt+Return"},
+        {0x4000 + 97, "Ctrl+Num+1"}, {0x2000 + 16, "Shift+Shift"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ShortcutCodeText(row.code).toStdString(), row.text) << row.code;
+}
+
+TEST(VirtualKeysTest, KeyEventsAsVirtualKeys)
+{
+    const struct {
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        int virtualKey;
+    } rows[] = {
+        {Qt::Key_Return, Qt::NoModifier, 13},      {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_A, Qt::NoModifier, 65},           {Qt::Key_Z, Qt::ShiftModifier, 90},
+        {Qt::Key_5, Qt::NoModifier, 53},           {Qt::Key_Exclam, Qt::ShiftModifier, 49},
+        {Qt::Key_ParenRight, Qt::ShiftModifier, 48}, {Qt::Key_5, Qt::KeypadModifier, 101},
+        {Qt::Key_Plus, Qt::KeypadModifier, 107},   {Qt::Key_Plus, Qt::ShiftModifier, 187},
+        {Qt::Key_Asterisk, Qt::ShiftModifier, 56}, {Qt::Key_F1, Qt::NoModifier, 112},
+        {Qt::Key_BracketLeft, Qt::ControlModifier, 219}, {Qt::Key_Apostrophe, Qt::NoModifier, 222},
+        {Qt::Key_Up, Qt::NoModifier, 38},          {Qt::Key_unknown, Qt::NoModifier, 0},
+    };
+    for (const auto& row : rows) {
+        const QKeyEvent event(QEvent::KeyPress, row.qtKey, row.modifiers);
+        EXPECT_EQ(VirtualKeyFromEvent(event), row.virtualKey) << row.qtKey;
+    }
+}
+
+TEST(VirtualKeysTest, EveryTypingKeyHasAQtKey)
+{
+    for (int key : {9, 32, 48, 57, 65, 90, 96, 105, 106, 107, 109, 110, 111, 186, 192, 219, 222})
+        EXPECT_NE(VirtualKeyToQtKey(key), 0) << key;
+    EXPECT_EQ(VirtualKeyToQtKey(7), 0);
+}
+
+}  // namespace
+}  // namespace sw
