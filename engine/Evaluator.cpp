@@ -3,8 +3,8 @@
 #include "engine/Functions.h"
 #include "util/StringUtils.h"
 
+#include <algorithm>
 #include <array>
-#include <optional>
 
 namespace sw {
 
@@ -54,7 +54,7 @@ std::string WithoutBlanks(std::string_view text) {
 // constant time per character, so that scanning an operand stays linear.
 class GrowingNumberTest {
 public:
-    explicit GrowingNumberTest(std::string_view text) : FText(text) {}
+    explicit GrowingNumberTest(std::string_view text = {}) : FText(text) {}
 
     // IsNumberText(text.substr(0, length)); lengths must not decrease between calls.
     bool PassesUpTo(std::size_t length) {
@@ -130,10 +130,13 @@ public:
     bool IsExponentSign(std::size_t index) {
         if (index == 0 || (FText[index - 1] != 'E' && FText[index - 1] != 'e')) return false;
         if (index + 1 >= FText.size() || !IsDigit(FText[index + 1])) return false;
-        if (!FNumberStart) FNumberStart = NumberStartAfterNames();
-        if (*FNumberStart == std::string_view::npos || *FNumberStart >= index) return false;
-        if (!FNumberTest) FNumberTest.emplace(FText.substr(*FNumberStart));
-        return FNumberTest->PassesUpTo(index + 2 - *FNumberStart);
+        if (!FNumberFound) {
+            FNumberStart = NumberStartAfterNames();
+            FNumberTest = GrowingNumberTest(FText.substr(std::min(FNumberStart, FText.size())));
+            FNumberFound = true;
+        }
+        if (FNumberStart >= index) return false;
+        return FNumberTest.PassesUpTo(index + 2 - FNumberStart);
     }
 
 private:
@@ -150,8 +153,9 @@ private:
     }
 
     std::string_view FText;
-    std::optional<std::size_t> FNumberStart;
-    std::optional<GrowingNumberTest> FNumberTest;
+    bool FNumberFound = false;
+    std::size_t FNumberStart = std::string_view::npos;
+    GrowingNumberTest FNumberTest;
 };
 
 }  // namespace
@@ -169,11 +173,16 @@ std::string TQelSumwright::Evaluate(std::string_view text) {
     NestingGuard nesting(*this);
     const std::string input = WithoutBlanks(text);
     if (input.empty()) return "0";
+    if (input.find(')') == std::string::npos) {
+        if (input.find('(') != std::string::npos) throw EQelExpression("Too many left parentheses");
+        return EvaluateFlat(input);
+    }
 
     // One pass from left to right: the first ")" always closes the last "("
     // before it, and everything after it is still as typed, so each group's
     // value is pasted in as text ahead of the unread input.
     std::string resolved;
+    resolved.reserve(input.size());
     std::vector<std::size_t> openings;
     std::string pasted;
     std::size_t pastedPos = 0;
@@ -214,6 +223,10 @@ std::string TQelSumwright::EvaluateFlat(std::string_view text) {
     // so an error in an operand is reported before an error of an operator.
     std::vector<std::string> operands;
     std::string operators;
+    // At most one operand more than there are operator characters.
+    const auto operatorChars = std::count_if(text.begin(), text.end(), IsOperatorChar);
+    operands.reserve(static_cast<std::size_t>(operatorChars) + 1);
+    operators.reserve(static_cast<std::size_t>(operatorChars));
     std::size_t end = FindOperandEnd(text);
     operands.push_back(EvaluateOperand(text.substr(0, end - 1)));
     text.remove_prefix(end - 1);
