@@ -4,7 +4,7 @@
 # second start ends at once with status 0, ends the session with SIGTERM and
 # reads the settings file the program wrote.
 #   EndToEnd.sh <sumwright> <sw_screen_grab>
-# With SW_SCREENSHOT=<file.png> it also saves a picture of the screen.
+# With SW_SCREENSHOT=<file.png> it also saves a picture of the window's area.
 set -uo pipefail
 
 program=$1
@@ -83,7 +83,10 @@ echo "second start: status 0, one window"
 
 if [ -n "${SW_SCREENSHOT:-}" ]; then
   sleep 1
-  "$grab" "$SW_SCREENSHOT" || fail "screenshot"
+  read -r x y w h < <(xwininfo -name "Sumwright 2.3b" |
+    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF}
+         END {print x, y, w, h}')
+  "$grab" "$SW_SCREENSHOT" "$x" "$y" "$w" "$h" || fail "screenshot"
   echo "screenshot: $SW_SCREENSHOT"
 fi
 
