@@ -122,13 +122,13 @@ std::string TQelSumwright::FactorialValueText(std::string_view operand) {
     return FloatToFullText(Factorial(TextToFloat(EvaluateBody(operand, {}))));
 }
 
-bool TQelSumwright::ResolveOperand(std::string& body, std::string& unit) {
+void TQelSumwright::ResolveOperand(std::string& body, std::string& unit) {
     const std::string name = body;
     try {
         if (IsBeingResolved(name)) throw EQelFormula("Recursion encountered");
         std::string value = name;
         FOnResolveOperand(value);
-        if (value == name) return false;
+        if (value == name) return;
         // The unit written on the name applies to the whole value: x'm' with x
         // holding 2+3 is 2+3'm'.
         if (!unit.empty()) value += "'" + unit + "'";
@@ -139,7 +139,6 @@ bool TQelSumwright::ResolveOperand(std::string& body, std::string& unit) {
         }
         SplitUnit(result, unit);
         body = std::move(result);
-        return true;
     } catch (const EQelFormula& error) {
         // Each name on the way out adds itself: x:y:x:Recursion encountered.
         throw EQelFormula(name + ":" + error.Message());

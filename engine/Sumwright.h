@@ -98,8 +98,9 @@ private:
     std::string FunctionAndFactorialStage(std::string_view body);
     std::string FunctionValueText(const BuiltInFunction& function, std::string_view argument);
     std::string FactorialValueText(std::string_view operand);
-    // The operand hook stage; true when the hook replaced the body (and unit).
-    bool ResolveOperand(std::string& body, std::string& unit);
+    // The operand hook stage: a name the hook knows gives way to its evaluated
+    // value, whose unit replaces the written one.
+    void ResolveOperand(std::string& body, std::string& unit);
     bool IsBeingResolved(std::string_view name) const;
     // The unit of an operator's result, from the operands' units and the whole
     // exponent that "^" and "`" apply.
