@@ -177,7 +177,10 @@ std::string TQelSumwright::Evaluate(std::string_view text) {
         if (input.find('(') != std::string::npos) throw EQelExpression("Too many left parentheses");
         return EvaluateFlat(input);
     }
+    return EvaluateFlat(ReplaceGroupsByValues(input));
+}
 
+std::string TQelSumwright::ReplaceGroupsByValues(const std::string& input) {
     // One pass from left to right: the first ")" always closes the last "("
     // before it, and everything after it is still as typed, so each group's
     // value is pasted in as text ahead of the unread input.
@@ -215,7 +218,7 @@ std::string TQelSumwright::Evaluate(std::string_view text) {
         pastedPos = 0;
     }
     if (!openings.empty()) throw EQelExpression("Too many left parentheses");
-    return EvaluateFlat(resolved);
+    return resolved;
 }
 
 std::string TQelSumwright::EvaluateFlat(std::string_view text) {

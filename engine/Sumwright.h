@@ -94,6 +94,9 @@ private:
         TQelSumwright& FEngine;
     };
 
+    // Each parenthesised group becomes the text of its value, with "*" put in
+    // where a group touches a factor: 2(3) is 2*3.
+    std::string ReplaceGroupsByValues(const std::string& input);
     std::string EvaluateBody(std::string_view body, std::string unit);
     std::string FunctionAndFactorialStage(std::string_view body);
     std::string FunctionValueText(const BuiltInFunction& function, std::string_view argument);
