@@ -99,8 +99,12 @@ std::string HelpText() {
         "\n"
         "Options:\n";
     for (const OptionSpec& option : Options()) {
-        std::string usage = "  --" + std::string(option.name);
-        if (!option.valueName.empty()) usage += " " + std::string(option.valueName);
+        std::string usage = "  --";
+        usage += option.name;
+        if (!option.valueName.empty()) {
+            usage += ' ';
+            usage += option.valueName;
+        }
         usage.resize(std::max<std::size_t>(usage.size() + 2, kHelpColumn), ' ');
         text += usage;
         for (char c : option.help) {
