@@ -1,0 +1,207 @@
+#pragma once
+// TQelCustomEdit / TQelEdit: the one-line fields of the windows. On top of
+// QLineEdit: a filter of typed characters by value kind, Enter and Up/Down
+// that move the focus, auto-exit when the field is full, colours of their
+// own while focused, validation when the field is left or its Text is set,
+// and key events as virtual-key codes for the window's handlers.
+//
+// Key order: a key that moves the focus is consumed first; otherwise KeyDown
+// sees it (a handler sets the key to 0 to consume it), then the character it
+// types passes the filter and KeyPress before it is inserted.
+
+#include "controls/AppColors.h"
+#include "controls/Defs.h"
+#include "controls/EditTypes.h"
+#include "util/Keys.h"
+#include "util/StringUtils.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace sw {
+
+class FocusColors;
+class TQelCustomLabel;
+
+class TQelCustomEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TQelCustomEdit(QWidget* parent = nullptr);
+    ~TQelCustomEdit() override;
+
+    // Characters that may be typed under vtCustom, read back in code order.
+    QString AllowedChars() const;
+    void SetAllowedChars(const QString& chars);
+    bool AllowNull() const { return allowNull_; }
+    void SetAllowNull(bool allow) { allowNull_ = allow; }
+    TQelValueType ValueType() const { return valueType_; }
+    void SetValueType(TQelValueType type);
+    bool EnterAsTab() const { return enterAsTab_; }
+    void SetEnterAsTab(bool enterAsTab) { enterAsTab_ = enterAsTab; }
+    TArrowsHandling ArrowsHandling() const { return arrowsHandling_; }
+    void SetArrowsHandling(TArrowsHandling handling) { arrowsHandling_ = handling; }
+    bool CheckTabStop() const { return checkTabStop_; }
+    void SetCheckTabStop(bool check) { checkTabStop_ = check; }
+    bool AutoExit() const { return autoExit_; }
+    void SetAutoExit(bool autoExit) { autoExit_ = autoExit; }
+    // Select the whole text when the field is entered other than by the mouse.
+    bool AutoSelect() const { return autoSelect_; }
+    void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
+    // 0 means no limit.
+    int MaxLength() const;
+    void SetMaxLength(int length);
+
+    // Colours while focused (black on aqua unless changed), and the font
+    // colour and background while not.
+    TQelColors* ColorFocused() const { return colorFocused_; }
+    TColor ColorFont() const;
+    void SetColorFont(TColor color);
+    TColor Color() const;
+    void SetColor(TColor color);
+
+    // Setting a different text validates it at once, except while loading.
+    QString Text() const { return text(); }
+    void SetText(const QString& text);
+    // While on, setting Text does not validate and labels are left alone;
+    // switching it off resets the value for the field's kind.
+    bool Loading() const { return loading_; }
+    void SetLoading(bool loading);
+
+    QVariant Value() const { return value_; }
+    bool IsNull() const { return isNull_; }
+    // The last validation message; empty when the last validation passed.
+    QString LastError() const { return lastError_; }
+    // Parses the text by ValueType: a valid value is kept and shown in its
+    // canonical form, an invalid one is reported through InvalidValue.
+    void Validate();
+    // Reports a validation message: to OnInvalidValue when it is connected,
+    // otherwise in a message box with the focus back on the field.
+    virtual void InvalidValue(const QString& message);
+
+    // The label that belongs to the field; forgotten when it is destroyed.
+    TQelCustomLabel* LabelComponent() const { return labelComponent_; }
+    void SetLabelComponent(TQelCustomLabel* label) { labelComponent_ = label; }
+    // Labels whose accelerator shows in its colour only while the field has
+    // the focus; each keeps the accelerator colour it had when attached.
+    void AttachLabel(TQelCustomLabel& label);
+    void DetachLabel(TQelCustomLabel& label);
+
+    // The field holds its window's focus (also while the window is inactive
+    // or a popup menu is open over it).
+    bool Focused() const { return entered_; }
+
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+    QString TagText() const { return tagText_; }
+    void SetTagText(const QString& text) { tagText_ = text; }
+
+signals:
+    void KeyDown(int& key, sw::ShiftState shift);
+    void KeyUp(int& key, sw::ShiftState shift);
+    // The character about to be typed; a handler may change it, or set it to
+    // the null character to type nothing.
+    void KeyPress(QChar& key);
+    void OnChange(sw::TQelCustomEdit* sender);
+    void OnEnter(sw::TQelCustomEdit* sender);
+    void OnExit(sw::TQelCustomEdit* sender);
+    void OnExitValid(sw::TQelCustomEdit* sender);
+    void OnInvalidValue(sw::TQelCustomEdit* sender);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct AttachedLabel {
+        QPointer<TQelCustomLabel> label;
+        TColor accelColor;
+    };
+
+    bool DeliverKeyDown(int virtualKey, ShiftState shift);
+    void TypeCharacter(QKeyEvent& event, char16_t typed);
+    void TextChanged();
+    void EnterField(Qt::FocusReason reason);
+    void LeaveField();
+    void ReportInMessageBox(const QString& message);
+    void FocusBackAndReport(const QString& message);
+    void ShowLabelsHighlighted(bool highlighted);
+    std::vector<AttachedLabel>::iterator FindAttached(const TQelCustomLabel& label);
+    CharSet PermittedSet() const;
+
+    TQelValueType valueType_ = vtText;
+    CharSet allowedChars_;
+    bool allowNull_ = false;
+    bool enterAsTab_ = true;
+    TArrowsHandling arrowsHandling_ = ahAsTabs;
+    bool checkTabStop_ = true;
+    bool autoExit_ = false;
+    bool autoSelect_ = true;
+    bool autoExitPending_ = false;
+    bool loading_ = false;
+    bool entered_ = false;
+    bool leaving_ = false;
+    QVariant value_;
+    bool isNull_ = true;
+    QString lastError_;
+    TQelColors* colorFocused_;
+    std::unique_ptr<FocusColors> colours_;
+    QPointer<TQelCustomLabel> labelComponent_;
+    std::vector<AttachedLabel> labels_;
+    int tag_ = 0;
+    QString tagText_;
+};
+
+// The field as the windows place it: publishes the properties by name.
+class TQelEdit : public TQelCustomEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_PROPERTY(QString AllowedChars READ AllowedChars WRITE SetAllowedChars)
+    Q_PROPERTY(bool AllowNull READ AllowNull WRITE SetAllowNull)
+    Q_PROPERTY(sw::QelTypes::TQelValueType ValueType READ ValueType WRITE SetValueType)
+    Q_PROPERTY(bool EnterAsTab READ EnterAsTab WRITE SetEnterAsTab)
+    Q_PROPERTY(sw::QelTypes::TArrowsHandling ArrowsHandling READ ArrowsHandling WRITE SetArrowsHandling)
+    Q_PROPERTY(bool CheckTabStop READ CheckTabStop WRITE SetCheckTabStop)
+    Q_PROPERTY(bool AutoExit READ AutoExit WRITE SetAutoExit)
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
+    Q_PROPERTY(int ColorFont READ ColorFont WRITE SetColorFont)
+    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
+    Q_PROPERTY(int Right READ Right WRITE SetRight)
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(QString TagText READ TagText WRITE SetTagText)
+
+public:
+    explicit TQelEdit(QWidget* parent = nullptr);
+
+    bool Visible() const { return VisibleFlag(*this); }
+    int Left() const { return x(); }
+    void SetLeft(int left) { SetWidgetLeft(*this, left); }
+    int Top() const { return y(); }
+    void SetTop(int top) { SetWidgetTop(*this, top); }
+    int Width() const { return width(); }
+    void SetWidth(int width) { SetWidgetWidth(*this, width); }
+    int Height() const { return height(); }
+    void SetHeight(int height) { SetWidgetHeight(*this, height); }
+    int Bottom() const { return WidgetBottom(*this); }
+    void SetBottom(int bottom) { SetWidgetBottom(*this, bottom); }
+    int Right() const { return WidgetRight(*this); }
+    void SetRight(int right) { SetWidgetRight(*this, right); }
+};
+
+}  // namespace sw

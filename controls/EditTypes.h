@@ -1,0 +1,55 @@
+#pragma once
+// The kinds of value an edit field holds and the ways a control treats the
+// Up and Down keys. They live in a namespace of their own so the meta-object
+// system knows their names: the settings file keeps them as text.
+
+#include <QObject>
+
+namespace sw {
+namespace QelTypes {
+Q_NAMESPACE
+
+enum TQelValueType {
+    vtText,
+    vtInteger,
+    vtNumeric,
+    vtDate,
+    vtPhone,
+    vtSSN,
+    vtCurrency,
+    vtIPAddress,
+    vtWeight,
+    vtHeight,
+    vtCalculator,
+    vtCustom,
+    vtNDC,
+};
+Q_ENUM_NS(TQelValueType)
+
+// ahNone: the platform's own treatment; ahAsTabs: Down moves the focus
+// forward and Up backward; ahVKeys: straight to the control's key handling.
+enum TArrowsHandling { ahNone, ahAsTabs, ahVKeys };
+Q_ENUM_NS(TArrowsHandling)
+
+}  // namespace QelTypes
+
+using QelTypes::TArrowsHandling;
+using QelTypes::TQelValueType;
+using QelTypes::ahAsTabs;
+using QelTypes::ahNone;
+using QelTypes::ahVKeys;
+using QelTypes::vtCalculator;
+using QelTypes::vtCurrency;
+using QelTypes::vtCustom;
+using QelTypes::vtDate;
+using QelTypes::vtHeight;
+using QelTypes::vtInteger;
+using QelTypes::vtIPAddress;
+using QelTypes::vtNDC;
+using QelTypes::vtNumeric;
+using QelTypes::vtPhone;
+using QelTypes::vtSSN;
+using QelTypes::vtText;
+using QelTypes::vtWeight;
+
+}  // namespace sw

@@ -1,0 +1,174 @@
+#include "controls/Memo.h"
+
+#include "controls/EditKeys.h"
+#include "controls/FocusColors.h"
+#include "controls/FocusNavigation.h"
+#include "platform/VirtualKeys.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
+
+namespace sw {
+
+TQelMemo::TQelMemo(QWidget* parent)
+    : QPlainTextEdit(parent),
+      colorFocused_(new TQelColors(clWindowText, clAqua, this)),
+      colours_(std::make_unique<FocusColors>(*this, *colorFocused_)) {
+    setTabChangesFocus(true);
+    SetScrollBars(ssNone);
+    connect(colorFocused_, &TQelColors::OnChange, this, [this] { colours_->Apply(Focused()); });
+}
+
+TQelMemo::~TQelMemo() = default;
+
+QStringList TQelMemo::Lines() const {
+    if (document()->isEmpty())
+        return {};
+    return toPlainText().split(u'\n');
+}
+
+void TQelMemo::SetLines(const QStringList& lines) { setPlainText(lines.join(u'\n')); }
+
+int TQelMemo::LineCount() const { return document()->isEmpty() ? 0 : document()->blockCount(); }
+
+QString TQelMemo::Line(int index) const {
+    if (index < 0 || index >= LineCount())
+        return {};
+    return document()->findBlockByNumber(index).text();
+}
+
+void TQelMemo::AddLine(const QString& line) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (!document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(line);
+}
+
+int TQelMemo::SelStart() const { return textCursor().selectionStart(); }
+
+void TQelMemo::SetSelStart(int start) { Select(start, 0); }
+
+int TQelMemo::SelLength() const {
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void TQelMemo::SetSelLength(int length) { Select(SelStart(), length); }
+
+int TQelMemo::ClampedPosition(int position) const {
+    // The document counts one character more than the text: its last block's end.
+    return std::clamp(position, 0, document()->characterCount() - 1);
+}
+
+void TQelMemo::Select(int start, int length) {
+    const int anchor = ClampedPosition(start);
+    QTextCursor cursor(document());
+    cursor.setPosition(anchor);
+    cursor.setPosition(ClampedPosition(anchor + std::max(length, 0)), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+Qt::Alignment TQelMemo::Alignment() const { return document()->defaultTextOption().alignment(); }
+
+void TQelMemo::SetAlignment(Qt::Alignment alignment) {
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
+}
+
+void TQelMemo::SetScrollBars(TScrollStyle style) {
+    scrollBars_ = style;
+    const bool horizontal = style == ssHorizontal || style == ssBoth;
+    const bool vertical = style == ssVertical || style == ssBoth;
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+TColor TQelMemo::ColorFont() const { return colours_->ColorFont(); }
+
+void TQelMemo::SetColorFont(TColor color) { colours_->SetColorFont(color, Focused()); }
+
+TColor TQelMemo::Color() const { return colours_->Color(); }
+
+void TQelMemo::SetColor(TColor color) { colours_->SetColor(color, Focused()); }
+
+bool TQelMemo::event(QEvent* event) {
+    // Enter that moves the focus comes before the window's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const ShiftState shift = ShiftStateOf(key.modifiers());
+        if (RouteMemoKey(VirtualKeyFromEvent(key), shift, wantReturns_, enterAsTab_) != KeyRoute::Default) {
+            event->accept();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void TQelMemo::keyPressEvent(QKeyEvent* event) {
+    const int virtualKey = VirtualKeyFromEvent(*event);
+    const ShiftState shift = ShiftStateOf(event->modifiers());
+    const KeyRoute route = RouteMemoKey(virtualKey, shift, wantReturns_, enterAsTab_);
+    if (route == KeyRoute::FocusForward || route == KeyRoute::FocusBackward) {
+        MoveFocusFrom(*this, route == KeyRoute::FocusForward, true);
+        event->accept();
+        return;
+    }
+    if (virtualKey != 0) {
+        int key = virtualKey;
+        emit KeyDown(key, shift);
+        if (key == 0) {
+            event->accept();
+            return;
+        }
+    }
+    // Without line breaks a plain or shifted Enter is left to the window.
+    if (virtualKey == kVkReturn && !wantReturns_ && !(shift & ssCtrl)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TQelMemo::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    if (entered_)
+        return;
+    entered_ = true;
+    colours_->Apply(true);
+}
+
+void TQelMemo::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    if (!entered_ || KeepsWindowFocus(event->reason()))
+        return;
+    entered_ = false;
+    colours_->Apply(false);
+}
+
+void TQelMemo::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colours_->PaletteChanged(Focused());
+    if (event->type() == QEvent::ActivationChange && entered_ && isActiveWindow() &&
+        window()->focusWidget() != this) {
+        entered_ = false;
+        colours_->Apply(false);
+    }
+}
+
+void TQelMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    emit OnDblClick(this);
+}
+
+}  // namespace sw
