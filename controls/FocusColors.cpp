@@ -34,9 +34,12 @@ void FocusColors::PaletteChanged(bool hasFocus) {
     const QPalette palette = widget_.palette();
     const QColor font = palette.color(QPalette::Active, QPalette::Text);
     const QColor background = palette.color(QPalette::Active, QPalette::Base);
-    if (font != paintedFont_)
+    // A colour that is neither the one painted nor the unfocused one is new;
+    // a palette that merely brings the unfocused colours back keeps their
+    // system roles.
+    if (font != paintedFont_ && font != ColorToQColor(colorFont_))
         colorFont_ = QColorToColor(font);
-    if (background != paintedBackground_)
+    if (background != paintedBackground_ && background != ColorToQColor(color_))
         color_ = QColorToColor(background);
     Apply(hasFocus);
 }

@@ -1,0 +1,20 @@
+#pragma once
+// Shows a test window and makes it the active one, so focus changes and key
+// events reach its controls as they would on screen.
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace sw {
+
+inline void ShowActive(QWidget& window) {
+    window.resize(320, 240);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+}  // namespace sw
