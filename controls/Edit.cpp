@@ -6,7 +6,6 @@
 #include "controls/ErrorReport.h"
 #include "controls/FocusColors.h"
 #include "controls/FocusNavigation.h"
-#include "controls/Label.h"
 #include "platform/VirtualKeys.h"
 
 #include <QFocusEvent>

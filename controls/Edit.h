@@ -12,6 +12,7 @@
 #include "controls/AppColors.h"
 #include "controls/Defs.h"
 #include "controls/EditTypes.h"
+#include "controls/Label.h"
 #include "util/Keys.h"
 #include "util/StringUtils.h"
 
@@ -26,7 +27,6 @@
 namespace sw {
 
 class FocusColors;
-class TQelCustomLabel;
 
 class TQelCustomEdit : public QLineEdit {
     Q_OBJECT

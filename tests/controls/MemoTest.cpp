@@ -1,0 +1,277 @@
+#include "controls/Edit.h"
+#include "controls/Memo.h"
+
+#include "ActiveWindow.h"
+
+#include <QPalette>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace sw {
+namespace {
+
+// A history pane as the main window sets it up.
+void ConfigureAsHistory(TQelMemo& memo) {
+    memo.setReadOnly(true);
+    memo.SetWantReturns(false);
+    memo.SetWordWrap(false);
+    memo.SetScrollBars(TQelMemo::ssVertical);
+}
+
+TEST(Memo, LinesAreAddedOneAtATime) {
+    TQelMemo memo;
+    EXPECT_EQ(memo.LineCount(), 0);
+    EXPECT_TRUE(memo.Lines().isEmpty());
+    memo.AddLine("5");
+    memo.AddLine("6609.344'm'");
+    memo.AddLine("");
+    memo.AddLine("7");
+    EXPECT_EQ(memo.Lines(), (QStringList{"5", "6609.344'm'", "", "7"}));
+    EXPECT_EQ(memo.LineCount(), 4);
+    EXPECT_EQ(memo.Line(1), "6609.344'm'");
+    EXPECT_EQ(memo.Line(4), "");
+    EXPECT_EQ(memo.Line(-1), "");
+    EXPECT_EQ(memo.Text(), "5\n6609.344'm'\n\n7");
+}
+
+TEST(Memo, LinesCanBeSetAndReadByName) {
+    TQelMemo memo;
+    EXPECT_TRUE(memo.setProperty("Lines", QStringList{"a", "b"}));
+    EXPECT_EQ(memo.Text(), "a\nb");
+    EXPECT_EQ(memo.property("lines").isValid(), false) << "property names keep their case in Qt";
+    EXPECT_EQ(memo.property("Lines").toStringList(), (QStringList{"a", "b"}));
+}
+
+TEST(Memo, SelectingTheLastLineByPositions) {
+    TQelMemo memo;
+    for (const char* line : {"1", "22", "333"})
+        memo.AddLine(line);
+    // As the window selects its newest line: the text's length less the line's.
+    const QString last = memo.Line(memo.LineCount() - 1);
+    memo.SetSelStart(static_cast<int>(memo.Text().size() - last.size()));
+    memo.SetSelLength(static_cast<int>(last.size()));
+    EXPECT_EQ(memo.SelStart(), 5);
+    EXPECT_EQ(memo.SelLength(), 3);
+    EXPECT_EQ(memo.textCursor().selectedText(), "333");
+}
+
+TEST(Memo, SelectionPositionsTable) {
+    TQelMemo memo;
+    memo.SetText("ab\ncd\nef");
+    const struct {
+        int start;
+        int length;
+        int selStart;
+        int selLength;
+        const char* selected;
+    } cases[] = {
+        {0, 2, 0, 2, "ab"},
+        {3, 2, 3, 2, "cd"},
+        {1, 4, 1, 4, "b\u2029cd"},
+        {6, 0, 6, 0, ""},
+        {7, 10, 7, 1, "f"},
+        {100, 5, 8, 0, ""},
+        {-3, 1, 0, 1, "a"},
+        {2, -1, 2, 0, ""},
+    };
+    for (const auto& row : cases) {
+        memo.SetSelStart(row.start);
+        memo.SetSelLength(row.length);
+        EXPECT_EQ(memo.SelStart(), row.selStart) << row.start << "," << row.length;
+        EXPECT_EQ(memo.SelLength(), row.selLength) << row.start << "," << row.length;
+        EXPECT_EQ(memo.textCursor().selectedText(), QString::fromUtf8(row.selected)) << row.start << "," << row.length;
+    }
+}
+
+TEST(Memo, SettingSelStartClearsTheSelection) {
+    TQelMemo memo;
+    memo.SetText("12345");
+    memo.SetSelStart(1);
+    memo.SetSelLength(3);
+    memo.SetSelStart(2);
+    EXPECT_EQ(memo.SelStart(), 2);
+    EXPECT_EQ(memo.SelLength(), 0);
+}
+
+TEST(Memo, SelectingScrollsTheLinesIntoView) {
+    QWidget window;
+    TQelMemo memo(&window);
+    ConfigureAsHistory(memo);
+    memo.setGeometry(0, 0, 200, 80);
+    ShowActive(window);
+    for (int i = 0; i < 100; ++i)
+        memo.AddLine(QString::number(i));
+    const QString last = memo.Line(99);
+    const int lastStart = static_cast<int>(memo.Text().size() - last.size());
+    const auto lastLineShows = [&] {
+        QTextCursor cursor(memo.document());
+        cursor.setPosition(lastStart);
+        return memo.viewport()->rect().contains(memo.cursorRect(cursor));
+    };
+    memo.SetSelStart(0);
+    EXPECT_EQ(memo.verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(lastLineShows());
+    memo.SetSelStart(lastStart);
+    memo.SetSelLength(static_cast<int>(last.size()));
+    EXPECT_TRUE(lastLineShows());
+    EXPECT_GT(memo.verticalScrollBar()->value(), 0);
+    memo.SetSelStart(0);
+    memo.SetSelLength(1);
+    EXPECT_EQ(memo.verticalScrollBar()->value(), 0) << "and back to the first line";
+}
+
+TEST(Memo, RightAlignedLinesEndAtTheRightEdge) {
+    QWidget window;
+    TQelMemo left(&window);
+    TQelMemo right(&window);
+    for (TQelMemo* memo : {&left, &right}) {
+        ConfigureAsHistory(*memo);
+        memo->resize(240, 100);
+        memo->AddLine("5");
+        memo->AddLine("123");
+    }
+    right.SetAlignment(Qt::AlignRight);
+    ShowActive(window);
+    EXPECT_EQ(right.Alignment(), Qt::AlignRight);
+    const auto lineEnd = [](TQelMemo& memo, int line) {
+        QTextCursor cursor(memo.document()->findBlockByNumber(line));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        return memo.cursorRect(cursor).x();
+    };
+    const int width = right.viewport()->width();
+    for (int line = 0; line < 2; ++line) {
+        EXPECT_GT(lineEnd(right, line), width - 12) << "line " << line;
+        EXPECT_LT(lineEnd(left, line), width / 2) << "line " << line;
+    }
+}
+
+TEST(Memo, ScrollBarsAndWordWrap) {
+    TQelMemo memo;
+    const struct {
+        TQelMemo::TScrollStyle style;
+        Qt::ScrollBarPolicy horizontal;
+        Qt::ScrollBarPolicy vertical;
+    } cases[] = {
+        {TQelMemo::ssNone, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff},
+        {TQelMemo::ssHorizontal, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOff},
+        {TQelMemo::ssVertical, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOn},
+        {TQelMemo::ssBoth, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOn},
+    };
+    for (const auto& row : cases) {
+        memo.SetScrollBars(row.style);
+        EXPECT_EQ(memo.horizontalScrollBarPolicy(), row.horizontal) << row.style;
+        EXPECT_EQ(memo.verticalScrollBarPolicy(), row.vertical) << row.style;
+        EXPECT_EQ(memo.ScrollBars(), row.style);
+    }
+    memo.SetWordWrap(false);
+    EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::NoWrap);
+    memo.SetWordWrap(true);
+    EXPECT_TRUE(memo.WordWrap());
+}
+
+// A memo between two fields, as the history pane sits above the input line.
+class MemoWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* widget : std::initializer_list<QWidget*>{&before, &memo, &after}) {
+            widget->setParent(&window);
+            layout->addWidget(widget);
+        }
+        ConfigureAsHistory(memo);
+        ShowActive(window);
+        memo.setFocus();
+        ASSERT_TRUE(memo.hasFocus());
+    }
+
+    QWidget window;
+    TQelEdit before;
+    TQelMemo memo;
+    TQelEdit after;
+};
+
+TEST_F(MemoWindow, EnterMovesTheFocusOnAndShiftEnterBack) {
+    QTest::keyClick(&memo, Qt::Key_Return);
+    EXPECT_TRUE(after.hasFocus());
+    memo.setFocus();
+    QTest::keyClick(&memo, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(before.hasFocus());
+}
+
+TEST_F(MemoWindow, CtrlEnterIsLeftToTheWindowsKeyDown) {
+    std::vector<std::pair<int, ShiftState>> keys;
+    QObject::connect(&memo, &TQelMemo::KeyDown, [&](int& key, ShiftState shift) {
+        if (key == 13) {
+            keys.emplace_back(key, shift);
+            before.setFocus();
+            key = 0;
+        }
+    });
+    QTest::keyClick(&memo, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(keys, (std::vector<std::pair<int, ShiftState>>{{13, ssCtrl}}));
+    EXPECT_TRUE(before.hasFocus());
+}
+
+TEST_F(MemoWindow, EnterWithLineBreaksWantedStartsANewLine) {
+    memo.setReadOnly(false);
+    memo.SetWantReturns(true);
+    memo.SetText("ab");
+    memo.SetSelStart(2);
+    QTest::keyClick(&memo, Qt::Key_Return);
+    EXPECT_TRUE(memo.hasFocus());
+    EXPECT_EQ(memo.Text(), "ab\n");
+}
+
+TEST_F(MemoWindow, EnterWithoutEnterAsTabStaysAndTypesNothing) {
+    memo.setReadOnly(false);
+    memo.SetEnterAsTab(false);
+    memo.SetText("ab");
+    QTest::keyClick(&memo, Qt::Key_Return);
+    EXPECT_TRUE(memo.hasFocus());
+    EXPECT_EQ(memo.Text(), "ab");
+}
+
+TEST_F(MemoWindow, FocusColoursFollowTheFocus) {
+    const QColor aqua(0, 255, 255);
+    EXPECT_EQ(memo.palette().color(QPalette::Active, QPalette::Base), aqua);
+    QTest::keyClick(&memo, Qt::Key_Tab);
+    ASSERT_TRUE(after.hasFocus());
+    EXPECT_EQ(memo.palette().color(QPalette::Active, QPalette::Base), ColorToQColor(clWindow));
+    EXPECT_EQ(memo.palette().color(QPalette::Active, QPalette::Text), ColorToQColor(clWindowText));
+    memo.SetColorFont(clRed);
+    EXPECT_EQ(memo.palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+    memo.setFocus();
+    memo.ColorFocused()->SetBackground(clLime);
+    EXPECT_EQ(memo.palette().color(QPalette::Active, QPalette::Base), QColor(0, 255, 0));
+    EXPECT_EQ(memo.palette().color(QPalette::Active, QPalette::Text), ColorToQColor(clWindowText));
+}
+
+TEST_F(MemoWindow, DoubleClickIsAnnounced) {
+    std::vector<TQelMemo*> senders;
+    QObject::connect(&memo, &TQelMemo::OnDblClick, [&](TQelMemo* sender) { senders.push_back(sender); });
+    QTest::mouseDClick(memo.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(senders, std::vector<TQelMemo*>{&memo});
+}
+
+TEST(MemoProperties, DefaultsOfANewMemo) {
+    TQelMemo memo;
+    EXPECT_TRUE(memo.EnterAsTab());
+    EXPECT_TRUE(memo.WantReturns());
+    EXPECT_FALSE(memo.WantTabs());
+    EXPECT_EQ(memo.ColorFocused()->Font(), clWindowText);
+    EXPECT_EQ(memo.ColorFocused()->Background(), clAqua);
+    EXPECT_EQ(memo.ColorFont(), clWindowText);
+    EXPECT_EQ(memo.Color(), clWindow);
+    EXPECT_EQ(memo.ScrollBars(), TQelMemo::ssNone);
+}
+
+}  // namespace
+}  // namespace sw
