@@ -167,7 +167,11 @@ TQelSumwright::NestingGuard::NestingGuard(TQelSumwright& engine) : FEngine(engin
     ++FEngine.FNestingDepth;
 }
 
-TQelSumwright::NestingGuard::~NestingGuard() { --FEngine.FNestingDepth; }
+TQelSumwright::NestingGuard::~NestingGuard() {
+    // Back at the outermost level the evaluation is over: the next one may meet
+    // other selected units and other values of the same names.
+    if (--FEngine.FNestingDepth == 0) FEngine.FResolvedValues.clear();
+}
 
 std::string TQelSumwright::Evaluate(std::string_view text) {
     NestingGuard nesting(*this);

@@ -132,17 +132,28 @@ void TQelSumwright::ResolveOperand(std::string& body, std::string& unit) {
         // The unit written on the name applies to the whole value: x'm' with x
         // holding 2+3 is 2+3'm'.
         if (!unit.empty()) value += "'" + unit + "'";
-        std::string result;
-        {
-            ResolvingEntry entry(FResolving, name);
-            result = Evaluate(value);
-        }
+        std::string result = ResolvedValue(name, value);
         SplitUnit(result, unit);
         body = std::move(result);
     } catch (const EQelFormula& error) {
         // Each name on the way out adds itself: x:y:x:Recursion encountered.
         throw EQelFormula(name + ":" + error.Message());
     }
+}
+
+std::string TQelSumwright::ResolvedValue(const std::string& name, const std::string& expression) {
+    // Within one evaluation the same expression always has the same value, so
+    // it is evaluated once. Only values are kept: an error ends the evaluation.
+    if (const auto known = FResolvedValues.find(expression); known != FResolvedValues.end()) {
+        return known->second;
+    }
+    std::string result;
+    {
+        ResolvingEntry entry(FResolving, name);
+        result = Evaluate(expression);
+    }
+    FResolvedValues.emplace(expression, result);
+    return result;
 }
 
 bool TQelSumwright::IsBeingResolved(std::string_view name) const {

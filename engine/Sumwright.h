@@ -11,15 +11,20 @@
 //                   operand hook, constants, Roman numerals, number test, unit.
 // Every intermediate value passes as an 18-digit number text, optionally
 // followed by a quoted unit (5000'm'), so 1/3*3 shows the rounding.
+// Quantities are converted at once into the unit selected in each category of
+// the owned catalogue (UnitCategories), and their units are kept in canonical
+// form (NormalizeUnit): one factor per category, in catalogue order.
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/Errors.h"
+#include "units/UnitConversion.h"
 
 namespace sw {
 
@@ -45,6 +50,11 @@ public:
 
     const TQelResolveOperandEvent& OnResolveOperand() const { return FOnResolveOperand; }
     void SetOnResolveOperand(TQelResolveOperandEvent handler) { FOnResolveOperand = std::move(handler); }
+
+    // The unit catalogue, created with the built-in categories; the owner adds
+    // custom categories and selects each category's unit through it.
+    TQelUnitCategories& UnitCategories() { return FUnitCategories; }
+    const TQelUnitCategories& UnitCategories() const { return FUnitCategories; }
 
     // Numeral conversions; they need no engine and change the text in place.
     // "$FF" and "-$FF" to "255" and "-255"; raises "Invalid hexadecimal operand".
@@ -77,8 +87,18 @@ public:
     // A body that begins with a function name becomes the function's value text.
     void ApplyFunction(std::string& body);
     std::string ApplyOperator(std::string_view left, std::string_view right, char op);
-    // The quantity text of a number with a written unit.
+    // The quantity text of a number with a written unit: 5 and "km/hr" give
+    // 1.38888888888888889'm/s' with m and s selected.
     std::string ApplyUnit(const std::string& number, const std::string& unit);
+    // A product of factors "symbol" or "symbol^n" joined by "*", with at most one
+    // "/" after which every factor counts negatively, to the canonical unit
+    // text: "m^1*s^1*m^1/s^2" gives "m^2/s". Raises "Unit exponent out of range".
+    std::string NormalizeUnit(std::string_view text);
+    // Every factor of a "*"-joined product with its exponent negated:
+    // "m*s^-2" gives "m^-1*s^2".
+    static std::string InvertUnit(std::string_view text);
+    // 1-based position of the first "*", "/" or "^", or length + 1.
+    static std::size_t FindUnitOperator(std::string_view text);
 
 private:
     // Counts one level of nesting for its lifetime; raises "Expression is too
@@ -104,17 +124,45 @@ private:
     // The operand hook stage: a name the hook knows gives way to its evaluated
     // value, whose unit replaces the written one.
     void ResolveOperand(std::string& body, std::string& unit);
+    // The value of a name's expression, evaluated with the name on the
+    // recursion guard unless this evaluation has already computed it.
+    std::string ResolvedValue(const std::string& name, const std::string& expression);
     bool IsBeingResolved(std::string_view name) const;
     // The unit of an operator's result, from the operands' units and the whole
     // exponent that "^" and "`" apply.
     std::string OperatorResultUnit(char op, const std::string& leftUnit,
                                    const std::string& rightUnit, long long exponent);
+    // The canonical unit of a product (rightSign 1) or quotient (rightSign -1).
+    std::string CombinedUnit(std::string_view left, std::string_view right, int rightSign);
+    // The canonical unit raised to a whole power; no unit for the power 0.
+    std::string RaisedUnit(std::string_view unit, long long exponent);
+    // Adds the factors of a product text to FExponents, times `sign` before its
+    // "/" and times -sign after it.
+    void AddUnitExponents(std::string_view text, int sign);
+    void AddUnitExponent(std::string_view symbol, long long exponent);
+    // The canonical unit text of FExponents.
+    std::string CanonicalUnitText() const;
 
-    // The unit work list and the unit catalogue join these fields when quantities
-    // with units are converted; until then every written unit is unknown.
+    // One unit symbol of a unit being normalised, its exponent and the catalogue
+    // position that orders it.
+    struct UnitExponent {
+        std::string symbol;
+        int exponent = 0;
+        int category = 0;
+    };
+
+    // Work list of NormalizeUnit: one entry per symbol met, cleared at every use.
+    std::vector<UnitExponent> FExponents;
     TQelResolveOperandEvent FOnResolveOperand;
+    TQelUnitCategories FUnitCategories;
     // Names whose values are being evaluated, innermost last: the recursion guard.
     std::vector<std::string> FResolving;
+    // Values of resolved names within one outermost evaluation, keyed by the
+    // expression evaluated for them (value text and written unit). A name used
+    // many times is evaluated once: x2=x1+x1, x1=x0+x0 ... stays linear.
+    // Emptied whenever the nesting depth returns to 0, since the selected units
+    // and the names' values may change between evaluations.
+    std::unordered_map<std::string, std::string> FResolvedValues;
     int FNestingDepth = 0;
 };
 

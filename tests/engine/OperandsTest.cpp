@@ -39,15 +39,18 @@ TEST(OperandTest, WrittenUnitSyntax) {
     });
 }
 
-TEST(OperandTest, WrittenUnitWithoutCategoriesIsUnknown) {
+TEST(OperandTest, WrittenUnitIsTheLastStage) {
     ExpectOutcomes({
-        {"5'm'", "UnitConversion: Unit 'm' not found in any category"},
-        {"5'km/hr'", "UnitConversion: Unit 'km' not found in any category"},
-        {"5'm^2'", "UnitConversion: Unit 'm' not found in any category"},
-        {"5'^2'", "UnitConversion: Unit '' not found in any category"},
-        {"(2)'s*m'", "UnitConversion: Unit 's' not found in any category"},
+        {"5'm'", "5'm'"},
+        {"(2)'s*m'", "2'm*s'"},
+        {"3!'km'", "6000'm'"},
+        {"$A'km'", "10000'm'"},
+        {"x'km'", "10000'm'"},
+        {"PI'mm'", "0.00314159265358979324'm'"},
+        {"5'mm*xyz'", "UnitConversion: Unit 'xyz' not found in any category"},
         // The unit stage comes after the number test.
         {"a'm'", "Expression: Invalid operand"},
+        {"a'xyz'", "Expression: Invalid operand"},
     });
 }
 
