@@ -35,6 +35,17 @@ const std::vector<OptionSpec>& Options() {
          "define a variable: NAME (letters, any case) stands for\n"
          "VALUE, which may itself be an expression; repeatable",
          DefineVariable},
+        {"unit", "SYMBOL",
+         "select the unit SYMBOL in the category that holds it:\n"
+         "quantities of that category are expressed in it\n"
+         "(--unit km turns 5'mi' into 8.04672'km'); repeatable",
+         [](CliSettings& settings, std::string_view symbol) { settings.selectedUnits.emplace_back(symbol); }},
+        {"units", "FILE",
+         "load custom unit categories from the INI file FILE,\n"
+         "one category per [section], one unit per line\n"
+         "SYMBOL[:NAME]=FACTOR; rejected lines are reported\n"
+         "on standard error; repeatable",
+         [](CliSettings& settings, std::string_view file) { settings.unitFiles.emplace_back(file); }},
         {"help", "", "show this help and exit",
          [](CliSettings& settings, std::string_view) { settings.showHelp = true; }},
     };

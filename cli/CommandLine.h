@@ -16,6 +16,11 @@ struct VariableDefinition {
 
 struct CliSettings {
     std::vector<VariableDefinition> variables;
+    // Custom units files, loaded in this order after the built-in categories.
+    std::vector<std::string> unitFiles;
+    // Unit symbols to select, each in the category that holds it, after the
+    // units files are loaded.
+    std::vector<std::string> selectedUnits;
     std::vector<std::string> expressions;
     bool showHelp = false;
 };

@@ -2,6 +2,7 @@
 // one line per expression, the result text exactly as the engine returns it.
 
 #include "cli/CommandLine.h"
+#include "cli/UnitOptions.h"
 #include "cli/Variables.h"
 #include "engine/Sumwright.h"
 #include "util/NumberText.h"
@@ -43,6 +44,12 @@ int EvaluateAll(sw::TQelSumwright& engine, const sw::cli::CliSettings& settings)
     return allEvaluated ? kAllEvaluated : kSomeFailed;
 }
 
+int ReportUsageError(const sw::cli::UsageError& error) {
+    std::cerr << "sumwright-cli: " << error.what() << "\n"
+              << "Try 'sumwright-cli --help' for the options.\n";
+    return kUsageError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,18 +58,21 @@ int main(int argc, char** argv) {
     try {
         settings = sw::cli::ParseCommandLine({argv + 1, argv + argc});
     } catch (const sw::cli::UsageError& error) {
-        std::cerr << "sumwright-cli: " << error.what() << "\n"
-                  << "Try 'sumwright-cli --help' for the options.\n";
-        return kUsageError;
+        return ReportUsageError(error);
     }
     if (settings.showHelp) {
         std::cout << sw::cli::HelpText();
         return kAllEvaluated;
     }
 
+    sw::TQelSumwright engine;
+    try {
+        sw::cli::ApplyUnitOptions(settings, engine, std::cerr);
+    } catch (const sw::cli::UsageError& error) {
+        return ReportUsageError(error);
+    }
     sw::cli::VariableTable variables;
     for (const sw::cli::VariableDefinition& definition : settings.variables) variables.Define(definition);
-    sw::TQelSumwright engine;
     engine.SetOnResolveOperand([&variables](std::string& text) { variables.Resolve(text); });
     return EvaluateAll(engine, settings);
 }
