@@ -1,5 +1,6 @@
 #include "controls/Edit.h"
 #include "controls/Memo.h"
+#include "controls/StoredProperty.h"
 
 #include "ActiveWindow.h"
 
@@ -46,8 +47,10 @@ TEST(Memo, LinesCanBeSetAndReadByName) {
     TQelMemo memo;
     EXPECT_TRUE(memo.setProperty("Lines", QStringList{"a", "b"}));
     EXPECT_EQ(memo.Text(), "a\nb");
-    EXPECT_EQ(memo.property("lines").isValid(), false) << "property names keep their case in Qt";
-    EXPECT_EQ(memo.property("Lines").toStringList(), (QStringList{"a", "b"}));
+    const auto lines = StoredProperty::Find(memo, "lines");
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(lines->Kind(), StoredKind::StringList);
+    EXPECT_EQ(lines->Read().toStringList(), (QStringList{"a", "b"}));
 }
 
 TEST(Memo, SelectingTheLastLineByPositions) {
