@@ -6,6 +6,7 @@
 #   name.out         the exact standard output
 #   name.out-has     lines that must each occur in standard output
 #   name.err-has     lines that must each occur in standard error
+# Data files that a case needs (name.Ini) lie beside it.
 set(arguments "")
 if(EXISTS "${CASE}.args")
   file(STRINGS "${CASE}.args" arguments)
@@ -15,7 +16,11 @@ if(EXISTS "${CASE}.in")
   set(input "${CASE}.in")
 endif()
 
+# The program runs in the cases' folder, so that a case names its own data
+# files (a units file) without a path.
+get_filename_component(case_folder "${CASE}" DIRECTORY)
 execute_process(COMMAND "${CLI}" ${arguments}
+                WORKING_DIRECTORY "${case_folder}"
                 INPUT_FILE "${input}"
                 OUTPUT_VARIABLE output
                 ERROR_VARIABLE errors
