@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -7,7 +8,9 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include "DecimalToFloat.h"
 #include "Exception.h"
+#include "FloatToDecimal.h"
 
 namespace sw {
 
@@ -33,22 +36,55 @@ locale_t CLocale() {
 // The significant digits of |value| rounded to `precision` digits, trailing
 // zeros dropped, and the decimal exponent E with value = 0.d1d2... x 10^E.
 struct DecimalDigits {
-    std::string digits;
+    char digits[64] = {};
+    int count = 0;
     int exponent = 0;
 };
 
-DecimalDigits ToDecimalDigits(long double value, int precision) {
+void DropTrailingZeros(DecimalDigits& d) {
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+}
+
+// Precisions beyond the 18 digits that the exact fast rounding serves.
+DecimalDigits PrintedDecimalDigits(long double value, int precision) {
     // glibc's printf rounds exactly (to nearest, ties to even).
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*Le", precision - 1, std::fabs(value));
     DecimalDigits result;
     const char* p = buffer;
     for (; *p && *p != 'e'; ++p) {
-        if (IsDigit(*p)) result.digits += *p;
+        if (IsDigit(*p)) result.digits[result.count++] = *p;
     }
     result.exponent = std::atoi(p + 1) + 1;
-    while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+    DropTrailingZeros(result);
     return result;
+}
+
+// Writes the `count` lowest decimal digits of n, leading zeros included.
+void WriteDigits(std::uint64_t n, int count, char* out) {
+    for (int i = count - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+}
+
+DecimalDigits ToDecimalDigits(long double value, int precision) {
+    if (precision < 1 || precision > 18) return PrintedDecimalDigits(value, precision);
+    const Decimal rounded = RoundToSignificantDigits(value, precision);
+    DecimalDigits result;
+    WriteDigits(rounded.significand, precision, result.digits);
+    result.count = precision;
+    result.exponent = rounded.exponent + precision;
+    DropTrailingZeros(result);
+    return result;
+}
+
+// strtold's exact conversion of a text that TryTextToFloat has checked, with
+// its separator (at `separator`, if any) spelt as the C locale's ".".
+long double ExactTextToFloat(std::string_view text, std::size_t separator) {
+    std::string plain(text);
+    if (separator != std::string_view::npos) plain[separator] = '.';
+    return strtold_l(plain.c_str(), nullptr, CLocale());
 }
 
 // Reads an optional sign and decimal digits (blanks around); false on anything else
@@ -97,15 +133,16 @@ std::string FloatToGeneralText(long double value, int precision) {
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
     const DecimalDigits d = ToDecimalDigits(value, precision);
-    const int n = static_cast<int>(d.digits.size());
+    const int n = d.count;
     const int e = d.exponent;
     std::string text;
+    text.reserve(32);
     if (value < 0) text += '-';
     if (e > precision || e < -3) {
         text += d.digits[0];
         if (n > 1) {
             text += g_separator;
-            text.append(d.digits, 1);
+            text.append(d.digits + 1, static_cast<std::size_t>(n - 1));
         }
         text += 'E';
         text += std::to_string(e - 1);
@@ -113,14 +150,14 @@ std::string FloatToGeneralText(long double value, int precision) {
         text += '0';
         text += g_separator;
         text.append(static_cast<std::size_t>(-e), '0');
-        text += d.digits;
+        text.append(d.digits, static_cast<std::size_t>(n));
     } else if (n <= e) {
-        text += d.digits;
+        text.append(d.digits, static_cast<std::size_t>(n));
         text.append(static_cast<std::size_t>(e - n), '0');
     } else {
-        text.append(d.digits, 0, static_cast<std::size_t>(e));
-        text += g_separator;
         text.append(d.digits, static_cast<std::size_t>(e));
+        text += g_separator;
+        text.append(d.digits + e, static_cast<std::size_t>(n - e));
     }
     return text;
 }
@@ -132,22 +169,41 @@ std::string FloatToFixedText(long double value, int decimals) {
     if (decimals < 0) decimals = 0;
     // The decimal exponent counts the significant digits before the separator;
     // it is 0 or less below 1, where the leading zeros are not significant.
+    // Zero counts as one digit.
+    std::uint64_t scaled = 0;
     const int exponent = value == 0 ? 1 : ToDecimalDigits(value, 18).exponent;
-    if (exponent + decimals > 18) {
-        // More digits than the type carries: keep 18 significant ones.
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.17Le", value);
-        value = strtold_l(buffer, nullptr, CLocale());
+    if (static_cast<long long>(exponent) + decimals > 18) {
+        // More digits than the type carries: keep 18 significant ones, all
+        // written, trailing zeros too.
         decimals = std::max(0, 18 - exponent);
-    }
-    // Below 10^18: at most 19 characters before the separator, sign included.
-    std::string text(static_cast<std::size_t>(decimals) + 24, '\0');
-    text.resize(static_cast<std::size_t>(
-        std::snprintf(text.data(), text.size(), "%.*Lf", decimals, value)));
-    if (g_separator != '.') {
-        for (char& c : text) {
-            if (c == '.') c = g_separator;
+        if (value != 0) {
+            const Decimal d = RoundToSignificantDigits(value, 18);
+            scaled = d.significand;
+            for (int i = exponent; i > 18; --i) scaled *= 10;
         }
+    } else {
+        // At most 18 significant digits: |value| < 10^exponent.
+        scaled = RoundToDecimalPlaces(value, decimals);
+    }
+    // Below 10^18: at most 19 digits before the separator, and the sign.
+    char digits[20];
+    int count = 1;
+    for (std::uint64_t limit = 10; count < 20 && scaled >= limit; limit *= 10) ++count;
+    WriteDigits(scaled, count, digits);
+    const int wholeDigits = std::max(1, count - decimals);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(wholeDigits + decimals) + 2);
+    if (std::signbit(value)) text += '-';
+    if (count > decimals) {
+        text.append(digits, static_cast<std::size_t>(wholeDigits));
+    } else {
+        text += '0';
+    }
+    if (decimals > 0) {
+        text += g_separator;
+        const int zeros = std::max(0, decimals - count);
+        text.append(static_cast<std::size_t>(zeros), '0');
+        text.append(digits + (count > decimals ? wholeDigits : 0), static_cast<std::size_t>(decimals - zeros));
     }
     return text;
 }
@@ -200,36 +256,54 @@ bool IsIntegerText(std::string_view text) {
 
 bool TryTextToFloat(std::string_view text, long double& value) {
     text = TrimBlanks(text);
-    std::string plain;
-    plain.reserve(text.size());
+    DecimalNumber number;
     std::size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) plain += text[i++];
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number.negative = text[i++] == '-';
+    // The first 19 significant digits are kept; later ones only move the
+    // exponent (before the separator) or mark the number as truncated.
     int mantissaDigits = 0;
+    int keptDigits = 0;
     bool separatorSeen = false;
+    std::size_t separator = std::string_view::npos;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (IsDigit(c)) {
             ++mantissaDigits;
-            plain += c;
+            if (keptDigits < 19 && (keptDigits > 0 || c != '0')) {
+                number.digits = number.digits * 10 + static_cast<unsigned>(c - '0');
+                ++keptDigits;
+                if (separatorSeen) --number.exponent;
+            } else if (keptDigits == 0) {
+                if (separatorSeen) --number.exponent;
+            } else {
+                if (c != '0') number.truncated = true;
+                if (!separatorSeen) ++number.exponent;
+            }
         } else if (c == g_separator && !separatorSeen) {
             separatorSeen = true;
-            plain += '.';
+            separator = i;
         } else {
             break;
         }
     }
     if (mantissaDigits == 0) return false;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        plain += 'E';
         ++i;
-        if (i < text.size() && (text[i] == '-' || text[i] == '+')) plain += text[i++];
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativeExponent = text[i++] == '-';
+        // Past a billion the exponent settles the result alone; the cap keeps
+        // the sum with the digit count from overflowing.
+        long long exponent = 0;
         int exponentDigits = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) plain += text[i];
+        for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) {
+            if (exponent < 1000000000) exponent = exponent * 10 + (text[i] - '0');
+        }
         if (exponentDigits == 0) return false;
+        number.exponent += negativeExponent ? -exponent : exponent;
     }
     if (i != text.size()) return false;
-    char* end = nullptr;
-    const long double result = strtold_l(plain.c_str(), &end, CLocale());
+    long double result = 0;
+    if (!TryDecimalToFloat(number, result)) result = ExactTextToFloat(text, separator);
     if (std::isinf(result)) return false;
     value = result;
     return true;

@@ -1,0 +1,189 @@
+#include "FloatToDecimal.h"
+
+#include "PowersOfTen.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace sw {
+
+namespace {
+
+constexpr std::uint64_t kPowers[] = {
+    1ULL,
+    10ULL,
+    100ULL,
+    1000ULL,
+    10000ULL,
+    100000ULL,
+    1000000ULL,
+    10000000ULL,
+    100000000ULL,
+    1000000000ULL,
+    10000000000ULL,
+    100000000000ULL,
+    1000000000000ULL,
+    10000000000000ULL,
+    100000000000000ULL,
+    1000000000000000ULL,
+    10000000000000000ULL,
+    100000000000000000ULL,
+    1000000000000000000ULL,
+    10000000000000000000ULL,
+};
+
+// |value| = significand × 2^exponent with the significand's top bit set.
+struct Binary {
+    std::uint64_t significand = 0;
+    int exponent = 0;
+};
+
+// A finite, nonzero value's exact binary form; denormals are normalised, which
+// changes nothing about the value.
+Binary Decompose(long double value) {
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    unsigned char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    std::memcpy(&significand, bytes, sizeof significand);
+    std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7FFF;
+    Binary b;
+    const int shift = __builtin_clzll(significand);
+    b.significand = significand << shift;
+    b.exponent = (biased == 0 ? 1 : biased) - 16383 - 63 - shift;
+    return b;
+}
+
+int DigitCount(std::uint64_t n) {
+    int count = 1;
+    while (count < 20 && n >= kPowers[count]) ++count;
+    return count;
+}
+
+// round(|x| × 10^k) to nearest, ties to even, for a product below 2^64.
+// False when the 128-bit power of ten leaves it too close to a tie to tell.
+bool RoundScaled(const Binary& x, int k, std::uint64_t& result) {
+    const WidePower power = PowerOfTen(k);
+    const WideProduct product = MultiplySignificand(x.significand, power);
+    // The product is the scaled value times 2^shift; it lies in [2^190, 2^192),
+    // so a value below 2^64 has a shift of at least 127.
+    const int shift = -(x.exponent + power.exponent);
+    if (shift >= 256) {
+        result = 0;  // below 2^-64
+        return true;
+    }
+    const std::uint64_t whole = BitsFrom(product, shift);
+    const std::uint64_t fraction = BitsFrom(product, shift - 64);
+    constexpr std::uint64_t kHalf = 1ULL << 63;
+    bool up = false;
+    if (power.exact) {
+        const bool beyond = AnyBitBelow(product, shift - 64);
+        up = fraction > kHalf || (fraction == kHalf && (beyond || (whole & 1)));
+    } else {
+        // The power's relative error of 2^-126 moves a value below 2^64 by
+        // less than 2^-62, 4 units of the fraction; cutting the fraction's
+        // lower bits takes less than one more.
+        constexpr std::uint64_t kMargin = 16;
+        if (fraction >= kHalf - kMargin && fraction <= kHalf + kMargin) return false;
+        up = fraction > kHalf;
+    }
+    result = whole + (up ? 1 : 0);
+    return true;
+}
+
+// A whole number below 2^64 rounded to `precision` digits by integer division.
+Decimal RoundWholeNumber(std::uint64_t n, int precision) {
+    const int count = DigitCount(n);
+    Decimal d;
+    d.exponent = count - precision;
+    if (count <= precision) {
+        d.significand = n * kPowers[precision - count];
+        return d;
+    }
+    const std::uint64_t divisor = kPowers[count - precision];
+    std::uint64_t quotient = n / divisor;
+    const std::uint64_t remainder = n % divisor;
+    const std::uint64_t rest = divisor - remainder;
+    if (remainder > rest || (remainder == rest && (quotient & 1))) ++quotient;
+    if (quotient == kPowers[precision]) {
+        quotient = kPowers[precision - 1];
+        ++d.exponent;
+    }
+    d.significand = quotient;
+    return d;
+}
+
+// The digits of a printf text (sign, point and exponent skipped) as one number.
+std::uint64_t DigitsOf(const char* text, const char* end) {
+    std::uint64_t n = 0;
+    for (const char* p = text; p != end; ++p) {
+        if (*p >= '0' && *p <= '9') n = n * 10 + static_cast<unsigned>(*p - '0');
+    }
+    return n;
+}
+
+// printf's exact rounding, for the values next to a tie.
+Decimal PrintedSignificantDigits(long double value, int precision) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", precision - 1, std::fabs(value));
+    const char* e = std::strchr(buffer, 'e');
+    Decimal d;
+    d.significand = DigitsOf(buffer, e);
+    d.exponent = std::atoi(e + 1) - (precision - 1);
+    return d;
+}
+
+std::uint64_t PrintedDecimalPlaces(long double value, int decimals) {
+    std::string buffer(static_cast<std::size_t>(decimals) + 24, '\0');
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*Lf", decimals, std::fabs(value));
+    return DigitsOf(buffer.data(), buffer.data() + length);
+}
+
+}  // namespace
+
+int DecimalExponentOfPowerOfTwo(int n) {
+    // log10 2 × 2^32 rounded down: exact over the range, as a test checks
+    // against 10^d ≤ 2^n < 10^(d+1) for each n.
+    return static_cast<int>((n * 1292913986LL) >> 32);
+}
+
+Decimal RoundToSignificantDigits(long double value, int precision) {
+    const Binary x = Decompose(value);
+    if (x.exponent <= 0 && x.exponent >= -63 &&
+        (x.exponent == 0 || (x.significand << (64 + x.exponent)) == 0)) {
+        return RoundWholeNumber(x.significand >> -x.exponent, precision);
+    }
+    // |value| lies in [2^n, 2^(n+1)) with n = exponent + 63, so its decimal
+    // exponent is this or one more.
+    const int lowest = DecimalExponentOfPowerOfTwo(x.exponent + 63);
+    int k = precision - 1 - lowest;
+    std::uint64_t rounded = 0;
+    if (!RoundScaled(x, k, rounded)) return PrintedSignificantDigits(value, precision);
+    if (rounded >= kPowers[precision]) {
+        --k;
+        if (!RoundScaled(x, k, rounded)) return PrintedSignificantDigits(value, precision);
+    }
+    if (rounded == kPowers[precision]) {
+        rounded = kPowers[precision - 1];
+        --k;
+    }
+    Decimal d;
+    d.significand = rounded;
+    d.exponent = -k;
+    return d;
+}
+
+std::uint64_t RoundToDecimalPlaces(long double value, int decimals) {
+    if (value == 0) return 0;
+    std::uint64_t rounded = 0;
+    if (decimals > kMaxPowerOfTen || !RoundScaled(Decompose(value), decimals, rounded)) {
+        return PrintedDecimalPlaces(value, decimals);
+    }
+    return rounded;
+}
+
+}  // namespace sw
