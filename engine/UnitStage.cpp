@@ -100,7 +100,7 @@ void TQelSumwright::AddUnitExponents(std::string_view text, int sign) {
         if (end < text.size() && text[end] == '^') {
             const std::string_view power = text.substr(end + 1);
             const std::size_t powerEnd = FindUnitOperator(power) - 1;
-            exponent = TextToInt64(power.substr(0, powerEnd));
+            exponent = CheckedUnitExponent(TextToInt64(power.substr(0, powerEnd)));
             end += 1 + powerEnd;
         }
         AddUnitExponent(symbol, sign * exponent);
@@ -160,7 +160,7 @@ std::string TQelSumwright::InvertUnit(std::string_view text) {
             inverted += "^-1";
         } else {
             inverted.append(factor.substr(0, caret + 1));
-            inverted += std::to_string(-TextToInt64(factor.substr(caret + 1)));
+            inverted += std::to_string(-CheckedUnitExponent(TextToInt64(factor.substr(caret + 1))));
         }
         if (end == std::string_view::npos) break;
         inverted += '*';

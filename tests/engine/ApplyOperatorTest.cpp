@@ -87,6 +87,28 @@ TEST(ApplyOperatorTest, UnitsOfSumsAndComparisons) {
     });
 }
 
+TEST(ApplyOperatorTest, UnitsOfProductsQuotientsAndPowers) {
+    ExpectOperatorOutcomes({
+        {"2'm'", '*', "3's'", "6'm*s'"},
+        {"2", '*', "3's^-1'", "6's^-1'"},
+        {"1'm^-1*s^-1'", '*', "1'm'", "1's^-1'"},
+        {"6'm/s'", '/', "2'm'", "3's^-1'"},
+        {"6'm'", '/', "2'm'", "3"},
+        {"1", '/', "4'm^2/s'", "0.25's/m^2'"},
+        {"7'm'", '\\', "2's'", "3'm/s'"},
+        {"2'm/s'", '^', "2", "4'm^2/s^2'"},
+        {"2'm/s'", '^', "-1", "0.5's/m'"},
+        {"2'm'", '^', "0", "1"},
+        {"4'm^2'", '`', "0.5", "16'm^4'"},
+        {"2'm'", '`', "-1", "0.5'm^-1'"},
+        {"2'm'", '`', "0", "Expression: Division by zero undefined"},
+        {"2'm^1073741824'", '*', "1'm^1073741824'", "Expression: Unit exponent out of range"},
+        // A base of 1: the value is computed first, and 2 to that power is too large.
+        {"1'm^2'", '^', "1073741824", "Expression: Unit exponent out of range"},
+        {"1'zz'", '*', "1", "UnitConversion: Unit 'zz' not found in any category"},
+    });
+}
+
 TEST(ApplyOperatorTest, ThroughTheEvaluator) {
     TQelSumwright engine;
     EXPECT_EQ(test::EvaluateOutcome(engine, "7%3"), "1");

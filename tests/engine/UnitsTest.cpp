@@ -196,6 +196,10 @@ TEST(UnitTextTest, NormalizeUnit) {
     EXPECT_EQ(engine.NormalizeUnit("m^2*m^-2"), "");
     EXPECT_EQ(engine.NormalizeUnit(""), "");
     EXPECT_EQ(engine.NormalizeUnit("m*s"), "m*s");
+    EXPECT_EQ(test::OutcomeOf([&] { return engine.NormalizeUnit("m^9223372036854775807"); }),
+              "Expression: Unit exponent out of range");
+    EXPECT_EQ(test::OutcomeOf([&] { return engine.NormalizeUnit("m*xyz"); }),
+              "UnitConversion: Unit 'xyz' not found in any category");
 }
 
 TEST(UnitTextTest, InvertUnit) {
