@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EngineOutcome.h"
+#include "util/NumberText.h"
 #include "util/StringUtils.h"
 
 namespace sw {
@@ -52,6 +53,16 @@ TEST(UnitsTest, QuantitiesAreExpressedInTheSelectedUnits) {
         // Symbols are case-sensitive: mb is neither Mb nor MB.
         {"5'mb'", "UnitConversion: Unit 'mb' not found in any category"},
     });
+}
+
+TEST(UnitsTest, ConversionUsesTheRegionalSeparator) {
+    SetDecimalSeparator(',');
+    TQelSumwright engine;
+    const std::string miles = EvaluateOutcome(engine, "1'mi'");
+    const std::string kilometres = EvaluateOutcome(engine, "2,5'km'");
+    SetDecimalSeparator('.');
+    EXPECT_EQ(miles, "1609,344'm'");
+    EXPECT_EQ(kilometres, "2500'm'");
 }
 
 TEST(UnitsTest, CanonicalUnitTexts) {
