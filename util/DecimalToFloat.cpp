@@ -59,7 +59,12 @@ bool RoundToExtended(std::uint64_t digits, int exponent, Extended& result) {
     }
     // A denormal keeps fewer bits: those from 2^-16445 up.
     const int shift = top - 63 + (biased >= 1 ? 0 : 1 - biased);
-    if (shift > 190) return false;  // at the very bottom of the denormals
+    if (shift >= 256) {
+        // Below 2^-64 of the smallest denormal: zero.
+        result.biasedExponent = 0;
+        result.significand = 0;
+        return true;
+    }
     std::uint64_t significand = BitsFrom(product, shift);
     const std::uint64_t fraction = BitsFrom(product, shift - 64);
     constexpr std::uint64_t kHalf = 1ULL << 63;

@@ -64,34 +64,68 @@ int DigitCount(std::uint64_t n) {
     return count;
 }
 
-// round(|x| × 10^k) to nearest, ties to even, for a product below 2^64.
-// False when the 128-bit power of ten leaves it too close to a tie to tell.
-bool RoundScaled(const Binary& x, int k, std::uint64_t& result) {
+// |x| × 10^k for a product below 2^64: its whole part and the first 64 bits
+// of its fraction.
+struct Scaled {
+    std::uint64_t whole = 0;
+    std::uint64_t fraction = 0;
+    bool exact = false;   // the power of ten was exact, so are the bits
+    bool beyond = false;  // further bits of the fraction are set
+};
+
+// The power's relative error of 2^-126 moves a product below 2^64 by less
+// than 2^-62, 4 units of the fraction's last bit; cutting the fraction's
+// lower bits takes less than one more. Inexact products this close to a tie
+// are left undecided.
+constexpr std::uint64_t kMargin = 16;
+
+Scaled Scale(const Binary& x, int k) {
     const WidePower power = PowerOfTen(k);
     const WideProduct product = MultiplySignificand(x.significand, power);
+    Scaled s;
+    s.exact = power.exact;
     // The product is the scaled value times 2^shift; it lies in [2^190, 2^192),
     // so a value below 2^64 has a shift of at least 127.
     const int shift = -(x.exponent + power.exponent);
     if (shift >= 256) {
-        result = 0;  // below 2^-64
-        return true;
+        s.beyond = true;  // below 2^-64
+        return s;
     }
-    const std::uint64_t whole = BitsFrom(product, shift);
-    const std::uint64_t fraction = BitsFrom(product, shift - 64);
+    s.whole = BitsFrom(product, shift);
+    s.fraction = BitsFrom(product, shift - 64);
+    s.beyond = AnyBitBelow(product, shift - 64);
+    return s;
+}
+
+// round(s) to nearest, ties to even; false when too close to a tie to tell.
+bool RoundWhole(const Scaled& s, std::uint64_t& result) {
     constexpr std::uint64_t kHalf = 1ULL << 63;
     bool up = false;
-    if (power.exact) {
-        const bool beyond = AnyBitBelow(product, shift - 64);
-        up = fraction > kHalf || (fraction == kHalf && (beyond || (whole & 1)));
+    if (s.exact) {
+        up = s.fraction > kHalf || (s.fraction == kHalf && (s.beyond || (s.whole & 1)));
     } else {
-        // The power's relative error of 2^-126 moves a value below 2^64 by
-        // less than 2^-62, 4 units of the fraction; cutting the fraction's
-        // lower bits takes less than one more.
-        constexpr std::uint64_t kMargin = 16;
-        if (fraction >= kHalf - kMargin && fraction <= kHalf + kMargin) return false;
-        up = fraction > kHalf;
+        if (s.fraction >= kHalf - kMargin && s.fraction <= kHalf + kMargin) return false;
+        up = s.fraction > kHalf;
     }
-    result = whole + (up ? 1 : 0);
+    result = s.whole + (up ? 1 : 0);
+    return true;
+}
+
+// round(s / 10) likewise: the last digit of the whole part and the fraction
+// against 5.
+bool RoundTenth(const Scaled& s, std::uint64_t& result) {
+    const std::uint64_t quotient = s.whole / 10;
+    const auto last = static_cast<unsigned>(s.whole % 10);
+    bool up = false;
+    if (last != 4 && last != 5) {
+        up = last > 5;
+    } else if (s.exact) {
+        up = last == 5 && (s.fraction != 0 || s.beyond || (quotient & 1));
+    } else {
+        if (last == 5 ? s.fraction <= kMargin : s.fraction >= ~kMargin) return false;
+        up = last == 5;
+    }
+    result = quotient + (up ? 1 : 0);
     return true;
 }
 
@@ -161,12 +195,17 @@ Decimal RoundToSignificantDigits(long double value, int precision) {
     // exponent is this or one more.
     const int lowest = DecimalExponentOfPowerOfTwo(x.exponent + 63);
     int k = precision - 1 - lowest;
+    // x × 10^k has `precision` or `precision` + 1 digits before the point.
+    const Scaled scaled = Scale(x, k);
     std::uint64_t rounded = 0;
-    if (!RoundScaled(x, k, rounded)) return PrintedSignificantDigits(value, precision);
-    if (rounded >= kPowers[precision]) {
+    bool decided = false;
+    if (scaled.whole >= kPowers[precision]) {
+        decided = RoundTenth(scaled, rounded);
         --k;
-        if (!RoundScaled(x, k, rounded)) return PrintedSignificantDigits(value, precision);
+    } else {
+        decided = RoundWhole(scaled, rounded);
     }
+    if (!decided) return PrintedSignificantDigits(value, precision);
     if (rounded == kPowers[precision]) {
         rounded = kPowers[precision - 1];
         --k;
@@ -180,7 +219,7 @@ Decimal RoundToSignificantDigits(long double value, int precision) {
 std::uint64_t RoundToDecimalPlaces(long double value, int decimals) {
     if (value == 0) return 0;
     std::uint64_t rounded = 0;
-    if (decimals > kMaxPowerOfTen || !RoundScaled(Decompose(value), decimals, rounded)) {
+    if (decimals > kMaxPowerOfTen || !RoundWhole(Scale(Decompose(value), decimals), rounded)) {
         return PrintedDecimalPlaces(value, decimals);
     }
     return rounded;

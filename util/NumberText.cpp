@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -60,12 +61,56 @@ DecimalDigits PrintedDecimalDigits(long double value, int precision) {
     return result;
 }
 
-// Writes the `count` lowest decimal digits of n, leading zeros included.
-void WriteDigits(std::uint64_t n, int count, char* out) {
-    for (int i = count - 1; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + n % 10);
-        n /= 10;
+struct DigitPairs {
+    char text[200];
+};
+
+constexpr DigitPairs MakeDigitPairs() {
+    DigitPairs pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs.text[2 * i] = static_cast<char>('0' + i / 10);
+        pairs.text[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
+    return pairs;
+}
+
+// "00" "01" ... "99": two digits per division.
+constexpr DigitPairs kDigitPairs = MakeDigitPairs();
+
+// Writes the `count` lowest decimal digits of n (count ≤ 9), leading zeros
+// included.
+void WriteShortDigits(std::uint32_t n, int count, char* out) {
+    int i = count;
+    for (; i >= 2; i -= 2) {
+        const std::uint32_t pair = n % 100;
+        n /= 100;
+        out[i - 2] = kDigitPairs.text[2 * pair];
+        out[i - 1] = kDigitPairs.text[2 * pair + 1];
+    }
+    if (i == 1) out[0] = static_cast<char>('0' + n % 10);
+}
+
+// Writes the `count` lowest decimal digits of n, leading zeros included; the
+// halves of up to nine digits each go through 32-bit divisions side by side.
+void WriteDigits(std::uint64_t n, int count, char* out) {
+    if (count > 9) {
+        const int high = count - 9;
+        WriteDigits(n / 1000000000, high, out);
+        WriteShortDigits(static_cast<std::uint32_t>(n % 1000000000), 9, out + high);
+    } else {
+        WriteShortDigits(static_cast<std::uint32_t>(n), count, out);
+    }
+}
+
+// Writes a decimal exponent, "-" and digits, no "+" and no padding; returns
+// the end.
+char* WriteExponent(int exponent, char* out) {
+    if (exponent < 0) *out++ = '-';
+    const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -static_cast<long long>(exponent) : exponent);
+    int count = 1;
+    for (std::uint64_t limit = 10; magnitude >= limit; limit *= 10) ++count;
+    WriteDigits(magnitude, count, out);
+    return out + count;
 }
 
 DecimalDigits ToDecimalDigits(long double value, int precision) {
@@ -135,29 +180,36 @@ std::string FloatToGeneralText(long double value, int precision) {
     const DecimalDigits d = ToDecimalDigits(value, precision);
     const int n = d.count;
     const int e = d.exponent;
-    std::string text;
-    text.reserve(32);
-    if (value < 0) text += '-';
+    const bool negative = value < 0;
     if (e > precision || e < -3) {
-        text += d.digits[0];
+        // Sign, 64 digits at most, separator, "E" and the exponent.
+        char buffer[80];
+        char* p = buffer;
+        if (negative) *p++ = '-';
+        *p++ = d.digits[0];
         if (n > 1) {
-            text += g_separator;
-            text.append(d.digits + 1, static_cast<std::size_t>(n - 1));
+            *p++ = g_separator;
+            std::memcpy(p, d.digits + 1, static_cast<std::size_t>(n - 1));
+            p += n - 1;
         }
-        text += 'E';
-        text += std::to_string(e - 1);
-    } else if (e <= 0) {
-        text += '0';
-        text += g_separator;
-        text.append(static_cast<std::size_t>(-e), '0');
-        text.append(d.digits, static_cast<std::size_t>(n));
+        *p++ = 'E';
+        p = WriteExponent(e - 1, p);
+        return std::string(buffer, p);
+    }
+    // The fixed form: its zeros are those the text starts as.
+    const int length = (negative ? 1 : 0) + (e <= 0 ? 2 - e + n : std::max(n, e) + (n > e ? 1 : 0));
+    std::string text(static_cast<std::size_t>(length), '0');
+    char* p = text.data();
+    if (negative) *p++ = '-';
+    if (e <= 0) {
+        p[1] = g_separator;
+        std::memcpy(p + 2 - e, d.digits, static_cast<std::size_t>(n));
     } else if (n <= e) {
-        text.append(d.digits, static_cast<std::size_t>(n));
-        text.append(static_cast<std::size_t>(e - n), '0');
+        std::memcpy(p, d.digits, static_cast<std::size_t>(n));
     } else {
-        text.append(d.digits, static_cast<std::size_t>(e));
-        text += g_separator;
-        text.append(d.digits + e, static_cast<std::size_t>(n - e));
+        std::memcpy(p, d.digits, static_cast<std::size_t>(e));
+        p[e] = g_separator;
+        std::memcpy(p + e + 1, d.digits + e, static_cast<std::size_t>(n - e));
     }
     return text;
 }

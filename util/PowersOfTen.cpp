@@ -382,11 +382,19 @@ static_assert(sizeof kCoarse / sizeof kCoarse[0] == 356);
 static_assert(kFirstCoarse * kCoarseStep == kMinPowerOfTen);
 static_assert((kFirstCoarse + 356) * kCoarseStep - 1 == kMaxPowerOfTen);
 
-constexpr std::uint64_t FivePower(int r) {
+struct FivePowers {
+    std::uint64_t value[kCoarseStep];
+};
+
+constexpr FivePowers MakeFivePowers() {
+    FivePowers powers{};
     std::uint64_t p = 1;
-    for (int i = 0; i < r; ++i) p *= 5;
-    return p;
+    for (int r = 0; r < kCoarseStep; ++r, p *= 5) powers.value[r] = p;
+    return powers;
 }
+
+// 5^0 .. 5^27.
+constexpr FivePowers kFivePowers = MakeFivePowers();
 
 }  // namespace
 
@@ -404,7 +412,7 @@ WidePower PowerOfTen(int k) {
     }
     // The 192-bit product with 5^r, cut to its top 128 bits: truncation adds
     // less than 2^-127 to the error, and nothing for the exact powers.
-    const std::uint64_t five = FivePower(r);
+    const std::uint64_t five = kFivePowers.value[r];
     const Uint128 low = static_cast<Uint128>(c.low) * five;
     const Uint128 mid = static_cast<Uint128>(c.high) * five + static_cast<std::uint64_t>(low >> 64);
     const auto top = static_cast<std::uint64_t>(mid >> 64);
