@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "FloatToDecimal.h"
 #include "NumberText.h"
 
 namespace sw {
@@ -24,14 +25,9 @@ struct Digits {
 Digits EighteenDigits(long double value) {
     Digits d;
     if (value == 0) return d;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
-    const char* p = buffer;
-    // Only the digits are taken: the locale may spell the point otherwise.
-    for (; *p && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') d.digits += *p;
-    }
-    d.exponent = std::atoi(p + 1) + 1;
+    const Decimal rounded = RoundToSignificantDigits(value, 18);
+    d.digits = std::to_string(rounded.significand);
+    d.exponent = rounded.exponent + 18;
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     return d;
 }
