@@ -1,6 +1,7 @@
 #include "DecimalToFloat.h"
 
 #include "PowersOfTen.h"
+#include "X87Control.h"
 
 #include <cstring>
 #include <limits>
@@ -96,6 +97,7 @@ bool RoundToExtended(std::uint64_t digits, int exponent, Extended& result) {
 }  // namespace
 
 bool TryDecimalToFloat(const DecimalNumber& number, long double& value) {
+    if (!RoundsToNearestInExtendedPrecision()) return false;
     const bool negative = number.negative;
     if (number.digits == 0) {
         value = negative ? -0.0L : 0.0L;

@@ -1,6 +1,7 @@
 #include "FloatToDecimal.h"
 
 #include "PowersOfTen.h"
+#include "X87Control.h"
 
 #include <cmath>
 #include <cstdio>
@@ -186,6 +187,7 @@ int DecimalExponentOfPowerOfTwo(int n) {
 }
 
 Decimal RoundToSignificantDigits(long double value, int precision) {
+    if (!RoundsToNearest()) return PrintedSignificantDigits(value, precision);
     const Binary x = Decompose(value);
     if (x.exponent <= 0 && x.exponent >= -63 &&
         (x.exponent == 0 || (x.significand << (64 + x.exponent)) == 0)) {
@@ -219,7 +221,8 @@ Decimal RoundToSignificantDigits(long double value, int precision) {
 std::uint64_t RoundToDecimalPlaces(long double value, int decimals) {
     if (value == 0) return 0;
     std::uint64_t rounded = 0;
-    if (decimals > kMaxPowerOfTen || !RoundWhole(Scale(Decompose(value), decimals), rounded)) {
+    if (!RoundsToNearest() || decimals > kMaxPowerOfTen ||
+        !RoundWhole(Scale(Decompose(value), decimals), rounded)) {
         return PrintedDecimalPlaces(value, decimals);
     }
     return rounded;

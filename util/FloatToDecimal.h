@@ -2,7 +2,8 @@
 // Extended values to decimal digits, rounded to nearest with ties to even on
 // the exact binary value, as glibc's printf rounds them. A short computation
 // with a 128-bit power of ten decides all but the values within 2^-59 of a
-// tie, which printf itself rounds.
+// tie, which printf itself rounds (as it does everything under another
+// rounding mode).
 
 #include <cstdint>
 

@@ -12,6 +12,7 @@
 #include "DecimalToFloat.h"
 #include "Exception.h"
 #include "FloatToDecimal.h"
+#include "X87Control.h"
 
 namespace sw {
 
@@ -132,6 +133,27 @@ long double ExactTextToFloat(std::string_view text, std::size_t separator) {
     return strtold_l(plain.c_str(), nullptr, CLocale());
 }
 
+// FloatToFixedText by printf and strtold, which round the signed value by the
+// rounding mode in each of their steps: the conversion under any mode other
+// than to nearest.
+std::string PrintedFixedText(long double value, int decimals, int exponent) {
+    if (static_cast<long long>(exponent) + decimals > 18) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.17Le", value);
+        value = strtold_l(buffer, nullptr, CLocale());
+        decimals = std::max(0, 18 - exponent);
+    }
+    std::string text(static_cast<std::size_t>(decimals) + 24, '\0');
+    text.resize(static_cast<std::size_t>(
+        std::snprintf(text.data(), text.size(), "%.*Lf", decimals, value)));
+    if (g_separator != '.') {
+        for (char& c : text) {
+            if (c == '.') c = g_separator;
+        }
+    }
+    return text;
+}
+
 // Reads an optional sign and decimal digits (blanks around); false on anything else
 // or on a value outside [min, max].
 bool ParseInteger(std::string_view text, long long min, long long max, long long& value) {
@@ -222,8 +244,9 @@ std::string FloatToFixedText(long double value, int decimals) {
     // The decimal exponent counts the significant digits before the separator;
     // it is 0 or less below 1, where the leading zeros are not significant.
     // Zero counts as one digit.
-    std::uint64_t scaled = 0;
     const int exponent = value == 0 ? 1 : ToDecimalDigits(value, 18).exponent;
+    if (!RoundsToNearest()) return PrintedFixedText(value, decimals, exponent);
+    std::uint64_t scaled = 0;
     if (static_cast<long long>(exponent) + decimals > 18) {
         // More digits than the type carries: keep 18 significant ones, all
         // written, trailing zeros too.

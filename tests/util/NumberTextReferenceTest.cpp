@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fpu_control.h>
 #include <locale.h>
 #include <random>
 #include <string>
@@ -548,6 +550,35 @@ TEST_F(NumberTextReference, TextsOfMidpointsBetweenNeighbours) {
     }
     check(std::numeric_limits<long double>::denorm_min());
     check(0);
+}
+
+// ---- Another rounding mode or precision ---------------------------------------
+
+TEST_F(NumberTextReference, OtherRoundingModesAndPrecisionsFollowGlibc) {
+    Values values(9);
+    auto checkSome = [&] {
+        for (int i = 0; i < Count(3000); ++i) {
+            const long double value = i % 3 == 0 ? values.Anywhere() : values.Ordinary();
+            CheckGeneral(value, values.Between(1, 18));
+            CheckFixed(values.Ordinary(), values.Between(0, 20));
+            CheckRead(ReferenceGeneralText(value, 18));
+            CheckRead(RandomText(values, -40, 40));
+        }
+        CheckRead("1E5000");
+        CheckRead("-1E5000");
+        CheckRead("1E-5000");
+    };
+    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        checkSome();
+        std::fesetround(FE_TONEAREST);
+    }
+    fpu_control_t original = 0;
+    _FPU_GETCW(original);
+    const fpu_control_t doublePrecision = (original & ~_FPU_EXTENDED) | _FPU_DOUBLE;
+    _FPU_SETCW(doublePrecision);
+    checkSome();
+    _FPU_SETCW(original);
 }
 
 }  // namespace
