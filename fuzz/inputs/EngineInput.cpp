@@ -19,6 +19,12 @@ namespace {
 
 using Names = std::vector<std::pair<std::string, std::string>>;
 
+std::string Numbered(char prefix, int number) {
+    std::string name(1, prefix);
+    name += std::to_string(number);
+    return name;
+}
+
 Names HookNames() {
     Names names = {
         {"x", "y+1"},        {"y", "x*2"},             // each refers to the other
@@ -32,13 +38,12 @@ Names HookNames() {
     // n40 doubles n0 forty times; each name's value is evaluated once.
     names.emplace_back("n0", "1");
     for (int i = 1; i <= 40; ++i) {
-        names.emplace_back("n" + std::to_string(i), "n" + std::to_string(i - 1) + "+n" + std::to_string(i - 1));
+        const std::string previous = Numbered('n', i - 1);
+        names.emplace_back(Numbered('n', i), previous + '+' + previous);
     }
     // d300 nests deeper than the engine allows.
     names.emplace_back("d0", "0");
-    for (int i = 1; i <= 300; ++i) {
-        names.emplace_back("d" + std::to_string(i), "d" + std::to_string(i - 1) + "+1");
-    }
+    for (int i = 1; i <= 300; ++i) names.emplace_back(Numbered('d', i), Numbered('d', i - 1) + "+1");
     return names;
 }
 
