@@ -4,11 +4,15 @@
 #include "app/Addresses.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
+#include "app/UnrecognizedError.h"
+#include "controls/Beep.h"
 #include "controls/Defs.h"
+#include "controls/Edit.h"
 #include "controls/ErrorReport.h"
 #include "controls/Image.h"
 #include "controls/IniFileStore.h"
 #include "controls/Label.h"
+#include "controls/Memo.h"
 #include "controls/NoteBook.h"
 #include "controls/OVCCompState.h"
 #include "controls/Panels.h"
@@ -18,16 +22,19 @@
 #include "platform/StayOnTop.h"
 #include "platform/VirtualKeys.h"
 #include "util/Exception.h"
+#include "util/StringUtils.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -66,9 +73,25 @@ QRect ToQRect(const TRect& rect)
     return QRect(rect.Left, rect.Top, rect.Width, rect.Height);
 }
 
+// The engine and the rules work on UTF-8 bytes; the controls on QString.
+std::string ToText(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString FromText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+constexpr int kVkReturn = 13;
+constexpr int kVkUp = 38;
+constexpr int kVkDown = 40;
+
 }  // namespace
 
-TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent) : QWidget(parent), FPlace(place)
+TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
+    : QWidget(parent), FPlace(place), FOpenUrl(&QDesktopServices::openUrl)
 {
     setObjectName("frmMain");
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -77,6 +100,7 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent) : QWidget(paren
     CreateMenus();
     CreateTrayMenu();
     ConnectMenus();
+    ConnectEvaluation();
     CreateStateStorage();
     move(kInitialLeft, kInitialTop);
     resize(kInitialWidth, kInitialHeight);
@@ -136,27 +160,38 @@ void TfrmMain::CreateMainPane()
     pnlMain = new TQelPanelS(this);
     pnlMain->setObjectName("pnlMain");
 
-    memRes = new QPlainTextEdit(pnlMain);
+    memRes = new TQelMemo(pnlMain);
     memRes->setObjectName("memRes");
-    memRes->setReadOnly(true);
     memRes->setToolTip("Previous Results");
-    memRes->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memRes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memRes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memRes->SetScrollBars(TQelMemo::ssVertical);
+    memRes->SetAlignment(Qt::AlignRight);
 
-    memEnt = new QPlainTextEdit(pnlMain);
+    memEnt = new TQelMemo(pnlMain);
     memEnt->setObjectName("memEnt");
-    memEnt->setReadOnly(true);
     memEnt->setToolTip("Previous Expressions");
-    memEnt->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memEnt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memEnt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memEnt->SetScrollBars(TQelMemo::ssBoth);
     memEnt->hide();
+    for (TQelMemo* pane : {memRes, memEnt}) {
+        pane->setReadOnly(true);
+        pane->SetWantReturns(false);
+        pane->SetWordWrap(false);
+        pane->ColorFocused()->SetFont(clBlack);
+        pane->ColorFocused()->SetBackground(clAqua);
+        pane->SetColorFont(clWindowText);
+    }
 
-    edtInput = new QLineEdit(pnlMain);
+    edtInput = new TQelEdit(pnlMain);
     edtInput->setObjectName("edtInput");
     edtInput->setPlaceholderText("Current Expression");
     edtInput->setToolTip("Current Expression");
+    edtInput->SetValueType(vtText);
+    // Kept for the field's settings; a free-text field filters nothing.
+    edtInput->SetAllowedChars("*+-/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz");
+    edtInput->SetAllowNull(true);
+    edtInput->SetEnterAsTab(false);
+    edtInput->SetArrowsHandling(ahNone);
+    edtInput->ColorFocused()->SetFont(clBlack);
+    edtInput->ColorFocused()->SetBackground(clAqua);
     edtInput->resize(edtInput->width(), kInputHeight);
 
     pnlInfo = new TQelPanelS(pnlMain);
@@ -170,6 +205,11 @@ void TfrmMain::CreateMainPane()
     lblResult->setObjectName("lblResult");
     lblError = new TQelLabel(pnlInfo2);
     lblError->setObjectName("lblError");
+    for (TQelLabel* label : {lblResult, lblError}) {
+        // Results and messages show as they are: an "&" in a message marks no accelerator.
+        label->SetShowAccelChar(false);
+        label->SetCaption("");
+    }
     imgArrow = new TQelImage(pnlInfo2);
     imgArrow->setObjectName("imgArrow");
     imgArrow->setToolTip("(more)");
@@ -401,6 +441,7 @@ void TfrmMain::FormCreate()
     FOptions = ReadOptions(*ifsMain, FPlace.ProgramDirectory);
     FStartMinimized = FOptions.StartMinimized;
     FEngine = std::make_unique<TQelSumwright>();
+    FEngine->SetOnResolveOperand([this](std::string& operand) { ResolveOperand(operand); });
     edtInput->setFocus();
 }
 
@@ -408,6 +449,9 @@ void TfrmMain::compStateRestoreState()
 {
     SetMinimumSizes();
     ApplyFont();
+    // A hand-edited file may check different rows in the two menus; the main
+    // menu's row counts.
+    CheckResultFormat(FormatOfItem(pmoDecimal->actionGroup()->checkedAction()));
     edtInput->selectAll();
     pmoTopClick(nullptr);
     UpdateHotkey();
@@ -566,13 +610,16 @@ void TfrmMain::LayoutMainPane()
     const int width = pnlMain->width();
     pnlInfo->setGeometry(0, pnlMain->height() - statusHeight, width, statusHeight);
     edtInput->setGeometry(0, pnlInfo->y() - inputHeight, width, inputHeight);
-    for (QPlainTextEdit* pane : {memRes, memEnt})
+    for (TQelMemo* pane : {memRes, memEnt})
         pane->setGeometry(0, 0, width, edtInput->y());
     pnlInfo2->setGeometry(pnlInfo->contentsRect());
     const int arrowWidth = imgArrow->width();
     imgArrow->setGeometry(pnlInfo2->width() - arrowWidth, 0, arrowWidth, pnlInfo2->height());
     for (TQelLabel* label : {lblResult, lblError})
         label->setGeometry(2, 0, pnlInfo2->width() - 2, pnlInfo2->height());
+    if (imgArrow->pixmap().size() != imgArrow->size())
+        imgArrow->setPixmap(MoreArrowPicture(imgArrow->size()));
+    pnlInfoResize();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)
@@ -615,7 +662,8 @@ void TfrmMain::ApplyFont()
 {
     const QFont font = dlgFont->Font();
     edtInput->setFont(font);
-    edtInput->setPalette(QApplication::palette(edtInput));
+    // The colour picked in the font dialog is for the status line only.
+    edtInput->SetColorFont(clWindowText);
     const int inputHeight = edtInput->sizeHint().height();
     edtInput->resize(edtInput->width(), inputHeight);
     pnlInfo->resize(pnlInfo->width(), inputHeight - 2);
@@ -724,6 +772,262 @@ void TfrmMain::pmoAboutClick()
     place.moveCenter(frameGeometry().center());
     about.move(place.topLeft());
     about.exec();
+}
+
+// ---- Evaluation ----
+
+void TfrmMain::ConnectEvaluation()
+{
+    connect(edtInput, &TQelEdit::KeyDown, this, &TfrmMain::edtInputKeyDown);
+    for (TQelMemo* pane : {memRes, memEnt}) {
+        connect(pane, &TQelMemo::KeyDown, this, &TfrmMain::KeyDownCtrlEnter);
+        connect(pane, &TQelMemo::OnDblClick, this, [this](TQelMemo* sender) { pmoShowClick(sender); });
+    }
+    for (QAction* item : {pmoDecimal, pmoHex, pmoRoman, pmoSci, mniDec, mniHex, mniRom, mniSci})
+        connect(item, &QAction::triggered, this, [this, item] { pmoResultClick(item); });
+    connect(mniEvalClip, &QAction::triggered, this, [this] { EvaluateClipboard(); });
+}
+
+void TfrmMain::edtInputKeyDown(int& key, ShiftState shift)
+{
+    if (FInputKeyChords) {
+        if (FInputKeyChords->TrackBankKey(key, shift)) {
+            key = 0;
+            return;
+        }
+        FInputKeyChords->CancelChord();
+    }
+    // Caps Lock changes letters only, and no letter goes on calculating.
+    const std::string typed = KeyToText(key, shift, false);
+    const QString text = edtInput->text();
+    const bool wholeSelected = text.isEmpty() || edtInput->selectedText() == text;
+    if (const std::optional<std::string> continued = ContinueWithResult(ToText(text), typed, wholeSelected)) {
+        edtInput->SetText(FromText(*continued));
+        edtInput->deselect();
+        edtInput->end(false);
+    }
+    if (key == kVkReturn) {
+        if (Calculate())
+            edtInput->selectAll();
+        key = 0;
+        return;
+    }
+    if (key == kVkUp || key == kVkDown) {
+        std::string input = ToText(edtInput->text());
+        if (key == kVkUp)
+            FHistory.Up(EntryLines(), input);
+        else
+            FHistory.Down(EntryLines(), input);
+        edtInput->SetText(FromText(input));
+        edtInput->selectAll();
+        key = 0;
+    }
+}
+
+void TfrmMain::KeyDownCtrlEnter(int& key, ShiftState shift)
+{
+    if (key != kVkReturn || shift != ssCtrl)
+        return;
+    edtInput->setFocus();
+    key = 0;
+}
+
+bool TfrmMain::Calculate()
+{
+    const std::string expression = TrimText(ToText(edtInput->text()));
+    FHistory.Reset(memEnt->LineCount());
+    if (expression.empty())
+        return true;
+    const TEnterState state{FLastExpression, memRes->LineCount(), FRecalcNeeded, !lblError->Caption().isEmpty()};
+    if (EnterShowsLastResult(expression, state)) {
+        edtInput->SetText(FromText(FLastResult));
+        edtInput->selectAll();
+        return true;
+    }
+    FRecalcNeeded = false;
+    memEnt->AddLine(FromText(expression));
+    try {
+        AddResult(FromText(EvaluateFormatted(expression)));
+    } catch (const std::exception& error) {
+        ShowEvaluationError(error, FromText(expression));
+        return false;
+    }
+    lblError->SetCaption("");
+    ShowResult(FromText(FLastResult));
+    FLastExpression = expression;
+    SelectLastLine(*memEnt, FromText(expression));
+    SelectLastLine(*memRes, FromText(FLastResult));
+    return true;
+}
+
+void TfrmMain::SelectLastLine(TQelMemo& pane, const QString& lastLine)
+{
+    const QString text = FromText(TrimText(ToText(pane.Text())));
+    const QString line = FromText(TrimText(ToText(lastLine)));
+    pane.SetSelStart(int(text.size() - line.size()));
+    pane.SetSelLength(int(line.size()));
+}
+
+std::string TfrmMain::EvaluateFormatted(const std::string& text)
+{
+    return FormatFreshResult(FEngine->Evaluate(text), FResultFormat, FOptions.ScientificNotation);
+}
+
+void TfrmMain::AddResult(const QString& result)
+{
+    memRes->AddLine(result);
+    FLastResult = ToText(result);
+}
+
+void TfrmMain::ShowResult(const QString& result)
+{
+    lblResult->SetCaption(result);
+    pnlInfoResize();
+    const QString hint = result.isEmpty() ? QString("Error in Expression") : result;
+    for (QWidget* control : {static_cast<QWidget*>(lblResult), static_cast<QWidget*>(lblError),
+                             static_cast<QWidget*>(pnlInfo2)})
+        control->setToolTip(hint);
+}
+
+void TfrmMain::pnlInfoResize()
+{
+    const int resultRight = lblResult->x() + lblResult->fontMetrics().horizontalAdvance(lblResult->Caption());
+    imgArrow->setVisible(!lblResult->Caption().isEmpty() && resultRight >= pnlInfo2->width());
+}
+
+void TfrmMain::ShowEvaluationError(const std::exception& error, const QString& expression)
+{
+    ShowResult("");
+    const QString message = QString::fromUtf8(error.what());
+    if (IsEngineError(error))
+        lblError->SetCaption(message);
+    else
+        ShowUnrecognizedError(expression, message);
+}
+
+void TfrmMain::ShowUnrecognizedError(const QString& expression, const QString& message)
+{
+    QMessageBox dialog(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                       UnrecognizedErrorLines(kSupportMailAddress, expression, message).join('\n'),
+                       QMessageBox::Ok | QMessageBox::Cancel, this);
+    dialog.setObjectName("dlgUnrecognizedError");
+    dialog.setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QMessageBox::Ok)
+        return;
+    const QUrl link = SupportMailUrl(kSupportMailAddress, expression, message);
+    if (!FOpenUrl(link))
+        ReportApplicationError("Cannot open the mail link " + link.toString(QUrl::FullyEncoded));
+}
+
+void TfrmMain::ResolveOperand(std::string& operand)
+{
+    TOperandSources sources;
+    sources.Variable = FCustomVariable;
+    sources.ClipboardEntries = ClipboardEntries();
+    sources.EachesSize = FOptions.EachesSize;
+    sources.LastResult = FLastResult;
+    // An expression that reads the last result is evaluated again on the
+    // second Enter, since its value has changed.
+    if (ResolveOperandText(operand, sources) == TOperandRule::LastResult)
+        FRecalcNeeded = true;
+}
+
+std::vector<std::string> TfrmMain::EntryLines() const
+{
+    std::vector<std::string> lines;
+    for (const QString& line : memEnt->Lines())
+        lines.push_back(ToText(line));
+    return lines;
+}
+
+std::vector<std::string> TfrmMain::ClipboardEntries() const
+{
+    std::vector<std::string> entries;
+    entries.reserve(std::size_t(lbxClipBrd->count()));
+    for (int i = 0; i < lbxClipBrd->count(); ++i)
+        entries.push_back(ToText(lbxClipBrd->item(i)->text()));
+    return entries;
+}
+
+QString TfrmMain::GetClipboardText() const
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    return data && data->hasText() ? data->text() : QString();
+}
+
+TfrmMain::TClipboardOutcome TfrmMain::EvaluateClipboard()
+{
+    TClipboardOutcome outcome = TClipboardOutcome::Failed;
+    try {
+        const QString result = FromText(EvaluateFormatted(ToText(GetClipboardText())));
+        if (GetClipboardText() != result) {
+            QGuiApplication::clipboard()->setText(result, QClipboard::Clipboard);
+            DefaultBeep();
+            outcome = TClipboardOutcome::Replaced;
+        } else {
+            outcome = TClipboardOutcome::Unchanged;
+        }
+    } catch (const std::exception& error) {
+        // The exclamation: on this platform the same beep as the default one.
+        if (IsEngineError(error))
+            DefaultBeep();
+        else
+            ReportApplicationError(QString::fromUtf8(error.what()));
+    }
+    return outcome;
+}
+
+// ---- Result formats ----
+
+TResultFormat TfrmMain::FormatOfItem(const QAction* item) const
+{
+    if (item == pmoHex || item == mniHex)
+        return TResultFormat::Hexadecimal;
+    if (item == pmoRoman || item == mniRom)
+        return TResultFormat::Roman;
+    if (item == pmoSci || item == mniSci)
+        return TResultFormat::Scientific;
+    return TResultFormat::Decimal;
+}
+
+void TfrmMain::CheckResultFormat(TResultFormat format)
+{
+    FResultFormat = format;
+    const std::pair<QAction*, QAction*> rows[] = {
+        {pmoDecimal, mniDec}, {pmoHex, mniHex}, {pmoRoman, mniRom}, {pmoSci, mniSci}};
+    for (const auto& [main, tray] : rows) {
+        const bool checked = FormatOfItem(main) == format;
+        main->setChecked(checked);
+        tray->setChecked(checked);
+    }
+}
+
+void TfrmMain::pmoResultClick(QAction* sender)
+{
+    ConvertShownResult(sender);
+}
+
+void TfrmMain::ConvertShownResult(QAction* sender)
+{
+    const TResultFormat previous = FResultFormat;
+    // Qt has already moved the check mark; while an error shows it goes back.
+    if (!lblError->Caption().isEmpty()) {
+        CheckResultFormat(previous);
+        return;
+    }
+    const TResultFormat chosen = FormatOfItem(sender);
+    CheckResultFormat(chosen);
+    if (ApplicationMinimized() && !GetClipboardText().isEmpty())
+        EvaluateClipboard();
+    std::string shown;
+    try {
+        shown = sw::ConvertShownResult(ToText(lblResult->Caption()), previous, chosen, FOptions.ScientificNotation);
+    } catch (const std::exception& error) {
+        ReportApplicationError(QString::fromUtf8(error.what()));
+        return;
+    }
+    FLastResult = shown;
+    ShowResult(FromText(shown));
 }
 
 }  // namespace sw

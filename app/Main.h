@@ -9,29 +9,48 @@
 // anywhere in the window. compState keeps the window's state in the settings
 // file's [MainFormControls] through ifsMain; the window itself reads and
 // writes [Options]. The layout arithmetic is in Layout.h.
+//
+// Evaluation: Enter in edtInput reaches edtInputKeyDown, which calls
+// Calculate: the trimmed text goes into memEnt, the engine evaluates it
+// (EvaluateFormatted, in the chosen result format), the result goes into
+// memRes and the status line. The engine asks ResolveOperand for the names
+// it does not know. The rules of the input line (Enter twice, the history
+// walk, continue-with-result, the names) are in InputWorkflow.h; the result
+// formats are in engine/ResultFormat.h.
 
+#include "app/InputWorkflow.h"
 #include "app/Layout.h"
 #include "app/Options.h"
 #include "app/SettingsPlace.h"
+#include "engine/ResultFormat.h"
+#include "util/Keys.h"
 
+#include <QString>
+#include <QUrl>
 #include <QWidget>
 
+#include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class QAction;
 class QActionGroup;
-class QLineEdit;
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QTimer;
 
 namespace sw {
 
 class TFontDialog;
+class TQelEdit;
 class TQelImage;
 class TQelIniFileStore;
 class TQelLabel;
+class TQelMemo;
 class TQelNoteBook;
 class TQelOvcCompState;
 class TQelPanelS;
@@ -52,6 +71,10 @@ public:
     static constexpr int kMinimizeDelayMs = 250;
     static constexpr int kStartFontPointSize = 8;
 
+    enum class TClipboardOutcome { Unchanged, Replaced, Failed };
+    using UrlOpener = std::function<bool(const QUrl&)>;
+    using VariableLookup = std::function<std::optional<std::string>(std::string_view name)>;
+
     // The settings file and the program's directory come from `place`.
     explicit TfrmMain(const TSettingsPlace& place, QWidget* parent = nullptr);
     ~TfrmMain() override;
@@ -67,6 +90,43 @@ public:
     TFontDialog& FontDialog() const { return *dlgFont; }
     const TPanelMinimums& PanelMinimums() const { return FMinimums; }
     int CategoryCount() const { return FCategoryCount; }
+
+    // Evaluation, public for the tray, the hotkey and tests.
+    // Evaluates the input line; true when the caller is to select the whole input.
+    bool Calculate();
+    // The engine's result for `text` in the chosen result format; raises what
+    // the engine raises. Changes nothing in the window.
+    std::string EvaluateFormatted(const std::string& text);
+    void AddResult(const QString& result);
+    // Puts `result` into the status line, with the "(more)" arrow when it does
+    // not fit; an empty one reads "Error in Expression" in the hints.
+    void ShowResult(const QString& result);
+    void ShowEvaluationError(const std::exception& error, const QString& expression);
+    // The operand hook: the names the window knows, replaced by their values.
+    void ResolveOperand(std::string& operand);
+    // Replaces the system clipboard's text by its result, beeping when it does.
+    TClipboardOutcome EvaluateClipboard();
+    // The clipboard's plain text; empty when it holds none.
+    QString GetClipboardText() const;
+    TResultFormat ResultFormat() const { return FResultFormat; }
+    const std::string& LastExpression() const { return FLastExpression; }
+    const std::string& LastResult() const { return FLastResult; }
+    bool RecalcNeeded() const { return FRecalcNeeded; }
+    const THistoryWalk& History() const { return FHistory; }
+    // Opens the support mail link of the unrecognised-error report; the
+    // desktop's handler by default, a recorder in tests.
+    void SetUrlOpener(UrlOpener opener) { FOpenUrl = std::move(opener); }
+    // The custom clipboard's key chords, which see the input line's keys first.
+    void SetInputKeyChords(TInputKeyChords* chords) { FInputKeyChords = chords; }
+    // The custom variables, the first names the operand hook tries.
+    void SetCustomVariableLookup(VariableLookup lookup) { FCustomVariable = std::move(lookup); }
+
+    // Event handlers of the input line, the panes and the status line.
+    void edtInputKeyDown(int& key, ShiftState shift);
+    void KeyDownCtrlEnter(int& key, ShiftState shift);
+    void pnlInfoResize();
+    // A result format picked in either menu; converts the shown result.
+    void pmoResultClick(QAction* sender);
 
     // Layout and menu operations, public for the window's own helpers and tests.
     void UpdateConstraints();
@@ -119,6 +179,15 @@ private:
     void ResetMenuItems();
     bool ApplicationMinimized() const;
     TPanelState PanelState() const;
+    void ConnectEvaluation();
+    void ConvertShownResult(QAction* sender);
+    // Checks the row of `format` in both menus and no other.
+    void CheckResultFormat(TResultFormat format);
+    TResultFormat FormatOfItem(const QAction* item) const;
+    void ShowUnrecognizedError(const QString& expression, const QString& message);
+    void SelectLastLine(TQelMemo& pane, const QString& lastLine);
+    std::vector<std::string> EntryLines() const;
+    std::vector<std::string> ClipboardEntries() const;
 
     TSettingsPlace FPlace;
     TOptions FOptions;
@@ -129,11 +198,21 @@ private:
     bool FStartMinimized = false;
     bool FFirstShowDone = false;
 
+    // Evaluation state.
+    std::string FLastExpression;  // the last expression evaluated without error, trimmed
+    std::string FLastResult;      // the last result as shown
+    bool FRecalcNeeded = false;   // an unchanged expression is to be evaluated again
+    THistoryWalk FHistory;        // FHistoryIndex and FSavedInput
+    TResultFormat FResultFormat = TResultFormat::Decimal;
+    UrlOpener FOpenUrl;
+    TInputKeyChords* FInputKeyChords = nullptr;
+    VariableLookup FCustomVariable;
+
     // Controls, named as the settings file and the menus know them.
     TQelPanelS* pnlMain = nullptr;
-    QPlainTextEdit* memRes = nullptr;
-    QPlainTextEdit* memEnt = nullptr;
-    QLineEdit* edtInput = nullptr;
+    TQelMemo* memRes = nullptr;
+    TQelMemo* memEnt = nullptr;
+    TQelEdit* edtInput = nullptr;
     TQelPanelS* pnlInfo = nullptr;
     TQelPanelS* pnlInfo2 = nullptr;
     TQelLabel* lblResult = nullptr;

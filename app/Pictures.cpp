@@ -80,4 +80,21 @@ QPixmap ClosePicture(int side)
     return picture;
 }
 
+QPixmap MoreArrowPicture(QSize size)
+{
+    QPixmap picture(size.expandedTo(QSize(1, 1)));
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 255, 0));
+    // As wide as the picture, half as high again, centred on its middle line.
+    const qreal width = picture.width() - 1.0;
+    const qreal half = qMin(width * 0.75, (picture.height() - 1.0) / 2);
+    const qreal middle = picture.height() / 2.0;
+    const QPointF arrow[] = {{0.5, middle - half}, {0.5 + width, middle}, {0.5, middle + half}};
+    painter.drawPolygon(arrow, 3);
+    return picture;
+}
+
 }  // namespace sw

@@ -1,7 +1,8 @@
 #pragma once
 // The program's pictures, painted in code: the calculator that the splash, the
 // About box and the window icon show, and the shaped backgrounds of the splash
-// and the About box (fuchsia where the window is cut out).
+// and the About box (fuchsia where the window is cut out), and the status
+// line's "(more)" arrow.
 
 #include <QPixmap>
 #include <QSize>
@@ -15,5 +16,8 @@ QPixmap CalculatorPicture(QSize size = QSize(48, 60));
 QPixmap ShapedPlate(QSize size, int radius);
 // The About box's close picture: a cross in a circle, transparent around it.
 QPixmap ClosePicture(int side = 16);
+// The status line's "(more)" mark: a lime arrow pointing right, centred in
+// `size` on black, for a result wider than the line.
+QPixmap MoreArrowPicture(QSize size);
 
 }  // namespace sw

@@ -101,8 +101,8 @@ TEST_F(MainWindowTest, ControlsCarryTheirNames)
         const char* name;
         const char* className;
     } rows[] = {
-        {"pnlMain", "sw::TQelPanelS"},       {"memRes", "QPlainTextEdit"},      {"memEnt", "QPlainTextEdit"},
-        {"edtInput", "QLineEdit"},           {"pnlInfo", "sw::TQelPanelS"},     {"pnlInfo2", "sw::TQelPanelS"},
+        {"pnlMain", "sw::TQelPanelS"},       {"memRes", "sw::TQelMemo"},        {"memEnt", "sw::TQelMemo"},
+        {"edtInput", "sw::TQelEdit"},           {"pnlInfo", "sw::TQelPanelS"},     {"pnlInfo2", "sw::TQelPanelS"},
         {"lblResult", "sw::TQelLabel"},      {"lblError", "sw::TQelLabel"},     {"imgArrow", "sw::TQelImage"},
         {"spl", "sw::TSplitter"},            {"pnlKeypad", "sw::TQelPanelS"},   {"pnlKeys", "sw::TQelPanelS"},
         {"lbxClipBrd", "QListWidget"},       {"pnlCategories", "sw::TQelPanelS"}, {"nbk", "sw::TQelNoteBook"},
@@ -557,6 +557,7 @@ TEST_F(MainWindowTest, EveryStoredPropertyComesBack)
     Find<QLineEdit>("edtInput")->setText("2+3");
     Item("pmoHex")->trigger();
     Item("mniRom")->trigger();
+    ASSERT_TRUE(Item("pmoRoman")->isChecked()) << "the two menus keep in step";
     Item("pmoTop")->trigger();
     Find<QListWidget>("lbxClipBrd")->addItems({"002 7", "001 5"});
     Item("pmoShortcut")->setProperty("Tag", 49221);
@@ -572,8 +573,8 @@ TEST_F(MainWindowTest, EveryStoredPropertyComesBack)
         const char* name;
         bool checked;
     } checks[] = {{"pmoKeypad", false}, {"pmoBank", true},  {"pmoCats", false}, {"pmoRes", false},
-                  {"pmoEnt", true},     {"pmoDecimal", false}, {"pmoHex", true}, {"mniDec", false},
-                  {"mniRom", true},     {"pmoTop", false},  {"pmoShrunk", false}};
+                  {"pmoEnt", true},     {"pmoDecimal", false}, {"pmoHex", false}, {"pmoRoman", true},
+                  {"mniDec", false},    {"mniRom", true},   {"pmoTop", false},  {"pmoShrunk", false}};
     for (const auto& row : checks)
         EXPECT_EQ(Item(row.name)->isChecked(), row.checked) << row.name;
     EXPECT_TRUE(Control("pnlKeys")->isHidden());
