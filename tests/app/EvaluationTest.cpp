@@ -472,6 +472,41 @@ TEST_F(EvaluationTest, FormatIsKeptInBothMenusAcrossARestart)
     EXPECT_EQ(Shown(), "$FF");
 }
 
+TEST_F(EvaluationTest, ShortcutsFromTheInputLinePickTheFormat)
+{
+    Evaluate("255");
+    const struct {
+        Qt::Key key;
+        const char* item;
+        const char* shown;
+    } rows[] = {{Qt::Key_H, "mniHex", "$FF"},
+                {Qt::Key_R, "mniRom", "cclv"},
+                {Qt::Key_S, "mniSci", "2.550E+02"},
+                {Qt::Key_D, "mniDec", "255"}};
+    for (const auto& row : rows) {
+        Press(row.key, Qt::ControlModifier);
+        EXPECT_TRUE(Item(row.item)->isChecked()) << row.item;
+        EXPECT_EQ(Shown(), row.shown) << row.item;
+        EXPECT_EQ(Input()->text(), "255") << "the shortcut types nothing";
+    }
+}
+
+TEST_F(EvaluationTest, FormatPickedWhileMinimizedConvertsTheClipboard)
+{
+    Evaluate("255");
+    QApplication::clipboard()->setText("255");
+    window_->showMinimized();
+    ASSERT_TRUE(window_->isMinimized());
+    Item("mniHex")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "$FF");
+    EXPECT_EQ(beeps_, 1);
+    EXPECT_EQ(Shown(), "$FF");
+    window_->showNormal();
+    QApplication::clipboard()->setText("7");
+    Item("mniDec")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "7") << "not minimised: the clipboard is left alone";
+}
+
 TEST_F(EvaluationTest, HandEditedFormatRowsFollowTheMainMenu)
 {
     window_->close();
