@@ -152,6 +152,30 @@ Decimal RoundWholeNumber(std::uint64_t n, int precision) {
     return d;
 }
 
+__extension__ typedef unsigned __int128 Uint128;
+
+// A whole number below 2^128 rounded likewise. The integers above 2^64 scale
+// by inexact powers of ten, and a few of them end in a tie: those are settled
+// here.
+Decimal RoundWideWholeNumber(Uint128 n, int precision) {
+    int count = 1;
+    Uint128 divisor = 1;
+    for (Uint128 limit = 10; count < 39 && n >= limit; limit *= 10) ++count;
+    for (int i = precision; i < count; ++i) divisor *= 10;
+    Decimal d;
+    d.exponent = count - precision;
+    auto quotient = static_cast<std::uint64_t>(n / divisor);
+    const Uint128 remainder = n % divisor;
+    const Uint128 rest = divisor - remainder;
+    if (remainder > rest || (remainder == rest && (quotient & 1))) ++quotient;
+    if (quotient == kPowers[precision]) {
+        quotient = kPowers[precision - 1];
+        ++d.exponent;
+    }
+    d.significand = quotient;
+    return d;
+}
+
 // The digits of a printf text (sign, point and exponent skipped) as one number.
 std::uint64_t DigitsOf(const char* text, const char* end) {
     std::uint64_t n = 0;
@@ -207,7 +231,12 @@ Decimal RoundToSignificantDigits(long double value, int precision) {
     } else {
         decided = RoundWhole(scaled, rounded);
     }
-    if (!decided) return PrintedSignificantDigits(value, precision);
+    if (!decided) {
+        if (x.exponent > 0 && x.exponent <= 64) {
+            return RoundWideWholeNumber(static_cast<Uint128>(x.significand) << x.exponent, precision);
+        }
+        return PrintedSignificantDigits(value, precision);
+    }
     if (rounded == kPowers[precision]) {
         rounded = kPowers[precision - 1];
         --k;

@@ -244,18 +244,21 @@ std::string FloatToFixedText(long double value, int decimals) {
     // The decimal exponent counts the significant digits before the separator;
     // it is 0 or less below 1, where the leading zeros are not significant.
     // Zero counts as one digit.
-    const int exponent = value == 0 ? 1 : ToDecimalDigits(value, 18).exponent;
+    Decimal eighteen;
+    int exponent = 1;
+    if (value != 0) {
+        eighteen = RoundToSignificantDigits(value, 18);
+        exponent = eighteen.exponent + 18;
+    }
     if (!RoundsToNearest()) return PrintedFixedText(value, decimals, exponent);
     std::uint64_t scaled = 0;
     if (static_cast<long long>(exponent) + decimals > 18) {
         // More digits than the type carries: keep 18 significant ones, all
-        // written, trailing zeros too.
+        // written, trailing zeros too (1E18 itself when they carried into a
+        // nineteenth place).
         decimals = std::max(0, 18 - exponent);
-        if (value != 0) {
-            const Decimal d = RoundToSignificantDigits(value, 18);
-            scaled = d.significand;
-            for (int i = exponent; i > 18; --i) scaled *= 10;
-        }
+        scaled = eighteen.significand;
+        for (int i = exponent; i > 18; --i) scaled *= 10;
     } else {
         // At most 18 significant digits: |value| < 10^exponent.
         scaled = RoundToDecimalPlaces(value, decimals);

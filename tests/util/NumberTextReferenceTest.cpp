@@ -342,15 +342,52 @@ TEST_F(NumberTextReference, ExactTiesRoundToEven) {
         // ... and at the decimal places that cut it.
         CheckFixed(dyadic, decimals);
         CheckFixed(-dyadic, decimals);
-        // Whole numbers ending in 5 after `precision` digits, times 10^q.
-        std::uint64_t digits = 1;
-        for (int j = 0; j < precision; ++j) digits = digits * 10 + values.Next() % 10;
-        digits = (digits % (digits < 2000000000000000000ULL ? digits : 1000000000000000000ULL)) * 10 + 5;
-        long double whole = static_cast<long double>(digits);
-        for (int q = values.Between(0, 30); q > 0 && whole * 5 < 0x1p64L; --q) whole *= 10;
+        // c × 10^q where c is `precision` digits and a final 5: exact while
+        // c × 5^q < 2^64, since c × 10^q = c × 5^q × 2^q.
+        std::uint64_t c = 1 + values.Next() % 9;
+        for (int j = 1; j < precision; ++j) c = c * 10 + values.Next() % 10;
+        c = c * 10 + 5;
+        std::uint64_t odd = c;
+        int q = 0;
+        for (int n = values.Between(0, 40); n > 0 && odd <= UINT64_MAX / 5; --n, ++q) odd *= 5;
+        const long double whole = std::ldexp(static_cast<long double>(odd), q);
         CheckGeneral(whole, precision);
+        CheckGeneral(-whole, precision);
         CheckGeneral(whole, 18);
         CheckFixed(whole / 1000, 2);
+    }
+}
+
+// Values whose scaled decimal lies within 2^-57 of a tie without being one,
+// where the error bound of the fast rounding decides whether it may answer:
+// x = m × 2^e with x / 10^27 = m × 2^(e-27) / 5^27, whose fraction is
+// r / 5^27 for r = m × 2^(e-27) mod 5^27, chosen next to 5^27 / 2.
+TEST_F(NumberTextReference, NearTiesAtTheEdgeOfTheErrorBound) {
+    Values values(10);
+    constexpr std::uint64_t kFive27 = 7450580596923828125ULL;
+    __extension__ typedef unsigned __int128 Uint128;
+    auto multiply = [](std::uint64_t a, std::uint64_t b) {
+        return static_cast<std::uint64_t>(static_cast<Uint128>(a) * b % kFive27);
+    };
+    auto power = [&](std::uint64_t base, std::uint64_t exponent) {
+        std::uint64_t result = 1;
+        for (; exponent != 0; exponent >>= 1, base = multiply(base, base)) {
+            if (exponent & 1) result = multiply(result, base);
+        }
+        return result;
+    };
+    // φ(5^27) = 4 × 5^26: the inverse of 2 is 2^(φ-1).
+    const std::uint64_t inverseOfTwo = power(2, 4 * (kFive27 / 5) - 1);
+    for (int i = 0; i < Count(20000); ++i) {
+        const int precision = values.Between(1, 18);
+        // 2^(e-27) just above 10^(precision-1), so that x / 10^27 has `precision` digits.
+        const int e = 27 + static_cast<int>(std::floor((precision - 1) * 3.321928094887362)) + 1;
+        const std::uint64_t r = (kFive27 - 1) / 2 - 40 + values.Next() % 82;
+        std::uint64_t m = multiply(r, power(inverseOfTwo, static_cast<std::uint64_t>(e - 27)));
+        while (m < (1ULL << 63)) m += kFive27;
+        const long double x = std::ldexp(static_cast<long double>(m), e);
+        CheckGeneral(x, precision);
+        CheckGeneral(-x, precision);
     }
 }
 
