@@ -8,6 +8,7 @@
 #include "controls/Beep.h"
 #include "controls/Defs.h"
 #include "controls/Edit.h"
+#include "controls/EditKeys.h"
 #include "controls/ErrorReport.h"
 #include "controls/Image.h"
 #include "controls/IniFileStore.h"
@@ -83,10 +84,6 @@ QString FromText(const std::string& text)
 {
     return QString::fromStdString(text);
 }
-
-constexpr int kVkReturn = 13;
-constexpr int kVkUp = 38;
-constexpr int kVkDown = 40;
 
 }  // namespace
 
