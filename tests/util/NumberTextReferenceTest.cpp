@@ -27,7 +27,7 @@ namespace {
 #ifdef NDEBUG
 constexpr int kScale = 1;
 #else
-constexpr int kScale = 8;
+constexpr int kScale = 4;
 #endif
 
 int Count(int n) { return std::max(1, n / kScale); }

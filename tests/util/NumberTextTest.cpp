@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "util/Exception.h"
 
 namespace sw {
@@ -46,6 +49,33 @@ TEST_F(NumberText, FullTextRoundsTheEighteenthDigitCorrectly) {
     EXPECT_EQ(FloatToFullText(1.0L - 0x1p-64L), "1");
     EXPECT_EQ(FloatToFullText(0.999999999999999999L), "0.999999999999999999");
     EXPECT_EQ(FloatToFullText(TextToFloat("0.333333333333333333") * 3), "0.999999999999999999");
+}
+
+TEST_F(NumberText, TiesOfTheExactValueRoundToEven) {
+    EXPECT_EQ(FloatToGeneralText(2.5L, 1), "2");
+    EXPECT_EQ(FloatToGeneralText(3.5L, 1), "4");
+    EXPECT_EQ(FloatToGeneralText(0.125L, 2), "0.12");
+    EXPECT_EQ(FloatToGeneralText(0.375L, 2), "0.38");
+    EXPECT_EQ(FloatToGeneralText(-25.0L, 1), "-2E1");
+    // 19 digits ending in 5, exactly: the 18th stays even.
+    EXPECT_EQ(FloatToFullText(1234567890123456785.0L), "1.23456789012345678E18");
+    EXPECT_EQ(FloatToFullText(1234567890123456775.0L), "1.23456789012345678E18");
+    EXPECT_EQ(FloatToFixedText(0.125L, 2), "0.12");
+    EXPECT_EQ(FloatToFixedText(-0.375L, 2), "-0.38");
+}
+
+TEST_F(NumberText, TheEndsOfTheExtendedRange) {
+    const long double smallest = std::numeric_limits<long double>::denorm_min();
+    EXPECT_EQ(FloatToFullText(smallest), "3.6451995318824746E-4951");
+    EXPECT_EQ(FloatToFullText(-std::numeric_limits<long double>::min()), "-3.36210314311209351E-4932");
+    EXPECT_EQ(TextToFloat("3.6451995318824746E-4951"), smallest);
+    EXPECT_EQ(TextToFloat("1.9E-4951"), smallest);
+    EXPECT_EQ(TextToFloat("1.8E-4951"), 0.0L);
+    EXPECT_EQ(TextToFloat("1.18973149535723176502E4932"), std::numeric_limits<long double>::max());
+    long double value = 0;
+    EXPECT_FALSE(TryTextToFloat("1.18973149535723177E4932", value));
+    EXPECT_TRUE(std::signbit(TextToFloat("-0")));
+    EXPECT_TRUE(std::signbit(TextToFloat("-1E-5000")));
 }
 
 TEST_F(NumberText, FullTextUsesTheRegionalSeparator) {
