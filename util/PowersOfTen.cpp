@@ -16,9 +16,10 @@ constexpr int kCoarseStep = 28;
 constexpr int kFirstCoarse = -178;
 
 // 10^(28j) for j = -178 .. 177: the 128-bit significand of each rounded to
-// nearest (none is a tie), so its relative error is at most 2^-128. Every other
-// power is one of these times an exact 5^r × 2^r with r < 28, since 5^27 is
-// the largest power of five below 2^64.
+// nearest (none is a tie), so its relative error is at most 2^-128; the
+// PowersOfTen test recomputes every power exactly. Every other power is one
+// of these times an exact 5^r × 2^r with r < 28, since 5^27 is the largest
+// power of five below 2^64.
 constexpr CoarsePower kCoarse[] = {
     {0xb6536903bf8f2bda, 0x2b55c9e70e00c558, -16684},  // 10^-4984
     {0xb81a1ec0ebf12af1, 0xbad933e1f4e65074, -16591},  // 10^-4956
@@ -418,15 +419,11 @@ WidePower PowerOfTen(int k) {
     const auto top = static_cast<std::uint64_t>(mid >> 64);
     const auto middle = static_cast<std::uint64_t>(mid);
     const auto bottom = static_cast<std::uint64_t>(low);
-    // 5^r > 1 and the coarse significand fills 128 bits, so top is not 0.
+    // The coarse significand fills 128 bits, so top lies in [2, 5^r) and the
+    // shift in [1, 62].
     const int shift = __builtin_clzll(top);
-    if (shift == 0) {
-        p.high = top;
-        p.low = middle;
-    } else {
-        p.high = top << shift | middle >> (64 - shift);
-        p.low = middle << shift | bottom >> (64 - shift);
-    }
+    p.high = top << shift | middle >> (64 - shift);
+    p.low = middle << shift | bottom >> (64 - shift);
     p.exponent = c.exponent + r + 64 - shift;
     return p;
 }

@@ -6,9 +6,9 @@
 
 namespace sw {
 
-// The powers of ten that an extended value and its 18-digit text can need:
-// 10^-4984 is below half the smallest denormal times 10^-19, 10^4983 above the
-// largest value times 10^18 divided by its smallest decimal part.
+// Every power the conversions use, and a little more: reading scales 19
+// digits by 10^-4970 (just above underflow) up to 10^4932, writing scales the
+// largest value by 10^-4932 and the smallest denormal by 10^4968.
 inline constexpr int kMinPowerOfTen = -4984;
 inline constexpr int kMaxPowerOfTen = 4983;
 

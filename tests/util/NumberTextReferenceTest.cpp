@@ -497,6 +497,11 @@ TEST_F(NumberTextReference, RandomTexts) {
             const std::uint64_t c = (low + values.Next() % (high - low)) | 1;
             CheckRead(std::to_string(c) + "E" + std::to_string(q));
             CheckRead(Negated(std::to_string(c) + "0E" + std::to_string(q - 1)));
+            // Just past such a tie: 19 digits held exactly, then a 1 left out.
+            const std::string held = std::to_string(c);
+            const int zeros = 19 - static_cast<int>(held.size());
+            CheckRead(held + std::string(static_cast<std::size_t>(zeros), '0') + "1E" +
+                      std::to_string(q - zeros - 1));
         }
     }
 }
