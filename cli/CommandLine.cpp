@@ -29,6 +29,13 @@ void DefineVariable(CliSettings& settings, std::string_view definition) {
     settings.variables.push_back({std::string(name), std::string(definition.substr(equals + 1))});
 }
 
+void ChooseFormat(CliSettings& settings, std::string_view name) {
+    settings.format = ResultFormatFromName(name);
+    if (!settings.format) {
+        throw UsageError("--format expects dec, hex, roman or sci, not '" + std::string(name) + "'");
+    }
+}
+
 const std::vector<OptionSpec>& Options() {
     static const std::vector<OptionSpec> options{
         {"var", "NAME=VALUE",
@@ -46,6 +53,12 @@ const std::vector<OptionSpec>& Options() {
          "SYMBOL[:NAME]=FACTOR; rejected lines are reported\n"
          "on standard error; repeatable",
          [](CliSettings& settings, std::string_view file) { settings.unitFiles.emplace_back(file); }},
+        {"format", "FORMAT",
+         "write each result in the result format FORMAT, as the\n"
+         "calculator shows it: dec (5.50 becomes 5.5), hex (255\n"
+         "becomes $FF), roman (1999 becomes mcmxcix) or sci\n"
+         "(1234.5 becomes 1.2345E+03)",
+         ChooseFormat},
         {"help", "", "show this help and exit",
          [](CliSettings& settings, std::string_view) { settings.showHelp = true; }},
     };

@@ -2,6 +2,9 @@
 // The command line of sumwright-cli: options first or mixed with expressions,
 // described by one table so that an option is added with one row.
 
+#include "engine/ResultFormat.h"
+
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +24,8 @@ struct CliSettings {
     // Unit symbols to select, each in the category that holds it, after the
     // units files are loaded.
     std::vector<std::string> selectedUnits;
+    // Without a format the result is printed exactly as the engine returns it.
+    std::optional<TResultFormat> format;
     std::vector<std::string> expressions;
     bool showHelp = false;
 };

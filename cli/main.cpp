@@ -18,9 +18,14 @@ constexpr int kSomeFailed = 1;
 constexpr int kUsageError = 2;
 
 // Prints the result or the error of one expression; false when it failed.
-bool EvaluateAndPrint(sw::TQelSumwright& engine, const std::string& expression) {
+bool EvaluateAndPrint(sw::TQelSumwright& engine, const sw::cli::CliSettings& settings,
+                      const std::string& expression) {
     try {
-        std::cout << engine.Evaluate(expression) << '\n' << std::flush;
+        std::string result = engine.Evaluate(expression);
+        if (settings.format) {
+            result = sw::FormatFreshResult(result, *settings.format, sw::kDefaultScientificNotation);
+        }
+        std::cout << result << '\n' << std::flush;
         return true;
     } catch (const std::exception& error) {
         std::cout << "error: " << error.what() << '\n' << std::flush;
@@ -32,13 +37,13 @@ int EvaluateAll(sw::TQelSumwright& engine, const sw::cli::CliSettings& settings)
     bool allEvaluated = true;
     if (!settings.expressions.empty()) {
         for (const std::string& expression : settings.expressions) {
-            allEvaluated = EvaluateAndPrint(engine, expression) && allEvaluated;
+            allEvaluated = EvaluateAndPrint(engine, settings, expression) && allEvaluated;
         }
     } else {
         std::string line;
         while (std::getline(std::cin, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            allEvaluated = EvaluateAndPrint(engine, line) && allEvaluated;
+            allEvaluated = EvaluateAndPrint(engine, settings, line) && allEvaluated;
         }
     }
     return allEvaluated ? kAllEvaluated : kSomeFailed;
