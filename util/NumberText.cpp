@@ -125,6 +125,55 @@ DecimalDigits ToDecimalDigits(long double value, int precision) {
     return result;
 }
 
+// Reads a trimmed number text strictly: an optional sign, digits with at most
+// one regional separator (its place goes to `separator`), and an optional
+// exponent. The first 19 significant digits are kept; later ones only move the
+// exponent (before the separator) or mark the number as truncated.
+bool ReadNumberText(std::string_view text, DecimalNumber& number, std::size_t& separator) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number.negative = text[i++] == '-';
+    int mantissaDigits = 0;
+    int keptDigits = 0;
+    bool separatorSeen = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            ++mantissaDigits;
+            if (keptDigits < 19 && (keptDigits > 0 || c != '0')) {
+                number.digits = number.digits * 10 + static_cast<unsigned>(c - '0');
+                ++keptDigits;
+                if (separatorSeen) --number.exponent;
+            } else if (keptDigits == 0) {
+                if (separatorSeen) --number.exponent;
+            } else {
+                if (c != '0') number.truncated = true;
+                if (!separatorSeen) ++number.exponent;
+            }
+        } else if (c == g_separator && !separatorSeen) {
+            separatorSeen = true;
+            separator = i;
+        } else {
+            break;
+        }
+    }
+    if (mantissaDigits == 0) return false;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativeExponent = text[i++] == '-';
+        // Past a billion the exponent settles the result alone; the cap keeps
+        // the sum with the digit count from overflowing.
+        long long exponent = 0;
+        int exponentDigits = 0;
+        for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) {
+            if (exponent < 1000000000) exponent = exponent * 10 + (text[i] - '0');
+        }
+        if (exponentDigits == 0) return false;
+        number.exponent += negativeExponent ? -exponent : exponent;
+    }
+    return i == text.size();
+}
+
 // strtold's exact conversion of a text that TryTextToFloat has checked, with
 // its separator (at `separator`, if any) spelt as the C locale's ".".
 long double ExactTextToFloat(std::string_view text, std::size_t separator) {
@@ -335,51 +384,8 @@ bool IsIntegerText(std::string_view text) {
 bool TryTextToFloat(std::string_view text, long double& value) {
     text = TrimBlanks(text);
     DecimalNumber number;
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number.negative = text[i++] == '-';
-    // The first 19 significant digits are kept; later ones only move the
-    // exponent (before the separator) or mark the number as truncated.
-    int mantissaDigits = 0;
-    int keptDigits = 0;
-    bool separatorSeen = false;
     std::size_t separator = std::string_view::npos;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (IsDigit(c)) {
-            ++mantissaDigits;
-            if (keptDigits < 19 && (keptDigits > 0 || c != '0')) {
-                number.digits = number.digits * 10 + static_cast<unsigned>(c - '0');
-                ++keptDigits;
-                if (separatorSeen) --number.exponent;
-            } else if (keptDigits == 0) {
-                if (separatorSeen) --number.exponent;
-            } else {
-                if (c != '0') number.truncated = true;
-                if (!separatorSeen) ++number.exponent;
-            }
-        } else if (c == g_separator && !separatorSeen) {
-            separatorSeen = true;
-            separator = i;
-        } else {
-            break;
-        }
-    }
-    if (mantissaDigits == 0) return false;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativeExponent = text[i++] == '-';
-        // Past a billion the exponent settles the result alone; the cap keeps
-        // the sum with the digit count from overflowing.
-        long long exponent = 0;
-        int exponentDigits = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) {
-            if (exponent < 1000000000) exponent = exponent * 10 + (text[i] - '0');
-        }
-        if (exponentDigits == 0) return false;
-        number.exponent += negativeExponent ? -exponent : exponent;
-    }
-    if (i != text.size()) return false;
+    if (!ReadNumberText(text, number, separator)) return false;
     long double result = 0;
     if (!TryDecimalToFloat(number, result)) result = ExactTextToFloat(text, separator);
     if (std::isinf(result)) return false;
