@@ -1,5 +1,6 @@
 #include "controls/Label.h"
 
+#include "controls/Edit.h"
 #include "util/StringUtils.h"
 
 #include <QFontMetrics>
@@ -164,6 +165,15 @@ int TQelCustomLabel::Right() const { return WidgetRight(*this); }
 void TQelCustomLabel::SetRight(int right) { SetWidgetRight(*this, right); }
 
 TQelLabel::TQelLabel(QWidget* parent) : TQelCustomLabel(parent) {}
+
+TQelCustomEdit* TQelLabel::FocusEdit() const { return focusEdit_; }
+
+void TQelLabel::SetFocusEdit(TQelCustomEdit* edit) {
+    if (focusEdit_ == edit) return;
+    if (focusEdit_) focusEdit_->DetachLabel(*this);
+    focusEdit_ = edit;
+    if (focusEdit_) focusEdit_->AttachLabel(*this);
+}
 
 void TQelLabel::SetFrame(bool frame) {
     frame_ = frame;

@@ -7,9 +7,12 @@
 #include "controls/Defs.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QString>
 
 namespace sw {
+
+class TQelCustomEdit;
 
 enum class TGradient { gradUp, gradDown, gradRight, gradLeft, gradNone };
 enum class TLabelType { mltData, mltLabel, mltNone };
@@ -100,6 +103,10 @@ public:
     void SetFrame(bool frame);
     TColor FrameColor() const { return frameColor_; }
     void SetFrameColor(TColor color);
+    // The edit whose focus shows this label's accelerator in its own colour;
+    // the link is dropped when the edit is destroyed.
+    TQelCustomEdit* FocusEdit() const;
+    void SetFocusEdit(TQelCustomEdit* edit);
 
 protected:
     void PaintOver(QPainter& painter) override;
@@ -107,6 +114,7 @@ protected:
 private:
     bool frame_ = false;
     TColor frameColor_ = clBlack;
+    QPointer<TQelCustomEdit> focusEdit_;
 };
 
 }  // namespace sw

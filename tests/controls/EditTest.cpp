@@ -493,6 +493,25 @@ TEST_F(EditWindow, AttachedLabelShowsItsAcceleratorColourOnlyWhileTheFieldIsFocu
     EXPECT_EQ(label.AccelColorChar(), clRed);
 }
 
+TEST_F(EditWindow, LabelFocusEditAttachesAndDetachesItself) {
+    TQelLabel label(&window);
+    label.SetCaption("&Name");
+    label.SetAccelColorChar(clRed);
+    const TColor fontColour = QColorToColor(label.palette().color(QPalette::Active, label.foregroundRole()));
+    label.SetFocusEdit(&second);
+    EXPECT_EQ(label.AccelColorChar(), fontColour);
+    second.setFocus();
+    EXPECT_EQ(label.AccelColorChar(), clRed);
+    first.setFocus();
+    label.SetFocusEdit(&first);
+    EXPECT_EQ(label.AccelColorChar(), fontColour) << "attaching shows the label unhighlighted, even to a focused field";
+    second.setFocus();
+    EXPECT_EQ(label.AccelColorChar(), fontColour) << "the old field no longer highlights it";
+    label.SetFocusEdit(nullptr);
+    EXPECT_EQ(label.AccelColorChar(), clRed);
+    EXPECT_EQ(label.FocusEdit(), nullptr);
+}
+
 TEST_F(EditWindow, DestroyedLabelsAreForgotten) {
     auto label = std::make_unique<TQelLabel>(&window);
     second.AttachLabel(*label);
