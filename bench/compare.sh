@@ -14,8 +14,8 @@
 #   bench/compare.sh [BUILD_DIR]     default build/release; sumwright-cli is
 #                                    built there in Release when missing
 # Environment: ROUNDS (default 9), QALC_ROUNDS (default 2: qalc's front end
-# waits about 20 ms per line, so one run takes a minute of wall time),
-# EXPRESSIONS and CONVERSIONS (default 3000 each).
+# waits about 20 ms per line, so one run takes a minute of wall time;
+# 0 leaves qalc out), EXPRESSIONS and CONVERSIONS (default 3000 each).
 # Missing peers are installed with apt-get (as root or through sudo), never in CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -124,6 +124,8 @@ jobs = [
      "units-expected.txt", None, rounds),
     ("units -t", "conversions", ["units", "-t"], "units.txt", "units-expected.txt", None, rounds),
 ]
+# QALC_ROUNDS=0 leaves qalc out, for a quick look at the others.
+jobs = [job for job in jobs if job[6] > 0]
 
 
 def launch(command, corpus, env, output):
@@ -207,9 +209,10 @@ for name, row in rows.items():
           f"| {row['start_rss'] / 1024:.1f} MiB | {row['bad']} of {row['lines']} |")
 
 sw, swu = rows["sumwright-cli"], rows["sumwright-cli --unit"]
+nan = float("nan")
 targets = [
     ("expressions/s (CPU) against bc -l", sw["rate_cpu"] / rows["bc -l"]["rate_cpu"], 10),
-    ("expressions/s (CPU) against qalc", sw["rate_cpu"] / rows["qalc"]["rate_cpu"], 100),
+    ("expressions/s (CPU) against qalc", sw["rate_cpu"] / rows["qalc"]["rate_cpu"] if "qalc" in rows else nan, 100),
     ("conversions/s (CPU) against units", swu["rate_cpu"] / rows["units -t"]["rate_cpu"], 1),
     ("start-up CPU, bc -l / sumwright-cli", rows["bc -l"]["start_cpu"] / sw["start_cpu"], 1),
     ("start-up wall, bc -l / sumwright-cli", rows["bc -l"]["start_wall"] / sw["start_wall"], 1),

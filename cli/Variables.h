@@ -15,6 +15,7 @@ public:
     // Replaces a text that equals a variable's name, letter case aside, by the
     // variable's value text; leaves every other text unchanged.
     void Resolve(std::string& text) const;
+    bool Empty() const { return FVariables.empty(); }
 
 private:
     std::vector<VariableDefinition> FVariables;

@@ -2,6 +2,7 @@
 // one line per expression, the result text exactly as the engine returns it.
 
 #include "cli/CommandLine.h"
+#include "cli/LineReader.h"
 #include "cli/UnitOptions.h"
 #include "cli/Variables.h"
 #include "engine/Sumwright.h"
@@ -10,6 +11,8 @@
 #include <exception>
 #include <iostream>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -25,10 +28,10 @@ bool EvaluateAndPrint(sw::TQelSumwright& engine, const sw::cli::CliSettings& set
         if (settings.format) {
             result = sw::FormatFreshResult(result, *settings.format, sw::kDefaultScientificNotation);
         }
-        std::cout << result << '\n' << std::flush;
+        std::cout << result << '\n';
         return true;
     } catch (const std::exception& error) {
-        std::cout << "error: " << error.what() << '\n' << std::flush;
+        std::cout << "error: " << error.what() << '\n';
         return false;
     }
 }
@@ -40,12 +43,17 @@ int EvaluateAll(sw::TQelSumwright& engine, const sw::cli::CliSettings& settings)
             allEvaluated = EvaluateAndPrint(engine, settings, expression) && allEvaluated;
         }
     } else {
+        // The results go out whenever the input runs dry, so that a program
+        // feeding one line at a time through a pipe reads each answer before
+        // it writes the next line, while a file's lines cost no write each.
+        sw::cli::LineReader lines(STDIN_FILENO, [] { std::cout.flush(); });
         std::string line;
-        while (std::getline(std::cin, line)) {
+        while (lines.Next(line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             allEvaluated = EvaluateAndPrint(engine, settings, line) && allEvaluated;
         }
     }
+    std::cout.flush();
     return allEvaluated ? kAllEvaluated : kSomeFailed;
 }
 
@@ -78,6 +86,9 @@ int main(int argc, char** argv) {
     }
     sw::cli::VariableTable variables;
     for (const sw::cli::VariableDefinition& definition : settings.variables) variables.Define(definition);
-    engine.SetOnResolveOperand([&variables](std::string& text) { variables.Resolve(text); });
+    // Without variables the hook would find no name: every operand is spared the call.
+    if (!variables.Empty()) {
+        engine.SetOnResolveOperand([&variables](std::string& text) { variables.Resolve(text); });
+    }
     return EvaluateAll(engine, settings);
 }

@@ -20,7 +20,26 @@ constexpr std::array<std::string_view, 28> kPrefixNames{
     "SEC",     "ARCSINH", "ARCSIN", "SINH",   "SIN",    "CSC",    "ABS",
     "FRAC",    "INT",    "LN",    "CEIL",    "FLOOR",   "LOG",    "EXP"};
 
-bool IsOperatorChar(char c) { return kOperatorChars.find(c) != std::string_view::npos; }
+// One entry per byte value: the operator test runs for every character scanned.
+constexpr std::array<bool, 256> kIsOperatorChar = [] {
+    std::array<bool, 256> table{};
+    for (char c : kOperatorChars) table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
+bool IsOperatorChar(char c) { return kIsOperatorChar[static_cast<unsigned char>(c)]; }
+
+// The last characters of the prefix names, in either letter case: a text that
+// ends otherwise (a digit, most often) needs no name compared.
+constexpr std::array<bool, 256> kEndsPrefixName = [] {
+    std::array<bool, 256> table{};
+    for (std::string_view name : kPrefixNames) {
+        const char last = name.back();
+        table[static_cast<unsigned char>(last)] = true;
+        if (last >= 'A' && last <= 'Z') table[static_cast<unsigned char>(last - 'A' + 'a')] = true;
+    }
+    return table;
+}();
 
 bool IsSign(char c) { return c == '+' || c == '-'; }
 
@@ -29,6 +48,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 bool EndsWithPrefixName(std::string_view text) {
+    if (text.empty() || !kEndsPrefixName[static_cast<unsigned char>(text.back())]) return false;
     for (std::string_view name : kPrefixNames) {
         if (EndsWithNoCase(text, name)) return true;
     }
@@ -41,13 +61,17 @@ bool SuppressesStarBefore(char c) { return c == '(' || IsOperatorChar(c); }
 // No "*" is inserted before these, after a ")": (2)*3, (2)!, (2)'m', (2)).
 bool SuppressesStarAfter(char c) { return c == '!' || c == '\'' || c == ')' || IsOperatorChar(c); }
 
-std::string WithoutBlanks(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
+bool IsRemovedBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The text without its blanks; `text` itself when it has none, as most have,
+// with `storage` left unused.
+std::string_view WithoutBlanks(std::string_view text, std::string& storage) {
+    if (std::none_of(text.begin(), text.end(), IsRemovedBlank)) return text;
+    storage.reserve(text.size());
     for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') result += c;
+        if (!IsRemovedBlank(c)) storage += c;
     }
-    return result;
+    return storage;
 }
 
 // The number test (IsNumberText) of ever longer prefixes of one text, in
@@ -175,16 +199,17 @@ TQelSumwright::NestingGuard::~NestingGuard() {
 
 std::string TQelSumwright::Evaluate(std::string_view text) {
     NestingGuard nesting(*this);
-    const std::string input = WithoutBlanks(text);
+    std::string withoutBlanks;
+    const std::string_view input = WithoutBlanks(text, withoutBlanks);
     if (input.empty()) return "0";
-    if (input.find(')') == std::string::npos) {
-        if (input.find('(') != std::string::npos) throw EQelExpression("Too many left parentheses");
+    if (input.find(')') == std::string_view::npos) {
+        if (input.find('(') != std::string_view::npos) throw EQelExpression("Too many left parentheses");
         return EvaluateFlat(input);
     }
     return EvaluateFlat(ReplaceGroupsByValues(input));
 }
 
-std::string TQelSumwright::ReplaceGroupsByValues(const std::string& input) {
+std::string TQelSumwright::ReplaceGroupsByValues(std::string_view input) {
     // One pass from left to right: the first ")" always closes the last "("
     // before it, and everything after it is still as typed, so each group's
     // value is pasted in as text ahead of the unread input.
@@ -247,24 +272,26 @@ std::string TQelSumwright::EvaluateFlat(std::string_view text) {
 
     // An operator applies as soon as the one after it does not bind tighter:
     // the same order as always applying the first such operator of the list.
-    std::vector<std::string> values;
+    // The stack of values waiting for their operators never holds more than
+    // the operands read so far, so it lives at the front of `operands`:
+    // operands[0 .. top] are the values, operands[i + 1] the next operand.
+    std::size_t top = 0;
     std::string waiting;
     auto applyLastWaiting = [&] {
-        std::string right = std::move(values.back());
-        values.pop_back();
-        values.back() = ApplyOperator(values.back(), right, waiting.back());
+        operands[top - 1] = ApplyOperator(operands[top - 1], operands[top], waiting.back());
+        --top;
         waiting.pop_back();
     };
-    values.push_back(std::move(operands[0]));
     for (std::size_t i = 0; i < operators.size(); ++i) {
         while (!waiting.empty() && !NextBindsTighter(waiting.back(), operators[i])) {
             applyLastWaiting();
         }
         waiting += operators[i];
-        values.push_back(std::move(operands[i + 1]));
+        ++top;
+        if (top != i + 1) operands[top] = std::move(operands[i + 1]);
     }
     while (!waiting.empty()) applyLastWaiting();
-    return std::move(values.front());
+    return std::move(operands.front());
 }
 
 std::size_t TQelSumwright::FindOperandEnd(std::string_view& text) {

@@ -30,6 +30,16 @@ constexpr std::array<BuiltInFunction, 27> kFunctions{{
     {"ROUND", {}},   {"TRUNC", {}},   {"INT", {}},     {"EXP", {}},
 }};
 
+// The upper-case first letters of the names: every operand is tested for a
+// function name, and most begin with a digit, which no name does.
+constexpr std::array<bool, 256> kIsFunctionInitial = [] {
+    std::array<bool, 256> table{};
+    for (const BuiltInFunction& function : kFunctions) table[static_cast<unsigned char>(function.name.front())] = true;
+    return table;
+}();
+
+char UpperInitial(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // 2pi to 20 digits: the reduced angles, and so the rounded results, depend on
 // this exact value.
 constexpr long double kTwoPi = 6.2831853071795864766L;
@@ -147,8 +157,11 @@ long double ReducedAngle(long double x, int decimals) {
 }  // namespace
 
 const BuiltInFunction* FindFunctionPrefix(std::string_view body) {
+    if (body.empty()) return nullptr;
+    const char initial = UpperInitial(body.front());
+    if (!kIsFunctionInitial[static_cast<unsigned char>(initial)]) return nullptr;
     for (const BuiltInFunction& function : kFunctions) {
-        if (StartsWithNoCase(body, function.name)) return &function;
+        if (function.name.front() == initial && StartsWithNoCase(body, function.name)) return &function;
     }
     return nullptr;
 }

@@ -27,6 +27,18 @@ private:
     std::vector<std::string>& FResolving;
 };
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number text that begins with a digit, or a sign and a digit, which is what
+// operands mostly are. No stage changes it: no function name, hexadecimal
+// mark, constant or Roman letter begins with a digit, and a factorial mark
+// or a second sign would fail the number test. Only the operand hook, which
+// may know any text, must still see it.
+bool IsPlainNumber(std::string_view body) {
+    const std::size_t first = body.front() == '-' || body.front() == '+' ? 1 : 0;
+    return first < body.size() && IsDigit(body[first]) && IsNumberText(body);
+}
+
 }  // namespace
 
 std::string TQelSumwright::EvaluateOperand(std::string_view operand) {
@@ -78,6 +90,7 @@ void TQelSumwright::ApplyFunction(std::string& body) {
 std::string TQelSumwright::EvaluateBody(std::string_view body, std::string unit) {
     NestingGuard nesting(*this);
     if (body.empty()) throw EQelExpression("Missing operand");
+    if (!FOnResolveOperand && IsPlainNumber(body)) return WithUnit(std::string(body), unit);
     std::string text = FunctionAndFactorialStage(body);
     HexToDecimal(text);
     const bool negative = !text.empty() && text.front() == '-';
@@ -94,7 +107,13 @@ std::string TQelSumwright::EvaluateBody(std::string_view body, std::string unit)
     }
     RomanToDecimal(text);
     if (!IsNumberText(text)) throw EQelExpression("Invalid operand");
-    return ApplyUnit(text, unit);
+    return WithUnit(std::move(text), unit);
+}
+
+std::string TQelSumwright::WithUnit(std::string number, const std::string& unit) {
+    // A plain number keeps the digits as typed: 5.50 stays 5.50.
+    if (unit.empty()) return number;
+    return ApplyUnit(number, unit);
 }
 
 std::string TQelSumwright::FunctionAndFactorialStage(std::string_view body) {

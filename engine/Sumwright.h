@@ -116,8 +116,10 @@ private:
 
     // Each parenthesised group becomes the text of its value, with "*" put in
     // where a group touches a factor: 2(3) is 2*3.
-    std::string ReplaceGroupsByValues(const std::string& input);
+    std::string ReplaceGroupsByValues(std::string_view input);
     std::string EvaluateBody(std::string_view body, std::string unit);
+    // ApplyUnit, or the number itself when there is no unit.
+    std::string WithUnit(std::string number, const std::string& unit);
     std::string FunctionAndFactorialStage(std::string_view body);
     std::string FunctionValueText(const BuiltInFunction& function, std::string_view argument);
     std::string FactorialValueText(std::string_view operand);
