@@ -55,6 +55,12 @@ bool EndsWithPrefixName(std::string_view text) {
     return false;
 }
 
+std::size_t LengthBeforeParenthesis(std::string_view text) {
+    std::size_t length = 0;
+    while (length < text.size() && text[length] != '(' && text[length] != ')') ++length;
+    return length;
+}
+
 // No "*" is inserted after these, before a "(": 2*(3), ((3), -(3).
 bool SuppressesStarBefore(char c) { return c == '(' || IsOperatorChar(c); }
 
@@ -220,12 +226,19 @@ std::string TQelSumwright::ReplaceGroupsByValues(std::string_view input) {
     std::size_t pastedPos = 0;
     std::size_t inputPos = 0;
     while (pastedPos < pasted.size() || inputPos < input.size()) {
-        const char c = pastedPos < pasted.size() ? pasted[pastedPos++] : input[inputPos++];
-        if (c == '(') openings.push_back(resolved.size());
-        if (c != ')') {
-            resolved += c;
+        // The text up to the next parenthesis is copied in one piece.
+        const bool fromPasted = pastedPos < pasted.size();
+        const std::string_view source =
+            fromPasted ? std::string_view(pasted).substr(pastedPos) : input.substr(inputPos);
+        const std::size_t run = LengthBeforeParenthesis(source);
+        resolved.append(source.data(), std::min(run + 1, source.size()));
+        (fromPasted ? pastedPos : inputPos) += std::min(run + 1, source.size());
+        if (run == source.size()) continue;
+        if (source[run] == '(') {
+            openings.push_back(resolved.size() - 1);
             continue;
         }
+        resolved.pop_back();
         if (openings.empty()) throw EQelExpression("Too many right parentheses");
         const std::size_t opening = openings.back();
         openings.pop_back();
