@@ -35,8 +35,23 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // or a second sign would fail the number test. Only the operand hook, which
 // may know any text, must still see it.
 bool IsPlainNumber(std::string_view body) {
-    const std::size_t first = body.front() == '-' || body.front() == '+' ? 1 : 0;
-    return first < body.size() && IsDigit(body[first]) && IsNumberText(body);
+    std::size_t i = body.front() == '-' || body.front() == '+' ? 1 : 0;
+    if (i == body.size() || !IsDigit(body[i])) return false;
+    // From here on the number test (IsNumberText) for a text that cannot
+    // begin with a blank: digits with at most one decimal mark, an optional
+    // exponent of digits with at most one sign, trailing blanks.
+    int marks = 0;
+    for (; i < body.size() && (IsDigit(body[i]) || body[i] == '.' || body[i] == ','); ++i) {
+        if (!IsDigit(body[i]) && ++marks > 1) return false;
+    }
+    if (i < body.size() && (body[i] == 'E' || body[i] == 'e')) {
+        int signs = 0;
+        for (++i; i < body.size() && (IsDigit(body[i]) || body[i] == '+' || body[i] == '-'); ++i) {
+            if (!IsDigit(body[i]) && ++signs > 1) return false;
+        }
+    }
+    while (i < body.size() && static_cast<unsigned char>(body[i]) <= 32) ++i;
+    return i == body.size();
 }
 
 }  // namespace
