@@ -2,7 +2,7 @@
 
 #include "controls/Defs.h"
 
-#include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 
@@ -34,6 +34,29 @@ std::optional<int> ParseInteger(const QString& text, int base) {
     return value;
 }
 
+bool IsDigitOf(QChar c, int base) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return true;
+    return base == 16 && ((u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f'));
+}
+
+// At least one digit (hexadecimal ones for base 16, decimal ones otherwise) and
+// nothing else but one line feed at the very end, which the stored texts have
+// always been allowed.
+bool AllDigits(const QString& text, int base) {
+    qsizetype end = text.size();
+    if (end > 0 && text[end - 1] == u'\n')
+        --end;
+    if (end == 0)
+        return false;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (!IsDigitOf(text[i], base))
+            return false;
+    }
+    return true;
+}
+
 // Digits only after an optional sign: QString::toInt alone would also take
 // a "0x" prefix or surrounding blanks.
 std::optional<int> ParseSignedDigits(const QString& text, int base, const QString& prefix) {
@@ -48,9 +71,7 @@ std::optional<int> ParseSignedDigits(const QString& text, int base, const QStrin
             return std::nullopt;
         body = body.mid(prefix.size());
     }
-    static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]+$"));
-    static const QRegularExpression decimalDigits(QStringLiteral("^[0-9]+$"));
-    if (!(base == 16 ? hexDigits : decimalDigits).match(body).hasMatch())
+    if (!AllDigits(body, base))
         return std::nullopt;
     return ParseInteger(sign + body, base);
 }
@@ -59,6 +80,30 @@ int PointSizeOf(const QFont& font) {
     if (font.pointSize() > 0)
         return font.pointSize();
     return static_cast<int>(std::lround(font.pixelSize() * double(kPointsPerInch) / kScreenDpi));
+}
+
+bool IsStyleSeparator(QChar c) {
+    switch (c.unicode()) {
+    case u' ': case u'\t': case u'\n': case u'\v': case u'\f': case u'\r': case u',': case u'[': case u']':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The names of a style text such as "[fsBold,fsItalic]": what lies between
+// blanks, commas and brackets.
+QStringList StyleNames(const QString& text) {
+    QStringList names;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !IsStyleSeparator(text[i]))
+            continue;
+        if (i > start)
+            names.append(text.mid(start, i - start));
+        start = i + 1;
+    }
+    return names;
 }
 
 }  // namespace
@@ -113,9 +158,8 @@ QString FontStyleToText(const QFont& font) {
 }
 
 void ApplyFontStyleText(QFont& font, const QString& text) {
-    static const QRegularExpression separators(QStringLiteral("[\\s,\\[\\]]+"));
     bool bold = false, italic = false, underline = false, strikeOut = false;
-    for (const QString& name : text.split(separators, Qt::SkipEmptyParts)) {
+    for (const QString& name : StyleNames(text)) {
         bold = bold || Same(name, QStringLiteral("fsBold"));
         italic = italic || Same(name, QStringLiteral("fsItalic"));
         underline = underline || Same(name, QStringLiteral("fsUnderline"));

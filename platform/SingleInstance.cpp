@@ -3,9 +3,17 @@
 #include "util/Exception.h"
 
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace sw {
 namespace {
@@ -19,6 +27,41 @@ QString InstanceDirectory(const QString& directory)
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
+// The socket address of `path`; false when the path does not fit.
+bool SocketAddress(const QString& path, sockaddr_un& address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || static_cast<std::size_t>(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    return true;
+}
+
+// A plain Unix domain socket, where QLocalServer would bring the whole
+// network library (and Kerberos and proxy support) into every start.
+int ListeningSocket(const QString& path, std::string& error)
+{
+    sockaddr_un address;
+    if (!SocketAddress(path, address)) {
+        error = "the socket path is too long";
+        return -1;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return -1;
+    }
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(address.sun_path, S_IRWXU) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        error = std::strerror(errno);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& directory)
@@ -28,7 +71,14 @@ SingleInstance::SingleInstance(const QString& directory)
 {
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (serverFd_ < 0)
+        return;
+    serverNotifier_.reset();
+    ::close(serverFd_);
+    QFile::remove(serverName_);
+}
 
 bool SingleInstance::Claim(std::chrono::milliseconds wait)
 {
@@ -43,30 +93,41 @@ bool SingleInstance::Claim(std::chrono::milliseconds wait)
 
 void SingleInstance::Announce()
 {
-    // A socket file left by an instance that crashed would make listen fail;
-    // nobody answers on it (Claim asked), so it can go.
-    QLocalServer::removeServer(serverName_);
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    const bool listening = server_->listen(serverName_);
-    const QString error = server_->errorString();
+    // A socket file left by an instance that crashed would make listening
+    // fail; nobody answers on it (Claim asked), so it can go.
+    QFile::remove(serverName_);
+    std::string error;
+    serverFd_ = ListeningSocket(serverName_, error);
     lock_.unlock();
-    if (!listening)
-        throw Exception("Cannot listen on " + serverName_.toStdString() + ": " + error.toStdString());
+    if (serverFd_ < 0)
+        throw Exception("Cannot listen on " + serverName_.toStdString() + ": " + error);
     // A later start only needs to connect; the running instance stays as it is.
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [server = server_.get()] {
-        while (QLocalSocket* socket = server->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            socket->disconnectFromServer();
-        }
-    });
+    serverNotifier_ = std::make_unique<QSocketNotifier>(serverFd_, QSocketNotifier::Read);
+    QObject::connect(serverNotifier_.get(), &QSocketNotifier::activated, serverNotifier_.get(),
+                     [this] { AnswerStarts(); });
+}
+
+void SingleInstance::AnswerStarts()
+{
+    int connection = -1;
+    while ((connection = ::accept4(serverFd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0)
+        ::close(connection);
 }
 
 bool SingleInstance::InstanceRunning() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName_);
-    return socket.waitForConnected(kConnectWaitMs);
+    sockaddr_un address;
+    if (!SocketAddress(serverName_, address))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    // Connecting waits only while the instance's queue of starts is full.
+    const timeval wait{kConnectWaitMs / 1000, (kConnectWaitMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return connected;
 }
 
 }  // namespace sw

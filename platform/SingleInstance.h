@@ -10,7 +10,7 @@
 #include <chrono>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace sw {
 
@@ -39,10 +39,15 @@ public:
     QString ServerName() const { return serverName_; }
 
 private:
+    // Takes every waiting connection and closes it at once.
+    void AnswerStarts();
+
     QString lockPath_;
     QString serverName_;
     QLockFile lock_;
-    std::unique_ptr<QLocalServer> server_;
+    // The listening Unix domain socket at serverName_, -1 before Announce.
+    int serverFd_ = -1;
+    std::unique_ptr<QSocketNotifier> serverNotifier_;
 };
 
 }  // namespace sw
