@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace sw::fuzz {
 namespace {
 
@@ -89,12 +91,22 @@ TEST(FuzzOpenFaults, DISABLED_Engine) { ReplayOpenFaults(kEngine); }
 TEST(FuzzOpenFaults, DISABLED_UnitsFile) { ReplayOpenFaults(kUnitsFile); }
 TEST(FuzzOpenFaults, DISABLED_Ini) { ReplayOpenFaults(kIni); }
 
-// The replay must notice a fault: a runner that throws fails the folder.
-TEST(FuzzReplay, AnEscapingExceptionFails) {
-    const fs::path folder = kFuzzDir / "regressions" / "ini";
-    ASSERT_FALSE(FilesIn(folder).empty());
+// The replay must notice a fault: a runner that throws fails for each file,
+// one that returns passes them all.
+TEST(FuzzReplay, EachFileWhoseRunnerThrowsFails) {
+    const fs::path folder = fs::temp_directory_path() / ("sumwright-replay-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "first") << "1+";
+    std::ofstream(folder / "second") << "[A]";
+    std::vector<std::string> seen;
+    EXPECT_EQ(ReplayFolder(folder, [&](std::string_view input) { seen.emplace_back(input); }), 2u);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1+", "[A]"}));
     EXPECT_NONFATAL_FAILURE(
-        ReplayFolder(folder, [](std::string_view) { throw PropertyViolation("planted"); }), "planted");
+        ReplayFolder(folder, [](std::string_view input) {
+            if (input == "[A]") throw PropertyViolation("planted");
+        }),
+        "second: planted");
+    fs::remove_all(folder);
 }
 
 }  // namespace
