@@ -119,23 +119,6 @@ struct Reads {
     bool operator==(const Reads&) const = default;
 };
 
-// The text without the runs of CRs that end its lines.
-std::string WithoutCrBeforeLf(const std::string& text) {
-    std::string kept;
-    std::size_t crs = 0;
-    for (const char c : text) {
-        if (c == '\r') {
-            ++crs;
-            continue;
-        }
-        if (c != '\n') kept.append(crs, '\r');
-        crs = 0;
-        kept.push_back(c);
-    }
-    kept.append(crs, '\r');
-    return kept;
-}
-
 }  // namespace
 
 void IniInput(std::string_view input) {
@@ -149,14 +132,11 @@ void IniInput(std::string_view input) {
             // A section or key that could not be read back is refused.
         }
     }
-    // A line that ends in stray CRs is written with its LF after them, so the
-    // next read takes the last CR and the LF as the line end: a round trip may
-    // drop CRs before line ends, but nothing else, and never changes a read.
+    // What Text() writes reads back to the same reads and the same text.
     IniFile reread;
     reread.SetText(ini.Text());
     Expect(Reads(reread) == Reads(ini), "the reads differ after Text() is read back");
-    Expect(WithoutCrBeforeLf(reread.Text()) == WithoutCrBeforeLf(ini.Text()),
-           "Text() read back changes more than CRs at line ends");
+    Expect(reread.Text() == ini.Text(), "Text() read back is not the same text");
 }
 
 }  // namespace sw::fuzz

@@ -152,7 +152,9 @@ void IniFile::SetText(std::string_view text) {
         std::size_t end = text.find('\n', start);
         const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
         if (end == std::string_view::npos) end = text.size();
-        if (end > start && text[end - 1] == '\r') --end;
+        // Every CR before the line end goes with it: a line kept with a stray CR
+        // would lose one more at each save, since Text() ends lines with LF.
+        while (end > start && text[end - 1] == '\r') --end;
         const std::string_view raw = text.substr(start, end - start);
         start = next;
 

@@ -78,6 +78,14 @@ TEST(IniFileRead, CrLfLfAndAMissingFinalLineEndAllRead) {
     EXPECT_EQ(ini.ReadSections(), (Names{"A", "B", "C"}));
 }
 
+TEST(IniFileRead, StrayCrsBeforeALineEndGoWithItSoTheTextIsStable) {
+    IniFile ini = FromText("t\r\r\r\n[AY\r\r\n[S]\r\r\nk=v\r\r");
+    EXPECT_EQ(ini.ReadString("S", "k", ""), "v");
+    EXPECT_EQ(ini.Text(), "t\n[AY\n[S]\nk=v\n");
+    const IniFile reread = FromText(ini.Text());
+    EXPECT_EQ(reread.Text(), ini.Text());
+}
+
 TEST(IniFileRead, AValueReadsBackToAtMost2047Characters) {
     const std::string longValue(5000, 'v');
     IniFile ini = FromText("[S]\nk=" + longValue + "\nexact=" + std::string(2047, 'e') + "\n");
