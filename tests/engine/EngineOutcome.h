@@ -4,8 +4,11 @@
 // error the window would see ("Expression: Missing operand",
 // "General: Floating point division by zero").
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Sumwright.h"
 
@@ -34,5 +37,18 @@ struct EvaluationCase {
     std::string expression;
     std::string expected;
 };
+
+// Checks every row with the same engine, naming the expression of a row that fails.
+inline void ExpectOutcomes(TQelSumwright& engine, const std::vector<EvaluationCase>& cases) {
+    for (const EvaluationCase& row : cases) {
+        EXPECT_EQ(EvaluateOutcome(engine, row.expression), row.expected) << "expression: " << row.expression;
+    }
+}
+
+// The same with a new engine: the built-in catalogue and its start selections (m, s, N, deg, B).
+inline void ExpectOutcomes(const std::vector<EvaluationCase>& cases) {
+    TQelSumwright engine;
+    ExpectOutcomes(engine, cases);
+}
 
 }  // namespace sw::test

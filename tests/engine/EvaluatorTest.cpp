@@ -12,13 +12,7 @@ namespace {
 
 using test::EvaluateOutcome;
 using test::EvaluationCase;
-
-void ExpectOutcomes(const std::vector<EvaluationCase>& cases) {
-    for (const EvaluationCase& row : cases) {
-        TQelSumwright engine;
-        EXPECT_EQ(EvaluateOutcome(engine, row.expression), row.expected) << "expression: " << row.expression;
-    }
-}
+using test::ExpectOutcomes;
 
 TEST(EvaluateTest, BlanksAndEmptyText) {
     ExpectOutcomes({

@@ -12,13 +12,7 @@ namespace {
 
 using test::EvaluateOutcome;
 using test::EvaluationCase;
-
-void ExpectOutcomes(const std::vector<EvaluationCase>& cases) {
-    TQelSumwright engine;
-    for (const EvaluationCase& row : cases) {
-        EXPECT_EQ(EvaluateOutcome(engine, row.expression), row.expected) << "expression: " << row.expression;
-    }
-}
+using test::ExpectOutcomes;
 
 // Two spellings that must give the same outcome.
 void ExpectSameOutcome(const std::string& a, const std::string& b) {

@@ -15,17 +15,7 @@ namespace {
 
 using test::EvaluateOutcome;
 using test::EvaluationCase;
-
-void ExpectOutcomes(TQelSumwright& engine, const std::vector<EvaluationCase>& cases) {
-    for (const EvaluationCase& row : cases) {
-        EXPECT_EQ(EvaluateOutcome(engine, row.expression), row.expected) << "expression: " << row.expression;
-    }
-}
-
-void ExpectOutcomes(const std::vector<EvaluationCase>& cases) {
-    TQelSumwright engine;
-    ExpectOutcomes(engine, cases);
-}
+using test::ExpectOutcomes;
 
 TEST(OperandTest, WrittenUnitSyntax) {
     ExpectOutcomes({

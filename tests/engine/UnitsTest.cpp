@@ -17,18 +17,7 @@ namespace {
 
 using test::EvaluateOutcome;
 using test::EvaluationCase;
-
-void ExpectOutcomes(TQelSumwright& engine, const std::vector<EvaluationCase>& cases) {
-    for (const EvaluationCase& row : cases) {
-        EXPECT_EQ(EvaluateOutcome(engine, row.expression), row.expected) << "expression: " << row.expression;
-    }
-}
-
-// With the built-in catalogue and its start selections: m, s, N, deg, B.
-void ExpectOutcomes(const std::vector<EvaluationCase>& cases) {
-    TQelSumwright engine;
-    ExpectOutcomes(engine, cases);
-}
+using test::ExpectOutcomes;
 
 void SelectUnit(TQelSumwright& engine, const std::string& symbol) {
     engine.UnitCategories().GetCategory(symbol).SelectUnit(symbol);
