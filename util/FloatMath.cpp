@@ -5,6 +5,7 @@
 
 #include "Fpu.h"
 #include "NumberText.h"
+#include "X87Control.h"
 
 namespace sw {
 
@@ -44,6 +45,22 @@ long double WholePower(long double x, unsigned long n) {
     }
 }
 
+// True when the 18-digit text of x reads back as a value with the same integer
+// part and first dropped digit: an integer of at most 17 digits is written
+// exactly, and elsewhere the text lies within one unit of its 18th digit of x,
+// so x farther than that from every tenth (with room for this test's own error)
+// cannot cross one.
+bool TextRoundsAlike(long double x) {
+    if (!std::isnormal(x)) return false;
+    const long double magnitude = std::fabs(x);
+    if (Frac(x) == 0) return magnitude < 1e17L;
+    const long double digitUnit =
+        std::pow(10.0L, std::floor(std::log10(magnitude) + 1e-9L) - 17) * 1.01L;
+    const long double tenths = std::fabs(Frac(x)) * 10;
+    const long double above = tenths - std::floor(tenths);
+    return std::fmin(above, 1 - above) > 10 * digitUnit + magnitude * 1e-17L;
+}
+
 }  // namespace
 
 long double Power(long double x, long double y) {
@@ -73,13 +90,21 @@ long double RoundToDecimals(long double value, std::int32_t decimals) {
     // The scaled value is read as its 18-digit text, the form in which the
     // engine passes every value: the product of a decimal tie such as 1.045 and
     // 100 then is exactly 104.5, where the binary product may fall just below.
+    // The text only matters next to a tenth; elsewhere it rounds the same.
     long double shown = 0;
-    if (TryTextToFloat(FloatToFullText(x), shown)) x = shown;
+    if (!TextRoundsAlike(x) && TryTextToFloat(FloatToFullText(x), shown)) x = shown;
+    long double whole = 0;
     const long double rounded = FpuChecked([&]() -> long double {
         const long double firstDropped = std::fabs(Int(Frac(x) * 10));
-        if (firstDropped < 5) return Int(x) / scale;
-        return (Int(x) + (x >= 0 ? 1 : -1)) / scale;
+        whole = firstDropped < 5 ? Int(x) : Int(x) + (x >= 0 ? 1 : -1);
+        return whole / scale;
     });
+    // A nonzero whole of at most 17 digits over an exact power of ten is
+    // already the nearest value to its fixed text, which reads back the same.
+    if (decimals >= 0 && decimals <= 18 && whole != 0 && std::fabs(whole) < 1e17L &&
+        RoundsToNearestInExtendedPrecision()) {
+        return rounded;
+    }
     return TextToFloat(FloatToFixedText(rounded, decimals < 0 ? 0 : decimals));
 }
 
