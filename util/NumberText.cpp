@@ -125,6 +125,58 @@ DecimalDigits ToDecimalDigits(long double value, int precision) {
     return result;
 }
 
+// Reads the optional exponent from text[i] on, which must end the text.
+bool ReadExponent(std::string_view text, std::size_t i, DecimalNumber& number) {
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativeExponent = text[i++] == '-';
+        // Past a billion the exponent settles the result alone; the cap keeps
+        // the sum with the digit count from overflowing.
+        long long exponent = 0;
+        int exponentDigits = 0;
+        for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) {
+            if (exponent < 1000000000) exponent = exponent * 10 + (text[i] - '0');
+        }
+        if (exponentDigits == 0) return false;
+        number.exponent += negativeExponent ? -exponent : exponent;
+    }
+    return i == text.size();
+}
+
+// The end of the run of digits that starts at text[i].
+std::size_t DigitsEnd(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i;
+}
+
+// The common mantissa of at most 19 significant digits, read in one sweep
+// from text[i] on; false, with nothing stored, on more digits or none.
+bool ReadShortMantissa(std::string_view text, std::size_t& i, DecimalNumber& number, std::size_t& separator) {
+    const std::size_t wholeEnd = DigitsEnd(text, i);
+    std::size_t fractionStart = wholeEnd;
+    std::size_t end = wholeEnd;
+    if (wholeEnd < text.size() && text[wholeEnd] == g_separator) {
+        fractionStart = wholeEnd + 1;
+        end = DigitsEnd(text, fractionStart);
+    }
+    const std::size_t fractionDigits = end - fractionStart;
+    if (wholeEnd - i + fractionDigits == 0) return false;
+    std::size_t first = i;
+    while (first < end && (text[first] == '0' || first == wholeEnd)) ++first;
+    const std::size_t gap = first < wholeEnd && fractionStart > wholeEnd ? 1 : 0;
+    if (first < end && end - first - gap > 19) return false;
+    std::uint64_t digits = 0;
+    for (std::size_t k = first; k < end; ++k) {
+        if (k != wholeEnd) digits = digits * 10 + static_cast<unsigned>(text[k] - '0');
+    }
+    number.digits = digits;
+    number.exponent = -static_cast<long long>(fractionDigits);
+    if (fractionStart > wholeEnd) separator = wholeEnd;
+    i = end;
+    return true;
+}
+
 // Reads a trimmed number text strictly: an optional sign, digits with at most
 // one regional separator (its place goes to `separator`), and an optional
 // exponent. The first 19 significant digits are kept; later ones only move the
@@ -132,6 +184,7 @@ DecimalDigits ToDecimalDigits(long double value, int precision) {
 bool ReadNumberText(std::string_view text, DecimalNumber& number, std::size_t& separator) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) number.negative = text[i++] == '-';
+    if (ReadShortMantissa(text, i, number, separator)) return ReadExponent(text, i, number);
     int mantissaDigits = 0;
     int keptDigits = 0;
     bool separatorSeen = false;
@@ -157,21 +210,7 @@ bool ReadNumberText(std::string_view text, DecimalNumber& number, std::size_t& s
         }
     }
     if (mantissaDigits == 0) return false;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativeExponent = text[i++] == '-';
-        // Past a billion the exponent settles the result alone; the cap keeps
-        // the sum with the digit count from overflowing.
-        long long exponent = 0;
-        int exponentDigits = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) {
-            if (exponent < 1000000000) exponent = exponent * 10 + (text[i] - '0');
-        }
-        if (exponentDigits == 0) return false;
-        number.exponent += negativeExponent ? -exponent : exponent;
-    }
-    return i == text.size();
+    return ReadExponent(text, i, number);
 }
 
 // strtold's exact conversion of a text that TryTextToFloat has checked, with
