@@ -1,5 +1,6 @@
 #include "FloatMath.h"
 
+#include <array>
 #include <cfenv>
 #include <cmath>
 
@@ -45,6 +46,17 @@ long double WholePower(long double x, unsigned long n) {
     }
 }
 
+// 10^0 to 10^17, each exact in the extended type.
+constexpr std::array<long double, 18> kWholePowersOfTen = [] {
+    std::array<long double, 18> powers{};
+    long double p = 1;
+    for (long double& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
 // True when the 18-digit text of x reads back as a value with the same integer
 // part and first dropped digit: an integer of at most 17 digits is written
 // exactly, and elsewhere the text lies within one unit of its 18th digit of x,
@@ -53,9 +65,11 @@ long double WholePower(long double x, unsigned long n) {
 bool TextRoundsAlike(long double x) {
     if (!std::isnormal(x)) return false;
     const long double magnitude = std::fabs(x);
-    if (Frac(x) == 0) return magnitude < 1e17L;
-    const long double digitUnit =
-        std::pow(10.0L, std::floor(std::log10(magnitude) + 1e-9L) - 17) * 1.01L;
+    if (magnitude >= 1e17L) return false;
+    if (Frac(x) == 0) return true;
+    std::size_t e = 0;
+    while (e + 1 < kWholePowersOfTen.size() && kWholePowersOfTen[e + 1] <= magnitude) ++e;
+    const long double digitUnit = kWholePowersOfTen[e] * 1e-17L * 1.01L;
     const long double tenths = std::fabs(Frac(x)) * 10;
     const long double above = tenths - std::floor(tenths);
     return std::fmin(above, 1 - above) > 10 * digitUnit + magnitude * 1e-17L;
@@ -85,7 +99,11 @@ long double Power(long double x, long double y) {
 }
 
 long double RoundToDecimals(long double value, std::int32_t decimals) {
-    const long double scale = Power(10, decimals);
+    // In extended precision the table holds what Power computes, without the
+    // fault checks, which cost more than the rest of the rounding.
+    const bool exactScale = decimals >= 0 && decimals < static_cast<std::int32_t>(kWholePowersOfTen.size()) &&
+                            RoundsToNearestInExtendedPrecision();
+    const long double scale = exactScale ? kWholePowersOfTen[static_cast<std::size_t>(decimals)] : Power(10, decimals);
     long double x = FpuChecked([&] { return value * scale; });
     // The scaled value is read as its 18-digit text, the form in which the
     // engine passes every value: the product of a decimal tie such as 1.045 and
