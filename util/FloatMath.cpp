@@ -104,7 +104,11 @@ long double RoundToDecimals(long double value, std::int32_t decimals) {
     const bool exactScale = decimals >= 0 && decimals < static_cast<std::int32_t>(kWholePowersOfTen.size()) &&
                             RoundsToNearestInExtendedPrecision();
     const long double scale = exactScale ? kWholePowersOfTen[static_cast<std::size_t>(decimals)] : Power(10, decimals);
-    long double x = FpuChecked([&] { return value * scale; });
+    // An exact scale of at most 10^17 and a finite value short of the top of
+    // the range can neither overflow nor meet an invalid operation below.
+    const bool unfaulting = exactScale && std::fabs(value) < 1e4900L;
+    const auto scaled = [&] { return value * scale; };
+    long double x = unfaulting ? scaled() : FpuChecked(scaled);
     // The scaled value is read as its 18-digit text, the form in which the
     // engine passes every value: the product of a decimal tie such as 1.045 and
     // 100 then is exactly 104.5, where the binary product may fall just below.
@@ -112,11 +116,12 @@ long double RoundToDecimals(long double value, std::int32_t decimals) {
     long double shown = 0;
     if (!TextRoundsAlike(x) && TryTextToFloat(FloatToFullText(x), shown)) x = shown;
     long double whole = 0;
-    const long double rounded = FpuChecked([&]() -> long double {
+    const auto round = [&]() -> long double {
         const long double firstDropped = std::fabs(Int(Frac(x) * 10));
         whole = firstDropped < 5 ? Int(x) : Int(x) + (x >= 0 ? 1 : -1);
         return whole / scale;
-    });
+    };
+    const long double rounded = unfaulting ? round() : FpuChecked(round);
     // A nonzero whole of at most 17 digits over an exact power of ten is
     // already the nearest value to its fixed text, which reads back the same.
     if (decimals >= 0 && decimals <= 18 && whole != 0 && std::fabs(whole) < 1e17L &&
