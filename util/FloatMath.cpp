@@ -25,6 +25,9 @@ long double FloorValue(long double x) {
 }
 
 long double FloatMod(long double x, long double y) {
+    // Finite operands and a divisor of at least 1 can fault nowhere, and the
+    // fault checks cost more than the remainder itself.
+    if (std::isfinite(x) && std::isfinite(y) && std::fabs(y) >= 1) return Frac(x / y) * y;
     // The quotient is checked on its own: x / 0 is a division by zero, and the
     // infinite quotient must not reach Frac, where inf - inf would turn the
     // fault into an invalid operation.
