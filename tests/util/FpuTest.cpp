@@ -33,15 +33,19 @@ TEST(Fpu, UnderflowAndInexactResultsAreSilent) {
     EXPECT_NO_THROW(FpuChecked([] { return g_one / 3; }));
 }
 
-TEST(Fpu, FlagsRaisedBeforeARegionStayOutsideItAndAreKept) {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    std::feraiseexcept(FE_OVERFLOW);
-    EXPECT_NO_THROW(FpuChecked([] { return g_one + 1; }));
-    EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW)) << "the earlier flag is given back";
+TEST(Fpu, FlagsLeftOutsideAnyRegionDoNotCountInside) {
+    std::feraiseexcept(FE_OVERFLOW | FE_INVALID);
+    EXPECT_EQ(FpuChecked([] { return g_one + 1; }), 2.0L);
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+TEST(Fpu, AFaultOfARegionDoesNotReachTheNextOne) {
+    EXPECT_THROW(FpuChecked([] { return g_one / g_zero; }), EZeroDivide);
+    EXPECT_EQ(FpuChecked([] { return g_one + 1; }), 2.0L);
+}
+
 TEST(Fpu, NestedRegionsKeepTheOuterRegionsEarlierFault) {
+    // The inner region's success must not hide the overflow flagged before it.
     const auto outer = [] {
         const long double overflowed = g_huge * 2;
         const long double inner = FpuChecked([] { return g_one + 1; });
