@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace sw {
 
@@ -41,23 +42,38 @@ constexpr std::array<bool, 256> kEndsPrefixName = [] {
     return table;
 }();
 
+// The characters at which the operand scan stops to look: the operators
+// and the quote that begins and ends a unit.
+constexpr std::array<bool, 256> kStopsOperandScan = [] {
+    std::array<bool, 256> table = kIsOperatorChar;
+    table[static_cast<unsigned char>('\'')] = true;
+    return table;
+}();
+
 bool IsSign(char c) { return c == '+' || c == '-'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 bool EndsWithPrefixName(std::string_view text) {
     if (text.empty() || !kEndsPrefixName[static_cast<unsigned char>(text.back())]) return false;
+    // Only the names with the same last letter are compared in full.
+    const char last = UpperAscii(text.back());
     for (std::string_view name : kPrefixNames) {
-        if (EndsWithNoCase(text, name)) return true;
+        if (name.back() == last && EndsWithNoCase(text, name)) return true;
     }
     return false;
 }
 
+// The length of the text before its first "(" or ")". Both differ only in the
+// lowest bit, so one comparison per character finds either.
 std::size_t LengthBeforeParenthesis(std::string_view text) {
+    static_assert(('(' | 1) == ')');
     std::size_t length = 0;
-    while (length < text.size() && text[length] != '(' && text[length] != ')') ++length;
+    while (length < text.size() && (text[length] | 1) != ')') ++length;
     return length;
 }
 
@@ -190,17 +206,75 @@ private:
 
 }  // namespace
 
-TQelSumwright::NestingGuard::NestingGuard(TQelSumwright& engine) : FEngine(engine) {
-    if (FEngine.FNestingDepth >= kMaxNestingDepth) {
-        throw EQelExpression("Expression is too deeply nested");
-    }
-    ++FEngine.FNestingDepth;
+void TQelSumwright::NestingGuard::ThrowTooDeeplyNested() {
+    throw EQelExpression("Expression is too deeply nested");
 }
 
-TQelSumwright::NestingGuard::~NestingGuard() {
-    // Back at the outermost level the evaluation is over: the next one may meet
-    // other selected units and other values of the same names.
-    if (--FEngine.FNestingDepth == 0) FEngine.FResolvedValues.clear();
+namespace {
+
+// Frame lists longer than these belong to an unusually long expression; their
+// memory is given back rather than kept for the next one.
+constexpr std::size_t kKeptOperands = 1024;
+constexpr std::size_t kKeptTextCapacity = 16384;
+
+// Where the number of a quantity text ends when its unit is written as
+// SplitUnit reads it ('...' once, at the end, not empty); npos otherwise.
+std::size_t NumberLengthOfQuantity(std::string_view text) {
+    const std::size_t quote = text.find('\'');
+    if (quote == std::string_view::npos) return text.size();
+    const std::string_view written = text.substr(quote + 1);
+    if (written.size() < 2 || written.back() != '\'') return std::string_view::npos;
+    if (written.substr(0, written.size() - 1).find('\'') != std::string_view::npos) {
+        return std::string_view::npos;
+    }
+    return quote;
+}
+
+}  // namespace
+
+std::string_view TQelSumwright::FlatOperand::Unit() const {
+    const std::string_view text = Text();
+    if (numberLength + 2 > text.size()) return {};
+    return text.substr(numberLength + 1, text.size() - numberLength - 2);
+}
+
+void TQelSumwright::FlatOperand::Store(std::string&& text) {
+    storage = std::move(text);
+    stored = true;
+    FindUnit();
+}
+
+void TQelSumwright::FlatOperand::FindUnit() {
+    const std::string_view text = Text();
+    numberLength = NumberLengthOfQuantity(text);
+    split = numberLength != std::string_view::npos;
+    if (!split) numberLength = text.size();
+}
+
+void TQelSumwright::FlatFrame::Trim() {
+    if (operands.size() > kKeptOperands) {
+        operands = {};
+        values = {};
+    }
+    if (operators.capacity() > kKeptTextCapacity) operators = {};
+    if (waiting.capacity() > kKeptTextCapacity) waiting = {};
+    if (resolved.capacity() > kKeptTextCapacity) resolved = {};
+    if (openings.capacity() > kKeptTextCapacity) openings = {};
+    if (value.capacity() > kKeptTextCapacity) value = {};
+}
+
+TQelSumwright::FlatFrameLease::FlatFrameLease(TQelSumwright& engine)
+    : FEngine(engine),
+      FFrame([&]() -> FlatFrame& {
+          if (engine.FFlatDepth == engine.FFlatFrames.size()) {
+              engine.FFlatFrames.push_back(std::make_unique<FlatFrame>());
+          }
+          return *engine.FFlatFrames[engine.FFlatDepth++];
+      }()) {}
+
+TQelSumwright::FlatFrameLease::~FlatFrameLease() {
+    FFrame.Trim();
+    --FEngine.FFlatDepth;
 }
 
 std::string TQelSumwright::Evaluate(std::string_view text) {
@@ -212,16 +286,22 @@ std::string TQelSumwright::Evaluate(std::string_view text) {
         if (input.find('(') != std::string_view::npos) throw EQelExpression("Too many left parentheses");
         return EvaluateFlat(input);
     }
-    return EvaluateFlat(ReplaceGroupsByValues(input));
+    FlatFrameLease groups(*this);
+    return EvaluateFlat(ReplaceGroupsByValues(input, *groups));
 }
 
-std::string TQelSumwright::ReplaceGroupsByValues(std::string_view input) {
+std::string_view TQelSumwright::ReplaceGroupsByValues(std::string_view input, FlatFrame& frame) {
     // One pass from left to right: the first ")" always closes the last "("
     // before it, and everything after it is still as typed, so each group's
     // value is pasted in as text ahead of the unread input.
-    std::string resolved;
+    std::string& resolved = frame.resolved;
+    resolved.clear();
     resolved.reserve(input.size());
-    std::vector<std::size_t> openings;
+    std::vector<std::size_t>& openings = frame.openings;
+    openings.clear();
+    std::string& value = frame.value;
+    // The groups are evaluated one after the other, all in the next frame.
+    FlatFrameLease group(*this);
     std::string pasted;
     std::size_t pastedPos = 0;
     std::size_t inputPos = 0;
@@ -242,7 +322,7 @@ std::string TQelSumwright::ReplaceGroupsByValues(std::string_view input) {
         if (openings.empty()) throw EQelExpression("Too many right parentheses");
         const std::size_t opening = openings.back();
         openings.pop_back();
-        std::string value = EvaluateFlat(std::string_view(resolved).substr(opening + 1));
+        value = EvaluateFlatIn(std::string_view(resolved).substr(opening + 1), *group);
         resolved.resize(opening);
         // 2(3) is 2*(3), while SIN(1) stays a function call.
         if (!resolved.empty() && !SuppressesStarBefore(resolved.back()) &&
@@ -255,8 +335,14 @@ std::string TQelSumwright::ReplaceGroupsByValues(std::string_view input) {
                                 : !afterIsEmpty      ? input[inputPos]
                                                      : '\0';
         if (!afterIsEmpty && !SuppressesStarAfter(afterFirst)) value += '*';
+        if (LengthBeforeParenthesis(value) == value.size()) {
+            // Without a parenthesis the pasted value would only be copied on:
+            // it goes straight to the resolved text.
+            resolved += value;
+            continue;
+        }
         value.append(after);
-        pasted = std::move(value);
+        pasted = value;
         pastedPos = 0;
     }
     if (!openings.empty()) throw EQelExpression("Too many left parentheses");
@@ -264,35 +350,43 @@ std::string TQelSumwright::ReplaceGroupsByValues(std::string_view input) {
 }
 
 std::string TQelSumwright::EvaluateFlat(std::string_view text) {
+    FlatFrameLease frame(*this);
+    return std::string(EvaluateFlatIn(text, *frame));
+}
+
+std::string_view TQelSumwright::EvaluateFlatIn(std::string_view text, FlatFrame& frame) {
     // Every operand is evaluated, left to right, before any operator applies,
     // so an error in an operand is reported before an error of an operator.
-    std::vector<std::string> operands;
-    std::string operators;
-    // At most one operand more than there are operator characters.
-    const auto operatorChars = std::count_if(text.begin(), text.end(), IsOperatorChar);
-    operands.reserve(static_cast<std::size_t>(operatorChars) + 1);
-    operators.reserve(static_cast<std::size_t>(operatorChars));
+    std::vector<FlatOperand>& operands = frame.operands;
+    std::string& operators = frame.operators;
+    operators.clear();
+    std::size_t count = 0;
+    const auto readNext = [&](std::string_view operand) {
+        if (count == operands.size()) operands.emplace_back();
+        ReadOperand(operand, operands[count++]);
+    };
     std::size_t end = FindOperandEnd(text);
-    operands.push_back(EvaluateOperand(text.substr(0, end - 1)));
+    readNext(text.substr(0, end - 1));
     text.remove_prefix(end - 1);
     while (!text.empty()) {
         operators += text.front();
         text.remove_prefix(1);
         end = FindOperandEnd(text);
-        operands.push_back(EvaluateOperand(text.substr(0, end - 1)));
+        readNext(text.substr(0, end - 1));
         text.remove_prefix(end - 1);
     }
 
     // An operator applies as soon as the one after it does not bind tighter:
     // the same order as always applying the first such operator of the list.
-    // The stack of values waiting for their operators never holds more than
-    // the operands read so far, so it lives at the front of `operands`:
-    // operands[0 .. top] are the values, operands[i + 1] the next operand.
-    std::size_t top = 0;
-    std::string waiting;
-    auto applyLastWaiting = [&] {
-        operands[top - 1] = ApplyOperator(operands[top - 1], operands[top], waiting.back());
-        --top;
+    // A result takes the place of its left operand.
+    std::vector<std::size_t>& values = frame.values;
+    std::string& waiting = frame.waiting;
+    values.assign(1, 0);
+    waiting.clear();
+    const auto applyLastWaiting = [&] {
+        const std::size_t right = values.back();
+        values.pop_back();
+        ApplyOperatorTo(operands[values.back()], operands[right], waiting.back());
         waiting.pop_back();
     };
     for (std::size_t i = 0; i < operators.size(); ++i) {
@@ -300,11 +394,10 @@ std::string TQelSumwright::EvaluateFlat(std::string_view text) {
             applyLastWaiting();
         }
         waiting += operators[i];
-        ++top;
-        if (top != i + 1) operands[top] = std::move(operands[i + 1]);
+        values.push_back(i + 1);
     }
     while (!waiting.empty()) applyLastWaiting();
-    return std::move(operands.front());
+    return operands.front().Text();
 }
 
 std::size_t TQelSumwright::FindOperandEnd(std::string_view& text) {
@@ -312,22 +405,28 @@ std::size_t TQelSumwright::FindOperandEnd(std::string_view& text) {
     const std::size_t length = text.size();
     if (length < 2) return length + 1;
 
-    GrowingNumberTest numberTest(text);
-    ExponentAfterFunctionNames exponentAfterNames(text);
+    // Built at the first sign only: most operands end at another operator.
+    std::optional<GrowingNumberTest> numberTest;
+    std::optional<ExponentAfterFunctionNames> exponentAfterNames;
     bool quoted = false;
     // Positions count from 1; the first character is never an operator, so a
     // leading sign belongs to the operand.
     for (std::size_t i = 2; i <= length; ++i) {
         const char c = text[i - 1];
+        if (!kStopsOperandScan[static_cast<unsigned char>(c)]) continue;
         if (c == '\'') {
             // A unit text may hold "*", "/", "^" and "-".
             quoted = !quoted;
             continue;
         }
-        if (quoted || !IsOperatorChar(c)) continue;
-        if (IsSign(c) && numberTest.PassesUpTo(i + 1)) continue;  // 1E-5
-        if (c == '-' && EndsWithPrefixName(text.substr(0, i - 1))) continue;  // SIN-0.5
-        if (IsSign(c) && exponentAfterNames.IsExponentSign(i - 1)) continue;  // SIN1E-5
+        if (quoted) continue;
+        if (IsSign(c)) {
+            if (!numberTest) numberTest.emplace(text);
+            if (numberTest->PassesUpTo(i + 1)) continue;  // 1E-5
+            if (c == '-' && EndsWithPrefixName(text.substr(0, i - 1))) continue;  // SIN-0.5
+            if (!exponentAfterNames) exponentAfterNames.emplace(text);
+            if (exponentAfterNames->IsExponentSign(i - 1)) continue;  // SIN1E-5
+        }
         return i;
     }
     return length + 1;

@@ -56,6 +56,21 @@ bool IsPlainNumber(std::string_view body) {
 
 }  // namespace
 
+void TQelSumwright::ReadOperand(std::string_view text, FlatOperand& operand) {
+    // EvaluateOperand's way for a plain number without a unit, minus the copy:
+    // the operand stays a view into the flat text.
+    if (!FOnResolveOperand && !text.empty() && text.find('\'') == std::string_view::npos &&
+        IsPlainNumber(text)) {
+        if (FNestingDepth >= kMaxNestingDepth) NestingGuard::ThrowTooDeeplyNested();
+        operand.source = text;
+        operand.stored = false;
+        operand.split = true;
+        operand.numberLength = text.size();
+        return;
+    }
+    operand.Store(EvaluateOperand(text));
+}
+
 std::string TQelSumwright::EvaluateOperand(std::string_view operand) {
     std::string unit;
     SplitUnit(operand, unit);

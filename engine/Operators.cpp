@@ -10,9 +10,31 @@ std::string TQelSumwright::ApplyOperator(std::string_view left, std::string_view
     std::string rightUnit;
     SplitUnit(left, leftUnit);
     SplitUnit(right, rightUnit);
+    std::string text;
+    WriteOperatorResult(left, leftUnit, right, rightUnit, op, text);
+    return text;
+}
+
+void TQelSumwright::ApplyOperatorTo(FlatOperand& left, const FlatOperand& right, char op) {
+    if (!left.split || !right.split) {
+        // A unit written otherwise is reported as ApplyOperator reports it.
+        left.Store(ApplyOperator(left.Text(), right.Text(), op));
+        return;
+    }
+    left.numberLength =
+        WriteOperatorResult(left.Number(), left.Unit(), right.Number(), right.Unit(), op, left.storage);
+    left.stored = true;
+    // A result with a unit is looked at again: a catalogue symbol holding a
+    // quote would keep it from being cut off as SplitUnit does.
+    if (left.numberLength != left.storage.size()) left.FindUnit();
+}
+
+std::size_t TQelSumwright::WriteOperatorResult(std::string_view leftNumber, std::string_view leftUnit,
+                                               std::string_view rightNumber, std::string_view rightUnit,
+                                               char op, std::string& text) {
     // A text that does not convert is a general error, not an operator fault.
-    const long double a = TextToFloat(left);
-    const long double b = TextToFloat(right);
+    const long double a = TextToFloat(leftNumber);
+    const long double b = TextToFloat(rightNumber);
 
     long double value = 0;
     std::string unit;
@@ -28,9 +50,19 @@ std::string TQelSumwright::ApplyOperator(std::string_view left, std::string_view
         throw EQelExpression("Operation invalid on real numbers");
     }
 
-    std::string text = FloatToFullText(value);
-    if (!unit.empty()) text += "'" + unit + "'";
-    return text;
+    // Only now may `text` change: the views may point into it.
+    std::string number = FloatToFullText(value);
+    const std::size_t numberLength = number.size();
+    if (unit.empty()) {
+        text = std::move(number);
+    } else {
+        text.reserve(numberLength + unit.size() + 2);
+        text.assign(number);
+        text += '\'';
+        text += unit;
+        text += '\'';
+    }
+    return numberLength;
 }
 
 }  // namespace sw

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -105,8 +106,19 @@ private:
     // deeply nested" beyond kMaxNestingDepth.
     class NestingGuard {
     public:
-        explicit NestingGuard(TQelSumwright& engine);
-        ~NestingGuard();
+        // Inline: every operand passes through one.
+        explicit NestingGuard(TQelSumwright& engine) : FEngine(engine) {
+            if (FEngine.FNestingDepth >= kMaxNestingDepth) ThrowTooDeeplyNested();
+            ++FEngine.FNestingDepth;
+        }
+        // Back at the outermost level the evaluation is over: the next one may
+        // meet other selected units and other values of the same names.
+        ~NestingGuard() {
+            if (--FEngine.FNestingDepth == 0 && !FEngine.FResolvedValues.empty()) {
+                FEngine.FResolvedValues.clear();
+            }
+        }
+        [[noreturn]] static void ThrowTooDeeplyNested();
         NestingGuard(const NestingGuard&) = delete;
         NestingGuard& operator=(const NestingGuard&) = delete;
 
@@ -114,9 +126,80 @@ private:
         TQelSumwright& FEngine;
     };
 
+    // One operand of a flat text as EvaluateFlat holds it: its quantity text,
+    // either a view into the flat text (a plain number) or `storage`, and
+    // where its number ends, so that the unit is cut off only once.
+    struct FlatOperand {
+        std::string_view source;
+        bool stored = false;
+        // False when the unit is not written as SplitUnit reads it; ApplyOperator
+        // then cuts the text itself and reports the error.
+        bool split = false;
+        std::size_t numberLength = 0;
+        std::string storage;
+
+        std::string_view Text() const { return stored ? std::string_view(storage) : source; }
+        std::string_view Number() const { return Text().substr(0, numberLength); }
+        // The unit between the quotes after the number; empty without one.
+        std::string_view Unit() const;
+        // Takes `text` as the operand's own quantity text and finds its unit.
+        void Store(std::string&& text);
+        // Sets numberLength and split for the text.
+        void FindUnit();
+    };
+
+    // The working lists of one flat evaluation (or of one group replacement),
+    // kept between evaluations so that their strings keep their capacity.
+    // EvaluateFlat is re-entered through the operand hook and the unit stage,
+    // so there is one frame per level of re-entry (FlatFrameLease).
+    struct FlatFrame {
+        std::vector<FlatOperand> operands;
+        std::string operators;
+        // Positions in `operands` of the values waiting for their operators.
+        std::vector<std::size_t> values;
+        std::string waiting;
+        // ReplaceGroupsByValues: the text so far, the positions of its open
+        // "(", a group's value text.
+        std::string resolved;
+        std::vector<std::size_t> openings;
+        std::string value;
+
+        // Gives back the memory of an unusually long expression.
+        void Trim();
+    };
+
+    // The frame of the next level of re-entry for its lifetime.
+    class FlatFrameLease {
+    public:
+        explicit FlatFrameLease(TQelSumwright& engine);
+        ~FlatFrameLease();
+        FlatFrameLease(const FlatFrameLease&) = delete;
+        FlatFrameLease& operator=(const FlatFrameLease&) = delete;
+        FlatFrame& operator*() const { return FFrame; }
+        FlatFrame* operator->() const { return &FFrame; }
+
+    private:
+        TQelSumwright& FEngine;
+        FlatFrame& FFrame;
+    };
+
     // Each parenthesised group becomes the text of its value, with "*" put in
-    // where a group touches a factor: 2(3) is 2*3.
-    std::string ReplaceGroupsByValues(std::string_view input);
+    // where a group touches a factor: 2(3) is 2*3. The result lives in
+    // frame.resolved.
+    std::string_view ReplaceGroupsByValues(std::string_view input, FlatFrame& frame);
+    // EvaluateFlat with the lists of `frame`; the result is a view into the
+    // frame or into `text`.
+    std::string_view EvaluateFlatIn(std::string_view text, FlatFrame& frame);
+    // EvaluateOperand into `operand`; a plain number stays a view into the text.
+    void ReadOperand(std::string_view text, FlatOperand& operand);
+    // ApplyOperator on two read operands; the result replaces `left`.
+    void ApplyOperatorTo(FlatOperand& left, const FlatOperand& right, char op);
+    // The operator's result as quantity text into `text`, from numbers and
+    // units already cut apart, which may be views into `text` itself.
+    // Returns the length of the result's number.
+    std::size_t WriteOperatorResult(std::string_view leftNumber, std::string_view leftUnit,
+                                    std::string_view rightNumber, std::string_view rightUnit,
+                                    char op, std::string& text);
     std::string EvaluateBody(std::string_view body, std::string unit);
     // ApplyUnit, or the number itself when there is no unit.
     std::string WithUnit(std::string number, const std::string& unit);
@@ -132,8 +215,8 @@ private:
     bool IsBeingResolved(std::string_view name) const;
     // The unit of an operator's result, from the operands' units and the whole
     // exponent that "^" and "`" apply.
-    std::string OperatorResultUnit(char op, const std::string& leftUnit,
-                                   const std::string& rightUnit, long long exponent);
+    std::string OperatorResultUnit(char op, std::string_view leftUnit, std::string_view rightUnit,
+                                   long long exponent);
     // The canonical unit of a product (rightSign 1) or quotient (rightSign -1).
     std::string CombinedUnit(std::string_view left, std::string_view right, int rightSign);
     // The canonical unit raised to a whole power; no unit for the power 0.
@@ -166,6 +249,10 @@ private:
     // and the names' values may change between evaluations.
     std::unordered_map<std::string, std::string> FResolvedValues;
     int FNestingDepth = 0;
+    // Frames of EvaluateFlat, one per level of re-entry; FFlatDepth are in use.
+    // Held by pointer, so that a frame in use never moves.
+    std::vector<std::unique_ptr<FlatFrame>> FFlatFrames;
+    std::size_t FFlatDepth = 0;
 };
 
 }  // namespace sw

@@ -169,13 +169,13 @@ std::string TQelSumwright::InvertUnit(std::string_view text) {
     return inverted;
 }
 
-std::string TQelSumwright::OperatorResultUnit(char op, const std::string& leftUnit,
-                                              const std::string& rightUnit, long long exponent) {
+std::string TQelSumwright::OperatorResultUnit(char op, std::string_view leftUnit,
+                                              std::string_view rightUnit, long long exponent) {
     switch (op) {
     case '+':
     case '-':
         // The unit checks have already made both units the same text.
-        return leftUnit;
+        return std::string(leftUnit);
     case '*':
         return CombinedUnit(leftUnit, rightUnit, 1);
     case '/':
