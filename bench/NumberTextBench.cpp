@@ -38,6 +38,13 @@ std::vector<long double> SmallIntegers() {
     return values;
 }
 
+// Short decimals as they are typed: 0.00 to 99.99.
+std::vector<long double> TwoDecimals() {
+    std::vector<long double> values;
+    for (std::size_t i = 0; i < kSamples; ++i) values.push_back(static_cast<long double>(i * 37 % 10000) / 100);
+    return values;
+}
+
 std::vector<std::string> Texts(const std::vector<long double>& values) {
     std::vector<std::string> texts;
     texts.reserve(values.size());
@@ -100,14 +107,24 @@ const std::vector<long double>& Integers() {
     return values;
 }
 
+const std::vector<long double>& Decimals() {
+    static const std::vector<long double> values = TwoDecimals();
+    return values;
+}
+
 void WriteOrdinary(benchmark::State& state) { Write(state, Ordinary()); }
 void WriteNear1E4900(benchmark::State& state) { Write(state, Huge()); }
 void WriteNear1EMinus4900(benchmark::State& state) { Write(state, Tiny()); }
 void WriteSmallIntegers(benchmark::State& state) { Write(state, Integers()); }
+void WriteTwoDecimals(benchmark::State& state) { Write(state, Decimals()); }
 void WriteGeneral15Ordinary(benchmark::State& state) { WriteGeneral(state, Ordinary(), 15); }
 void WriteFixed4Ordinary(benchmark::State& state) { WriteFixed(state, Ordinary(), 4); }
 void ReadOrdinary(benchmark::State& state) {
     static const std::vector<std::string> texts = Texts(Ordinary());
+    Read(state, texts);
+}
+void ReadTwoDecimals(benchmark::State& state) {
+    static const std::vector<std::string> texts = Texts(Decimals());
     Read(state, texts);
 }
 void ReadNear1E4900(benchmark::State& state) {
@@ -127,9 +144,11 @@ BENCHMARK(WriteOrdinary);
 BENCHMARK(WriteNear1E4900);
 BENCHMARK(WriteNear1EMinus4900);
 BENCHMARK(WriteSmallIntegers);
+BENCHMARK(WriteTwoDecimals);
 BENCHMARK(WriteGeneral15Ordinary);
 BENCHMARK(WriteFixed4Ordinary);
 BENCHMARK(ReadOrdinary);
+BENCHMARK(ReadTwoDecimals);
 BENCHMARK(ReadNear1E4900);
 BENCHMARK(ReadNear1EMinus4900);
 BENCHMARK(ReadSmallIntegers);

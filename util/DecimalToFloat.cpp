@@ -103,6 +103,16 @@ bool TryDecimalToFloat(const DecimalNumber& number, long double& value) {
         value = negative ? -0.0L : 0.0L;
         return true;
     }
+    if (!number.truncated && number.exponent >= -kMaxExactPower && number.exponent <= kMaxExactPower) {
+        // Both operands exact: the x87's one rounding in 64-bit precision is
+        // the correctly rounded result.
+        const auto digits = static_cast<long double>(number.digits);
+        const auto exponent = static_cast<int>(number.exponent);
+        const long double magnitude = exponent >= 0 ? digits * kExactPowers[exponent]
+                                                    : digits / kExactPowers[-exponent];
+        value = negative ? -magnitude : magnitude;
+        return true;
+    }
     // Beyond these the value is at least 10^4933, above the largest extended
     // value, or below 10^-4951, less than half the smallest denormal.
     const long long leadingExponent = number.exponent + DigitCount(number.digits) - 1;
@@ -116,15 +126,6 @@ bool TryDecimalToFloat(const DecimalNumber& number, long double& value) {
         return true;
     }
     const int exponent = static_cast<int>(number.exponent);
-    if (!number.truncated && exponent >= -kMaxExactPower && exponent <= kMaxExactPower) {
-        // Both operands exact: the x87's one rounding in 64-bit precision is
-        // the correctly rounded result.
-        const auto digits = static_cast<long double>(number.digits);
-        const long double magnitude = exponent >= 0 ? digits * kExactPowers[exponent]
-                                                    : digits / kExactPowers[-exponent];
-        value = negative ? -magnitude : magnitude;
-        return true;
-    }
     Extended rounded;
     if (!RoundToExtended(number.digits, exponent, rounded)) return false;
     if (number.truncated) {

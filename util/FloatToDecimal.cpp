@@ -36,6 +36,24 @@ constexpr std::uint64_t kPowers[] = {
     10000000000000000000ULL,
 };
 
+__extension__ typedef unsigned __int128 Uint128;
+
+// The powers of five below 2^64: 5^0 .. 5^27.
+constexpr int kSmallPowersOfFive = 28;
+
+struct FivePowers {
+    std::uint64_t value[kSmallPowersOfFive];
+};
+
+constexpr FivePowers MakeFivePowers() {
+    FivePowers powers{};
+    std::uint64_t p = 1;
+    for (int k = 0; k < kSmallPowersOfFive; ++k, p *= 5) powers.value[k] = p;
+    return powers;
+}
+
+constexpr FivePowers kFivePowers = MakeFivePowers();
+
 // |value| = significand × 2^exponent with the significand's top bit set.
 struct Binary {
     std::uint64_t significand = 0;
@@ -98,6 +116,28 @@ Scaled Scale(const Binary& x, int k) {
     return s;
 }
 
+// x × 10^k exactly, for 0 ≤ k ≤ 27 where 5^k fits in 64 bits: the 128-bit
+// product significand × 5^k is the scaled value times 2^shift. False when the
+// shift leaves no fraction to round or the whole part beyond 64 bits.
+bool ScaleBySmallPower(const Binary& x, int k, Scaled& s) {
+    if (k < 0 || k >= kSmallPowersOfFive) return false;
+    const int shift = -(x.exponent + k);
+    if (shift < 1 || shift > 127) return false;
+    const Uint128 product = static_cast<Uint128>(x.significand) * kFivePowers.value[k];
+    const Uint128 whole = product >> shift;
+    if (whole >> 64 != 0) return false;
+    s.whole = static_cast<std::uint64_t>(whole);
+    s.exact = true;
+    if (shift <= 64) {
+        s.fraction = static_cast<std::uint64_t>(product << (64 - shift));
+        s.beyond = false;
+    } else {
+        s.fraction = static_cast<std::uint64_t>(product >> (shift - 64));
+        s.beyond = (static_cast<std::uint64_t>(product) << (128 - shift)) != 0;
+    }
+    return true;
+}
+
 // round(s) to nearest, ties to even; false when too close to a tie to tell.
 bool RoundWhole(const Scaled& s, std::uint64_t& result) {
     constexpr std::uint64_t kHalf = 1ULL << 63;
@@ -151,8 +191,6 @@ Decimal RoundWholeNumber(std::uint64_t n, int precision) {
     d.significand = quotient;
     return d;
 }
-
-__extension__ typedef unsigned __int128 Uint128;
 
 // A whole number below 2^128 rounded likewise. The integers above 2^64 scale
 // by inexact powers of ten, and a few of them end in a tie: those are settled
@@ -222,7 +260,8 @@ Decimal RoundToSignificantDigits(long double value, int precision) {
     const int lowest = DecimalExponentOfPowerOfTwo(x.exponent + 63);
     int k = precision - 1 - lowest;
     // x × 10^k has `precision` or `precision` + 1 digits before the point.
-    const Scaled scaled = Scale(x, k);
+    Scaled scaled;
+    if (!ScaleBySmallPower(x, k, scaled)) scaled = Scale(x, k);
     std::uint64_t rounded = 0;
     bool decided = false;
     if (scaled.whole >= kPowers[precision]) {

@@ -35,10 +35,16 @@ locale_t CLocale() {
     return c;
 }
 
+// The most significant digits a text holds: printf's digits, at most 56 of
+// them, fit in its 64-character buffer.
+constexpr int kMaxDigits = 64;
+
 // The significant digits of |value| rounded to `precision` digits, trailing
 // zeros dropped, and the decimal exponent E with value = 0.d1d2... x 10^E.
+// The digits are followed by as many spare places, so that the layout can
+// copy them in blocks of kMaxDigits whatever their count.
 struct DecimalDigits {
-    char digits[64] = {};
+    char digits[2 * kMaxDigits];
     int count = 0;
     int exponent = 0;
 };
@@ -47,10 +53,33 @@ void DropTrailingZeros(DecimalDigits& d) {
     while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
 }
 
+// Divides the trailing zeros out of n (not 0, below 10^19) and returns their
+// number: eight, eight, four, two and one at a time.
+int RemoveTrailingZeros(std::uint64_t& n) {
+    int zeros = 0;
+    for (int i = 0; i < 2 && n % 100000000 == 0; ++i) {
+        n /= 100000000;
+        zeros += 8;
+    }
+    if (n % 10000 == 0) {
+        n /= 10000;
+        zeros += 4;
+    }
+    if (n % 100 == 0) {
+        n /= 100;
+        zeros += 2;
+    }
+    if (n % 10 == 0) {
+        n /= 10;
+        zeros += 1;
+    }
+    return zeros;
+}
+
 // Precisions beyond the 18 digits that the exact fast rounding serves.
 DecimalDigits PrintedDecimalDigits(long double value, int precision) {
     // glibc's printf rounds exactly (to nearest, ties to even).
-    char buffer[64];
+    char buffer[kMaxDigits];
     std::snprintf(buffer, sizeof buffer, "%.*Le", precision - 1, std::fabs(value));
     DecimalDigits result;
     const char* p = buffer;
@@ -85,8 +114,7 @@ void WriteShortDigits(std::uint32_t n, int count, char* out) {
     for (; i >= 2; i -= 2) {
         const std::uint32_t pair = n % 100;
         n /= 100;
-        out[i - 2] = kDigitPairs.text[2 * pair];
-        out[i - 1] = kDigitPairs.text[2 * pair + 1];
+        std::memcpy(out + i - 2, kDigitPairs.text + 2 * pair, 2);
     }
     if (i == 1) out[0] = static_cast<char>('0' + n % 10);
 }
@@ -117,12 +145,53 @@ char* WriteExponent(int exponent, char* out) {
 DecimalDigits ToDecimalDigits(long double value, int precision) {
     if (precision < 1 || precision > 18) return PrintedDecimalDigits(value, precision);
     const Decimal rounded = RoundToSignificantDigits(value, precision);
+    std::uint64_t significand = rounded.significand;
     DecimalDigits result;
-    WriteDigits(rounded.significand, precision, result.digits);
-    result.count = precision;
+    result.count = precision - RemoveTrailingZeros(significand);
     result.exponent = rounded.exponent + precision;
-    DropTrailingZeros(result);
+    WriteDigits(significand, result.count, result.digits);
     return result;
+}
+
+// Room for any text WriteGeneralText lays out: a sign, "0." and three zeros
+// or the exponent, and the blocks of kMaxDigits it copies past the digits.
+constexpr int kGeneralTextRoom = 3 * kMaxDigits + 16;
+
+// Writes the digits in fixed notation for decimal exponents from -3 to
+// `precision`, otherwise in E notation; returns the end of the text. The
+// digits are copied in blocks of fixed size, which spares a call for each
+// copy; what a block writes past the text is left over.
+char* WriteGeneralText(const DecimalDigits& d, bool negative, int precision, char* out) {
+    const int n = d.count;
+    const int e = d.exponent;
+    char* p = out;
+    if (negative) *p++ = '-';
+    if (e > precision || e < -3) {
+        *p++ = d.digits[0];
+        if (n > 1) {
+            *p++ = g_separator;
+            std::memcpy(p, d.digits + 1, kMaxDigits);
+            p += n - 1;
+        }
+        *p++ = 'E';
+        return WriteExponent(e - 1, p);
+    }
+    if (e <= 0) {
+        // "0." and the zeros the digits leave over of "000".
+        p[0] = '0';
+        p[1] = g_separator;
+        std::memcpy(p + 2, "000", 3);
+        std::memcpy(p + 2 - e, d.digits, kMaxDigits);
+        return p + 2 - e + n;
+    }
+    std::memcpy(p, d.digits, kMaxDigits);
+    if (n <= e) {
+        std::memset(p + n, '0', kMaxDigits);
+        return p + e;
+    }
+    p[e] = g_separator;
+    std::memcpy(p + e + 1, d.digits + e, kMaxDigits);
+    return p + n + 1;
 }
 
 // Reads the optional exponent from text[i] on, which must end the text.
@@ -144,36 +213,71 @@ bool ReadExponent(std::string_view text, std::size_t i, DecimalNumber& number) {
     return i == text.size();
 }
 
-// The end of the run of digits that starts at text[i].
-std::size_t DigitsEnd(std::string_view text, std::size_t i) {
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    return i;
+const char* SkipZeros(const char* p, const char* end) {
+    while (p != end && *p == '0') ++p;
+    return p;
 }
 
-// The common mantissa of at most 19 significant digits, read in one sweep
-// from text[i] on; false, with nothing stored, on more digits or none.
+// The value of the eight digit characters at p, or false if any of them is
+// not a digit. The characters are read as one little-endian word, the first
+// in the lowest byte, and combined in pairs, quadruples and octets.
+bool ReadEightDigits(const char* p, std::uint32_t& value) {
+    constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+    std::uint64_t chunk = 0;
+    std::memcpy(&chunk, p, sizeof chunk);
+    // Every byte within '0'..'?', and still below '@' with 6 added: '0'..'9'.
+    if ((chunk & kHighNibbles) != kZeros || ((chunk + 0x0606060606060606ULL) & kHighNibbles) != kZeros) return false;
+    const std::uint64_t digits = chunk - kZeros;
+    const std::uint64_t pairs = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FFULL;
+    const std::uint64_t quadruples = (pairs * 100 + (pairs >> 16)) & 0x0000FFFF0000FFFFULL;
+    value = static_cast<std::uint32_t>(quadruples * 10000 + (quadruples >> 32));
+    return true;
+}
+
+// Appends the run of digits from p on to `digits` (which wraps past 19 digits,
+// for the caller to notice by their count); returns the end of the run.
+const char* ReadDigitRun(const char* p, const char* end, std::uint64_t& digits) {
+    std::uint32_t eight = 0;
+    while (end - p >= 8 && ReadEightDigits(p, eight)) {
+        digits = digits * 100000000 + eight;
+        p += 8;
+    }
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+        if (digit > 9) break;
+        digits = digits * 10 + digit;
+    }
+    return p;
+}
+
+// The common mantissa of at most 19 significant digits, read in one pass from
+// text[i] on; false, with nothing stored, on more digits or none.
 bool ReadShortMantissa(std::string_view text, std::size_t& i, DecimalNumber& number, std::size_t& separator) {
-    const std::size_t wholeEnd = DigitsEnd(text, i);
-    std::size_t fractionStart = wholeEnd;
-    std::size_t end = wholeEnd;
-    if (wholeEnd < text.size() && text[wholeEnd] == g_separator) {
-        fractionStart = wholeEnd + 1;
-        end = DigitsEnd(text, fractionStart);
-    }
-    const std::size_t fractionDigits = end - fractionStart;
-    if (wholeEnd - i + fractionDigits == 0) return false;
-    std::size_t first = i;
-    while (first < end && (text[first] == '0' || first == wholeEnd)) ++first;
-    const std::size_t gap = first < wholeEnd && fractionStart > wholeEnd ? 1 : 0;
-    if (first < end && end - first - gap > 19) return false;
+    const char* const start = text.data() + i;
+    const char* const end = text.data() + text.size();
+    const char* p = SkipZeros(start, end);
+    const char* const wholeRun = p;
     std::uint64_t digits = 0;
-    for (std::size_t k = first; k < end; ++k) {
-        if (k != wholeEnd) digits = digits * 10 + static_cast<unsigned>(text[k] - '0');
+    p = ReadDigitRun(p, end, digits);
+    const char* const wholeEnd = p;
+    std::size_t significant = static_cast<std::size_t>(wholeEnd - wholeRun);
+    std::size_t fractionDigits = 0;
+    const bool hasSeparator = p != end && *p == g_separator;
+    if (hasSeparator) {
+        const char* const fractionStart = ++p;
+        // Below 1 the zeros after the separator only scale the value.
+        if (significant == 0) p = SkipZeros(p, end);
+        const char* const fractionRun = p;
+        p = ReadDigitRun(p, end, digits);
+        significant += static_cast<std::size_t>(p - fractionRun);
+        fractionDigits = static_cast<std::size_t>(p - fractionStart);
     }
+    if ((wholeEnd == start && fractionDigits == 0) || significant > 19) return false;
     number.digits = digits;
     number.exponent = -static_cast<long long>(fractionDigits);
-    if (fractionStart > wholeEnd) separator = wholeEnd;
-    i = end;
+    if (hasSeparator) separator = static_cast<std::size_t>(wholeEnd - text.data());
+    i = static_cast<std::size_t>(p - text.data());
     return true;
 }
 
@@ -184,7 +288,7 @@ bool ReadShortMantissa(std::string_view text, std::size_t& i, DecimalNumber& num
 bool ReadNumberText(std::string_view text, DecimalNumber& number, std::size_t& separator) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) number.negative = text[i++] == '-';
-    if (ReadShortMantissa(text, i, number, separator)) return ReadExponent(text, i, number);
+    if (ReadShortMantissa(text, i, number, separator)) return i == text.size() || ReadExponent(text, i, number);
     int mantissaDigits = 0;
     int keptDigits = 0;
     bool separatorSeen = false;
@@ -287,41 +391,9 @@ std::string FloatToGeneralText(long double value, int precision) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
-    const DecimalDigits d = ToDecimalDigits(value, precision);
-    const int n = d.count;
-    const int e = d.exponent;
-    const bool negative = value < 0;
-    if (e > precision || e < -3) {
-        // Sign, 64 digits at most, separator, "E" and the exponent.
-        char buffer[80];
-        char* p = buffer;
-        if (negative) *p++ = '-';
-        *p++ = d.digits[0];
-        if (n > 1) {
-            *p++ = g_separator;
-            std::memcpy(p, d.digits + 1, static_cast<std::size_t>(n - 1));
-            p += n - 1;
-        }
-        *p++ = 'E';
-        p = WriteExponent(e - 1, p);
-        return std::string(buffer, p);
-    }
-    // The fixed form: its zeros are those the text starts as.
-    const int length = (negative ? 1 : 0) + (e <= 0 ? 2 - e + n : std::max(n, e) + (n > e ? 1 : 0));
-    std::string text(static_cast<std::size_t>(length), '0');
-    char* p = text.data();
-    if (negative) *p++ = '-';
-    if (e <= 0) {
-        p[1] = g_separator;
-        std::memcpy(p + 2 - e, d.digits, static_cast<std::size_t>(n));
-    } else if (n <= e) {
-        std::memcpy(p, d.digits, static_cast<std::size_t>(n));
-    } else {
-        std::memcpy(p, d.digits, static_cast<std::size_t>(e));
-        p[e] = g_separator;
-        std::memcpy(p + e + 1, d.digits + e, static_cast<std::size_t>(n - e));
-    }
-    return text;
+    char text[kGeneralTextRoom];
+    const char* const end = WriteGeneralText(ToDecimalDigits(value, precision), value < 0, precision, text);
+    return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 std::string FloatToFullText(long double value) { return FloatToGeneralText(value, 18); }

@@ -404,6 +404,51 @@ TEST_F(NumberTextReference, WholeNumbers) {
     }
 }
 
+// Where the fast paths change course: powers of ten and their neighbours
+// (the digit count changes there, and 18 nines round up to a new digit), the
+// powers of two around 2^64, every binary exponent across the exact scaling
+// by a power of five and past it, and denormals.
+std::vector<long double> FastPathEdges() {
+    std::vector<long double> values;
+    auto withNeighbours = [&](long double x) {
+        values.push_back(x);
+        values.push_back(std::nextafter(x, 0.0L));
+        values.push_back(std::nextafter(x, std::numeric_limits<long double>::infinity()));
+    };
+    auto read = [](const std::string& text) { return strtold_l(text.c_str(), nullptr, CLocale()); };
+    for (int k = -32; k <= 32; ++k) {
+        withNeighbours(read("1E" + std::to_string(k)));
+        withNeighbours(read("9.999999999999999995E" + std::to_string(k - 1)));
+        withNeighbours(read("9.99999999999999999949E" + std::to_string(k - 1)));
+    }
+    for (int n = 55; n <= 70; ++n) withNeighbours(std::ldexp(1.0L, n));
+    withNeighbours(0x1p64L - 0.5L);
+    withNeighbours(0x1p63L + 0.5L);
+    for (int biased = 16383 - 150; biased <= 16383 + 70; ++biased) {
+        for (std::uint64_t significand :
+             {0x8000000000000000ULL, 0x8000000000000001ULL, 0xAAAAAAAAAAAAAAAAULL, 0xFFFFFFFFFFFFFFFFULL}) {
+            values.push_back(Compose(false, biased, significand));
+        }
+    }
+    for (std::uint64_t significand : {1ULL, 10ULL, 0x123456789ULL, 0x7FFFFFFFFFFFFFFFULL})
+        values.push_back(Compose(false, 0, significand));
+    const std::size_t n = values.size();
+    for (std::size_t i = 0; i < n; ++i) values.push_back(-values[i]);
+    return values;
+}
+
+TEST_F(NumberTextReference, EdgesOfTheFastPaths) {
+    const std::vector<long double> edges = FastPathEdges();
+    for (char separator : {'.', ','}) {
+        SetDecimalSeparator(separator);
+        for (long double value : edges) {
+            for (int precision = 1; precision <= 18; ++precision) CheckGeneral(value, precision);
+            for (int decimals : {0, 3, 18}) CheckFixed(value, decimals);
+            CheckRead(ReferenceGeneralText(value, 18));
+        }
+    }
+}
+
 // ---- Fixed notation ------------------------------------------------------------
 
 TEST_F(NumberTextReference, FixedTexts) {

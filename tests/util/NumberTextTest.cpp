@@ -161,6 +161,31 @@ TEST_F(NumberText, ConversionIsStrictAndCorrectlyRounded) {
     EXPECT_EQ(TextToFloatDef("1E", 7), 7.0L);
 }
 
+TEST_F(NumberText, ReadingTakesEightDigitsAtATimeOnlyWhenAllAreDigits) {
+    const struct {
+        const char* text;
+        long double value;
+    } good[] = {
+        {"12345678", 12345678.0L},
+        {"123456789", 123456789.0L},
+        {"1234567890123456", 1234567890123456.0L},
+        {"12345678901234567890", 12345678901234567890.0L},
+        {"9999999999999999999", 9999999999999999999.0L},
+        {"-0.0213374844720496894", -0.0213374844720496894L},
+        {"00000000.00000000123456781", 0.00000000123456781L},
+        {"87654321.87654321", 87654321.87654321L},
+        {"1234567.8E3", 1234567800.0L},
+    };
+    for (const auto& c : good) EXPECT_EQ(TextToFloat(c.text), c.value) << c.text;
+    // Bytes next to '0'..'9' inside an eight-byte block: '/', ':', blanks, and
+    // bytes whose low half alone would pass for a digit.
+    for (const char* bad : {"1234567/", "/2345678", "12345678:", "1234:5678", "123 45678", "12345678 9x",
+                            "1234567\xB9", ":1234567", "1234567890123456789/", "1234.5678.9"}) {
+        long double value = 0;
+        EXPECT_FALSE(TryTextToFloat(bad, value)) << bad;
+    }
+}
+
 TEST_F(NumberText, IntegerConversions) {
     EXPECT_EQ(TextToInt64("-9223372036854775808"), INT64_MIN);
     EXPECT_EQ(TextToInt32("-2147483648"), INT32_MIN);
