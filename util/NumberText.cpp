@@ -24,9 +24,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
+    const char* first = s.data();
+    const char* last = first + s.size();
+    while (first != last && IsBlank(*first)) ++first;
+    while (last != first && IsBlank(last[-1])) --last;
+    return {first, static_cast<std::size_t>(last - first)};
 }
 
 // The C locale, so that strtold reads "." whatever the process locale is.
@@ -41,39 +43,19 @@ constexpr int kMaxDigits = 64;
 
 // The significant digits of |value| rounded to `precision` digits, trailing
 // zeros dropped, and the decimal exponent E with value = 0.d1d2... x 10^E.
-// The digits are followed by as many spare places, so that the layout can
-// copy them in blocks of kMaxDigits whatever their count.
+// The digits start at text[first] and are followed by spare places, so that
+// the layout can copy them in blocks of kMaxDigits whatever their count.
 struct DecimalDigits {
-    char digits[2 * kMaxDigits];
+    char text[2 * kMaxDigits];
+    int first = 0;
     int count = 0;
     int exponent = 0;
+
+    const char* Digits() const { return text + first; }
 };
 
 void DropTrailingZeros(DecimalDigits& d) {
-    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-}
-
-// Divides the trailing zeros out of n (not 0, below 10^19) and returns their
-// number: eight, eight, four, two and one at a time.
-int RemoveTrailingZeros(std::uint64_t& n) {
-    int zeros = 0;
-    for (int i = 0; i < 2 && n % 100000000 == 0; ++i) {
-        n /= 100000000;
-        zeros += 8;
-    }
-    if (n % 10000 == 0) {
-        n /= 10000;
-        zeros += 4;
-    }
-    if (n % 100 == 0) {
-        n /= 100;
-        zeros += 2;
-    }
-    if (n % 10 == 0) {
-        n /= 10;
-        zeros += 1;
-    }
-    return zeros;
+    while (d.count > 1 && d.Digits()[d.count - 1] == '0') --d.count;
 }
 
 // Precisions beyond the 18 digits that the exact fast rounding serves.
@@ -84,7 +66,7 @@ DecimalDigits PrintedDecimalDigits(long double value, int precision) {
     DecimalDigits result;
     const char* p = buffer;
     for (; *p && *p != 'e'; ++p) {
-        if (IsDigit(*p)) result.digits[result.count++] = *p;
+        if (IsDigit(*p)) result.text[result.count++] = *p;
     }
     result.exponent = std::atoi(p + 1) + 1;
     DropTrailingZeros(result);
@@ -131,6 +113,40 @@ void WriteDigits(std::uint64_t n, int count, char* out) {
     }
 }
 
+// Writes the nine decimal digits of n < 10^9, leading zeros included. n / 10^8
+// in fixed point with 57 fractional bits gives the first digit; each pair
+// after it comes from the fraction times 100. Rounding the factor 2^57 / 10^8
+// up errs by less than 2^28, which the four multiplications by 100 keep
+// below one unit of the last pair, and always upwards: every digit is exact.
+void WriteNineDigits(std::uint32_t n, char* out) {
+    constexpr int kPoint = 57;
+    constexpr std::uint64_t kFraction = (1ULL << kPoint) - 1;
+    std::uint64_t fixed = n * 1441151881ULL;
+    out[0] = static_cast<char>('0' + (fixed >> kPoint));
+    for (int i = 1; i < 9; i += 2) {
+        fixed = (fixed & kFraction) * 100;
+        std::memcpy(out + i, kDigitPairs.text + 2 * (fixed >> kPoint), 2);
+    }
+}
+
+// Writes the eighteen decimal digits of n < 10^18, leading zeros included.
+void WriteEighteenDigits(std::uint64_t n, char* out) {
+    WriteNineDigits(static_cast<std::uint32_t>(n / 1000000000), out);
+    WriteNineDigits(static_cast<std::uint32_t>(n % 1000000000), out + 9);
+}
+
+// The number of '0' characters that end the text before `end`, read eight at
+// a time; a digit other than '0' must lie within the 24 characters before it.
+int CountTrailingZeros(const char* end) {
+    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+    for (int zeros = 0;; zeros += 8, end -= 8) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, end - 8, sizeof chunk);
+        // Little-endian: the last character is the highest byte.
+        if ((chunk ^ kZeros) != 0) return zeros + __builtin_clzll(chunk ^ kZeros) / 8;
+    }
+}
+
 // Writes a decimal exponent, "-" and digits, no "+" and no padding; returns
 // the end.
 char* WriteExponent(int exponent, char* out) {
@@ -142,15 +158,19 @@ char* WriteExponent(int exponent, char* out) {
     return out + count;
 }
 
-DecimalDigits ToDecimalDigits(long double value, int precision) {
-    if (precision < 1 || precision > 18) return PrintedDecimalDigits(value, precision);
+void ToDecimalDigits(long double value, int precision, DecimalDigits& result) {
+    if (precision < 1 || precision > 18) {
+        result = PrintedDecimalDigits(value, precision);
+        return;
+    }
     const Decimal rounded = RoundToSignificantDigits(value, precision);
-    std::uint64_t significand = rounded.significand;
-    DecimalDigits result;
-    result.count = precision - RemoveTrailingZeros(significand);
+    // Eighteen places after eight spare ones, which the count of trailing
+    // zeros may read; the significand fills the last `precision` of them.
+    constexpr int kSpare = 8;
+    WriteEighteenDigits(rounded.significand, result.text + kSpare);
+    result.first = kSpare + 18 - precision;
+    result.count = precision - CountTrailingZeros(result.text + kSpare + 18);
     result.exponent = rounded.exponent + precision;
-    WriteDigits(significand, result.count, result.digits);
-    return result;
 }
 
 // Room for any text WriteGeneralText lays out: a sign, "0." and three zeros
@@ -162,15 +182,16 @@ constexpr int kGeneralTextRoom = 3 * kMaxDigits + 16;
 // digits are copied in blocks of fixed size, which spares a call for each
 // copy; what a block writes past the text is left over.
 char* WriteGeneralText(const DecimalDigits& d, bool negative, int precision, char* out) {
+    const char* const digits = d.Digits();
     const int n = d.count;
     const int e = d.exponent;
     char* p = out;
     if (negative) *p++ = '-';
     if (e > precision || e < -3) {
-        *p++ = d.digits[0];
+        *p++ = digits[0];
         if (n > 1) {
             *p++ = g_separator;
-            std::memcpy(p, d.digits + 1, kMaxDigits);
+            std::memcpy(p, digits + 1, kMaxDigits);
             p += n - 1;
         }
         *p++ = 'E';
@@ -181,16 +202,16 @@ char* WriteGeneralText(const DecimalDigits& d, bool negative, int precision, cha
         p[0] = '0';
         p[1] = g_separator;
         std::memcpy(p + 2, "000", 3);
-        std::memcpy(p + 2 - e, d.digits, kMaxDigits);
+        std::memcpy(p + 2 - e, digits, kMaxDigits);
         return p + 2 - e + n;
     }
-    std::memcpy(p, d.digits, kMaxDigits);
+    std::memcpy(p, digits, kMaxDigits);
     if (n <= e) {
         std::memset(p + n, '0', kMaxDigits);
         return p + e;
     }
     p[e] = g_separator;
-    std::memcpy(p + e + 1, d.digits + e, kMaxDigits);
+    std::memcpy(p + e + 1, digits + e, kMaxDigits);
     return p + n + 1;
 }
 
@@ -237,7 +258,7 @@ bool ReadEightDigits(const char* p, std::uint32_t& value) {
 
 // Appends the run of digits from p on to `digits` (which wraps past 19 digits,
 // for the caller to notice by their count); returns the end of the run.
-const char* ReadDigitRun(const char* p, const char* end, std::uint64_t& digits) {
+inline __attribute__((always_inline)) const char* ReadDigitRun(const char* p, const char* end, std::uint64_t& digits) {
     std::uint32_t eight = 0;
     while (end - p >= 8 && ReadEightDigits(p, eight)) {
         digits = digits * 100000000 + eight;
@@ -256,27 +277,28 @@ const char* ReadDigitRun(const char* p, const char* end, std::uint64_t& digits) 
 bool ReadShortMantissa(std::string_view text, std::size_t& i, DecimalNumber& number, std::size_t& separator) {
     const char* const start = text.data() + i;
     const char* const end = text.data() + text.size();
+    // Zeros before the first significant digit, on either side of the
+    // separator, only place the digits after them.
     const char* p = SkipZeros(start, end);
-    const char* const wholeRun = p;
+    const char* separatorAt = nullptr;
+    if (p != end && *p == g_separator) {
+        separatorAt = p;
+        p = SkipZeros(p + 1, end);
+    }
+    const char* const significantStart = p;
     std::uint64_t digits = 0;
     p = ReadDigitRun(p, end, digits);
-    const char* const wholeEnd = p;
-    std::size_t significant = static_cast<std::size_t>(wholeEnd - wholeRun);
-    std::size_t fractionDigits = 0;
-    const bool hasSeparator = p != end && *p == g_separator;
-    if (hasSeparator) {
-        const char* const fractionStart = ++p;
-        // Below 1 the zeros after the separator only scale the value.
-        if (significant == 0) p = SkipZeros(p, end);
-        const char* const fractionRun = p;
-        p = ReadDigitRun(p, end, digits);
-        significant += static_cast<std::size_t>(p - fractionRun);
-        fractionDigits = static_cast<std::size_t>(p - fractionStart);
+    if (separatorAt == nullptr && p != end && *p == g_separator) {
+        separatorAt = p;
+        p = ReadDigitRun(p + 1, end, digits);
     }
-    if ((wholeEnd == start && fractionDigits == 0) || significant > 19) return false;
+    const std::size_t significant = static_cast<std::size_t>(p - significantStart) -
+        (separatorAt != nullptr && separatorAt >= significantStart ? 1 : 0);
+    const std::size_t digitCount = static_cast<std::size_t>(p - start) - (separatorAt != nullptr ? 1 : 0);
+    if (digitCount == 0 || significant > 19) return false;
     number.digits = digits;
-    number.exponent = -static_cast<long long>(fractionDigits);
-    if (hasSeparator) separator = static_cast<std::size_t>(wholeEnd - text.data());
+    number.exponent = separatorAt != nullptr ? -static_cast<long long>(p - separatorAt - 1) : 0;
+    if (separatorAt != nullptr) separator = static_cast<std::size_t>(separatorAt - text.data());
     i = static_cast<std::size_t>(p - text.data());
     return true;
 }
@@ -391,8 +413,10 @@ std::string FloatToGeneralText(long double value, int precision) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
+    DecimalDigits digits;
+    ToDecimalDigits(value, precision, digits);
     char text[kGeneralTextRoom];
-    const char* const end = WriteGeneralText(ToDecimalDigits(value, precision), value < 0, precision, text);
+    const char* const end = WriteGeneralText(digits, value < 0, precision, text);
     return std::string(text, static_cast<std::size_t>(end - text));
 }
 
