@@ -56,6 +56,34 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
+bool IsDecimalMark(char c) { return c == '.' || c == ','; }
+
+// Each "--" pair in front of an operand cancels out.
+void DropMinusPairs(std::string_view& text) {
+    while (text.size() >= 2 && text[0] == '-' && text[1] == '-') text.remove_prefix(2);
+}
+
+// The length of the plain number (a sign, digits with at most one decimal
+// mark, an exponent) that `text` begins with, when that is the whole operand
+// FindOperandEnd finds: the text ends after it, or an operator that is no
+// exponent's sign does. 0 for anything else, which takes the full scan.
+std::size_t PlainNumberOperandLength(std::string_view text) {
+    std::size_t i = !text.empty() && IsSign(text[0]) ? 1 : 0;
+    if (i == text.size() || !IsDigit(text[i])) return 0;
+    int marks = 0;
+    for (; i < text.size() && (IsDigit(text[i]) || IsDecimalMark(text[i])); ++i) {
+        if (!IsDigit(text[i]) && ++marks > 1) return 0;
+    }
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i + 1 < text.size() && IsSign(text[i]) && IsDigit(text[i + 1])) ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+        // A sign after the exponent's digits may still pass the number test (1E5-3).
+        if (i < text.size() && IsSign(text[i])) return 0;
+    }
+    return i == text.size() || IsOperatorChar(text[i]) ? i : 0;
+}
+
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool EndsWithPrefixName(std::string_view text) {
@@ -238,6 +266,13 @@ std::string_view TQelSumwright::FlatOperand::Unit() const {
     return text.substr(numberLength + 1, text.size() - numberLength - 2);
 }
 
+bool TQelSumwright::FlatOperand::MayHoldParenthesis() const {
+    // A number text never holds one; only a unit is looked at, or the whole
+    // text when its unit could not be cut off.
+    const std::string_view rest = split ? Unit() : Text();
+    return LengthBeforeParenthesis(rest) != rest.size();
+}
+
 void TQelSumwright::FlatOperand::Store(std::string&& text) {
     storage = std::move(text);
     stored = true;
@@ -322,7 +357,8 @@ std::string_view TQelSumwright::ReplaceGroupsByValues(std::string_view input, Fl
         if (openings.empty()) throw EQelExpression("Too many right parentheses");
         const std::size_t opening = openings.back();
         openings.pop_back();
-        value = EvaluateFlatIn(std::string_view(resolved).substr(opening + 1), *group);
+        const FlatOperand& result = EvaluateFlatIn(std::string_view(resolved).substr(opening + 1), *group);
+        value = result.Text();
         resolved.resize(opening);
         // 2(3) is 2*(3), while SIN(1) stays a function call.
         if (!resolved.empty() && !SuppressesStarBefore(resolved.back()) &&
@@ -335,7 +371,7 @@ std::string_view TQelSumwright::ReplaceGroupsByValues(std::string_view input, Fl
                                 : !afterIsEmpty      ? input[inputPos]
                                                      : '\0';
         if (!afterIsEmpty && !SuppressesStarAfter(afterFirst)) value += '*';
-        if (LengthBeforeParenthesis(value) == value.size()) {
+        if (!result.MayHoldParenthesis()) {
             // Without a parenthesis the pasted value would only be copied on:
             // it goes straight to the resolved text.
             resolved += value;
@@ -351,29 +387,36 @@ std::string_view TQelSumwright::ReplaceGroupsByValues(std::string_view input, Fl
 
 std::string TQelSumwright::EvaluateFlat(std::string_view text) {
     FlatFrameLease frame(*this);
-    return std::string(EvaluateFlatIn(text, *frame));
+    return std::string(EvaluateFlatIn(text, *frame).Text());
 }
 
-std::string_view TQelSumwright::EvaluateFlatIn(std::string_view text, FlatFrame& frame) {
+const TQelSumwright::FlatOperand& TQelSumwright::EvaluateFlatIn(std::string_view text, FlatFrame& frame) {
     // Every operand is evaluated, left to right, before any operator applies,
     // so an error in an operand is reported before an error of an operator.
     std::vector<FlatOperand>& operands = frame.operands;
     std::string& operators = frame.operators;
     operators.clear();
     std::size_t count = 0;
-    const auto readNext = [&](std::string_view operand) {
+    // Reads the operand at the front of `text` into the next slot and drops it.
+    const auto readNext = [&] {
         if (count == operands.size()) operands.emplace_back();
-        ReadOperand(operand, operands[count++]);
+        FlatOperand& operand = operands[count++];
+        DropMinusPairs(text);
+        // Most operands are plain numbers, found without the full scan.
+        if (const std::size_t length = FOnResolveOperand ? 0 : PlainNumberOperandLength(text)) {
+            ReadPlainNumber(text.substr(0, length), operand);
+            text.remove_prefix(length);
+            return;
+        }
+        const std::size_t end = FindOperandEnd(text);
+        ReadOperand(text.substr(0, end - 1), operand);
+        text.remove_prefix(end - 1);
     };
-    std::size_t end = FindOperandEnd(text);
-    readNext(text.substr(0, end - 1));
-    text.remove_prefix(end - 1);
+    readNext();
     while (!text.empty()) {
         operators += text.front();
         text.remove_prefix(1);
-        end = FindOperandEnd(text);
-        readNext(text.substr(0, end - 1));
-        text.remove_prefix(end - 1);
+        readNext();
     }
 
     // An operator applies as soon as the one after it does not bind tighter:
@@ -397,11 +440,11 @@ std::string_view TQelSumwright::EvaluateFlatIn(std::string_view text, FlatFrame&
         values.push_back(i + 1);
     }
     while (!waiting.empty()) applyLastWaiting();
-    return operands.front().Text();
+    return operands.front();
 }
 
 std::size_t TQelSumwright::FindOperandEnd(std::string_view& text) {
-    while (text.size() >= 2 && text[0] == '-' && text[1] == '-') text.remove_prefix(2);
+    DropMinusPairs(text);
     const std::size_t length = text.size();
     if (length < 2) return length + 1;
 

@@ -61,14 +61,19 @@ void TQelSumwright::ReadOperand(std::string_view text, FlatOperand& operand) {
     // the operand stays a view into the flat text.
     if (!FOnResolveOperand && !text.empty() && text.find('\'') == std::string_view::npos &&
         IsPlainNumber(text)) {
-        if (FNestingDepth >= kMaxNestingDepth) NestingGuard::ThrowTooDeeplyNested();
-        operand.source = text;
-        operand.stored = false;
-        operand.split = true;
-        operand.numberLength = text.size();
+        ReadPlainNumber(text, operand);
         return;
     }
     operand.Store(EvaluateOperand(text));
+}
+
+void TQelSumwright::ReadPlainNumber(std::string_view number, FlatOperand& operand) {
+    // The one check of EvaluateBody's nesting guard that a plain number meets.
+    if (FNestingDepth >= kMaxNestingDepth) NestingGuard::ThrowTooDeeplyNested();
+    operand.source = number;
+    operand.stored = false;
+    operand.split = true;
+    operand.numberLength = number.size();
 }
 
 std::string TQelSumwright::EvaluateOperand(std::string_view operand) {

@@ -41,7 +41,8 @@ std::size_t TQelSumwright::WriteOperatorResult(std::string_view leftNumber, std:
     try {
         const long long exponent = CheckOperatorUnits(op, leftUnit, rightUnit, b);
         value = OperatorValue(op, a, b, leftUnit == rightUnit);
-        unit = OperatorResultUnit(op, leftUnit, rightUnit, exponent);
+        // Without units no operator gives one.
+        if (!leftUnit.empty() || !rightUnit.empty()) unit = OperatorResultUnit(op, leftUnit, rightUnit, exponent);
     } catch (const EOverflow&) {
         throw EQelExpression("Result was too large");
     } catch (const EZeroDivide&) {

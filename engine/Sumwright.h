@@ -146,6 +146,9 @@ private:
         void Store(std::string&& text);
         // Sets numberLength and split for the text.
         void FindUnit();
+        // Whether the text may hold "(" or ")", which a pasted value must be
+        // scanned for.
+        bool MayHoldParenthesis() const;
     };
 
     // The working lists of one flat evaluation (or of one group replacement),
@@ -187,11 +190,13 @@ private:
     // where a group touches a factor: 2(3) is 2*3. The result lives in
     // frame.resolved.
     std::string_view ReplaceGroupsByValues(std::string_view input, FlatFrame& frame);
-    // EvaluateFlat with the lists of `frame`; the result is a view into the
-    // frame or into `text`.
-    std::string_view EvaluateFlatIn(std::string_view text, FlatFrame& frame);
+    // EvaluateFlat with the lists of `frame`; the result is the frame's first
+    // operand, whose text may be a view into `text`.
+    const FlatOperand& EvaluateFlatIn(std::string_view text, FlatFrame& frame);
     // EvaluateOperand into `operand`; a plain number stays a view into the text.
     void ReadOperand(std::string_view text, FlatOperand& operand);
+    // A plain number without a unit as its own operand text, with no hook set.
+    void ReadPlainNumber(std::string_view number, FlatOperand& operand);
     // ApplyOperator on two read operands; the result replaces `left`.
     void ApplyOperatorTo(FlatOperand& left, const FlatOperand& right, char op);
     // The operator's result as quantity text into `text`, from numbers and
