@@ -173,7 +173,7 @@ void ToDecimalDigits(long double value, int precision, DecimalDigits& result) {
     result.exponent = rounded.exponent + precision;
 }
 
-// Room for any text WriteGeneralText lays out: a sign, "0." and three zeros
+// Room for any text LayOutGeneralText writes: a sign, "0." and three zeros
 // or the exponent, and the blocks of kMaxDigits it copies past the digits.
 constexpr int kGeneralTextRoom = 3 * kMaxDigits + 16;
 
@@ -181,7 +181,7 @@ constexpr int kGeneralTextRoom = 3 * kMaxDigits + 16;
 // `precision`, otherwise in E notation; returns the end of the text. The
 // digits are copied in blocks of fixed size, which spares a call for each
 // copy; what a block writes past the text is left over.
-char* WriteGeneralText(const DecimalDigits& d, bool negative, int precision, char* out) {
+char* LayOutGeneralText(const DecimalDigits& d, bool negative, int precision, char* out) {
     const char* const digits = d.Digits();
     const int n = d.count;
     const int e = d.exponent;
@@ -213,6 +213,26 @@ char* WriteGeneralText(const DecimalDigits& d, bool negative, int precision, cha
     p[e] = g_separator;
     std::memcpy(p + e + 1, digits + e, kMaxDigits);
     return p + n + 1;
+}
+
+// The texts of the values without digits to round: NaN, the infinities, zero.
+std::string_view SpecialText(long double value) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    return "0";
+}
+
+// FloatToGeneralText's text written at `out`, which has kGeneralTextRoom
+// places; returns its length.
+std::size_t WriteGeneralText(long double value, int precision, char* out) {
+    if (!std::isfinite(value) || value == 0) {
+        const std::string_view special = SpecialText(value);
+        std::memcpy(out, special.data(), special.size());
+        return special.size();
+    }
+    DecimalDigits digits;
+    ToDecimalDigits(value, precision, digits);
+    return static_cast<std::size_t>(LayOutGeneralText(digits, value < 0, precision, out) - out);
 }
 
 // Reads the optional exponent from text[i] on, which must end the text.
@@ -410,17 +430,16 @@ void ReadDecimalSeparatorFromLocale() {
 }
 
 std::string FloatToGeneralText(long double value, int precision) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    if (value == 0) return "0";
-    DecimalDigits digits;
-    ToDecimalDigits(value, precision, digits);
     char text[kGeneralTextRoom];
-    const char* const end = WriteGeneralText(digits, value < 0, precision, text);
-    return std::string(text, static_cast<std::size_t>(end - text));
+    return std::string(text, WriteGeneralText(value, precision, text));
 }
 
 std::string FloatToFullText(long double value) { return FloatToGeneralText(value, 18); }
+
+void AppendFullText(std::string& text, long double value) {
+    char buffer[kGeneralTextRoom];
+    text.append(buffer, WriteGeneralText(value, 18, buffer));
+}
 
 std::string FloatToFixedText(long double value, int decimals) {
     if (!std::isfinite(value) || std::fabs(value) >= 1e18L) return FloatToFullText(value);

@@ -26,6 +26,9 @@ void ReadDecimalSeparatorFromLocale();
 std::string FloatToGeneralText(long double value, int precision);
 // The engine's number text: FloatToGeneralText with 18 digits.
 std::string FloatToFullText(long double value);
+// Appends FloatToFullText(value) to `text`, for a caller that builds a longer
+// text: no string of its own to allocate and free.
+void AppendFullText(std::string& text, long double value);
 // Fixed notation with `decimals` decimals, at most 18 significant digits;
 // a magnitude of 10^18 or more is written as by FloatToFullText.
 std::string FloatToFixedText(long double value, int decimals);

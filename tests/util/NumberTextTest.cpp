@@ -87,6 +87,25 @@ TEST_F(NumberText, FullTextUsesTheRegionalSeparator) {
     EXPECT_FALSE(TryTextToFloat("2.5", value));
 }
 
+TEST_F(NumberText, AppendFullTextAddsTheFullTextToWhatIsThere) {
+    const long double values[] = {1.0L / 3, -2.5e-7L, 123456789012345678.0L, 1e18L, -0.0L, 0.0L,
+                                  std::numeric_limits<long double>::denorm_min(), std::numeric_limits<long double>::max(),
+                                  std::numeric_limits<long double>::quiet_NaN(), -1.0L / 0.0L};
+    for (char separator : {'.', ','}) {
+        SetDecimalSeparator(separator);
+        // Past the short-string capacity, so that the append must grow it.
+        std::string text = "12345678901234 + ";
+        std::string expected = text;
+        for (long double value : values) {
+            AppendFullText(text, value);
+            expected += FloatToFullText(value);
+            text += ';';
+            expected += ';';
+        }
+        EXPECT_EQ(text, expected);
+    }
+}
+
 TEST_F(NumberText, FixedTextKeepsEighteenSignificantDigits) {
     const struct {
         const char* value;
