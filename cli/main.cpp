@@ -20,40 +20,55 @@ constexpr int kAllEvaluated = 0;
 constexpr int kSomeFailed = 1;
 constexpr int kUsageError = 2;
 
-// Prints the result or the error of one expression; false when it failed.
+// Results wait in a batch until the input runs dry or the batch is this
+// long: one write per batch costs less than a stream call per line.
+constexpr std::size_t kOutputBatchSize = 64 * 1024;
+
+void WriteBatch(std::string& batch) {
+    std::cout.write(batch.data(), static_cast<std::streamsize>(batch.size()));
+    std::cout.flush();
+    batch.clear();
+}
+
+// Adds the result or the error of one expression to `batch`; false when it failed.
 bool EvaluateAndPrint(sw::TQelSumwright& engine, const sw::cli::CliSettings& settings,
-                      const std::string& expression) {
+                      const std::string& expression, std::string& batch) {
     try {
         std::string result = engine.Evaluate(expression);
         if (settings.format) {
             result = sw::FormatFreshResult(result, *settings.format, sw::kDefaultScientificNotation);
         }
-        std::cout << result << '\n';
+        batch += result;
+        batch += '\n';
         return true;
     } catch (const std::exception& error) {
-        std::cout << "error: " << error.what() << '\n';
+        batch += "error: ";
+        batch += error.what();
+        batch += '\n';
         return false;
     }
 }
 
 int EvaluateAll(sw::TQelSumwright& engine, const sw::cli::CliSettings& settings) {
     bool allEvaluated = true;
+    std::string batch;
     if (!settings.expressions.empty()) {
         for (const std::string& expression : settings.expressions) {
-            allEvaluated = EvaluateAndPrint(engine, settings, expression) && allEvaluated;
+            allEvaluated = EvaluateAndPrint(engine, settings, expression, batch) && allEvaluated;
         }
     } else {
         // The results go out whenever the input runs dry, so that a program
         // feeding one line at a time through a pipe reads each answer before
         // it writes the next line, while a file's lines cost no write each.
-        sw::cli::LineReader lines(STDIN_FILENO, [] { std::cout.flush(); });
+        sw::cli::LineReader lines(STDIN_FILENO, [&batch] { WriteBatch(batch); });
         std::string line;
         while (lines.Next(line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            allEvaluated = EvaluateAndPrint(engine, settings, line) && allEvaluated;
+            allEvaluated = EvaluateAndPrint(engine, settings, line, batch) && allEvaluated;
+            if (batch.size() >= kOutputBatchSize) WriteBatch(batch);
         }
     }
-    std::cout.flush();
+    WriteBatch(batch);
     return allEvaluated ? kAllEvaluated : kSomeFailed;
 }
 
