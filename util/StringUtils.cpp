@@ -11,16 +11,6 @@ namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-    }
-    return true;
-}
-
 // Removes `count` bytes of s from the 1-based `from` (fewer where s ends first)
 // and returns the first `keep` of them.
 std::string CutRange(std::string& s, int from, int count, int keep) {
@@ -76,20 +66,9 @@ int PosOrEnd(std::string_view sub, std::string_view s) {
     return static_cast<int>(at) + 1;
 }
 
-bool SameTextNoCase(std::string_view a, std::string_view b) { return SameNoCase(a, b); }
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && SameNoCase(text.substr(0, prefix.size()), prefix);
-}
-
-bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() &&
-           SameNoCase(text.substr(text.size() - suffix.size()), suffix);
-}
-
 std::string UpperCaseAscii(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = UpperAscii(c);
+    for (char& c : out) c = UpperAsciiChar(c);
     return out;
 }
 

@@ -16,12 +16,25 @@ std::string CutText(std::string& s, int from, int count);
 std::string CutBefore(std::string& s, int from, int pos);
 // Position of the first Sub in S, or length of S + 1 (also for an empty Sub).
 int PosOrEnd(std::string_view sub, std::string_view s);
+// The comparisons without case are inline: the engine compares function and
+// constant names for every operand that begins with a letter.
+inline char UpperAsciiChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 // Equal once a-z are folded to A-Z; nothing else is folded.
-bool SameTextNoCase(std::string_view a, std::string_view b);
+inline bool SameTextNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (UpperAsciiChar(a[i]) != UpperAsciiChar(b[i])) return false;
+    }
+    return true;
+}
 // True when `text` begins with `prefix`, ASCII letters compared without case.
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+inline bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && SameTextNoCase(text.substr(0, prefix.size()), prefix);
+}
 // True when `text` ends with `suffix`, ASCII letters compared without case.
-bool EndsWithNoCase(std::string_view text, std::string_view suffix);
+inline bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && SameTextNoCase(text.substr(text.size() - suffix.size()), suffix);
+}
 std::string UpperCaseAscii(std::string_view s);
 // Removes characters of code 32 or less from both ends.
 std::string TrimText(std::string_view s);
