@@ -51,14 +51,12 @@ std::size_t TQelSumwright::WriteOperatorResult(std::string_view leftNumber, std:
         throw EQelExpression("Operation invalid on real numbers");
     }
 
-    // Only now may `text` change: the views may point into it.
-    std::string number = FloatToFullText(value);
-    const std::size_t numberLength = number.size();
-    if (unit.empty()) {
-        text = std::move(number);
-    } else {
-        text.reserve(numberLength + unit.size() + 2);
-        text.assign(number);
+    // Only now may `text` change: the views may point into it. Its capacity
+    // stays, so a result costs no allocation.
+    text.clear();
+    AppendFullText(text, value);
+    const std::size_t numberLength = text.size();
+    if (!unit.empty()) {
         text += '\'';
         text += unit;
         text += '\'';
