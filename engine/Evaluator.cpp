@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace sw {
@@ -30,14 +31,18 @@ constexpr std::array<bool, 256> kIsOperatorChar = [] {
 
 bool IsOperatorChar(char c) { return kIsOperatorChar[static_cast<unsigned char>(c)]; }
 
-// The last characters of the prefix names, in either letter case: a text that
-// ends otherwise (a digit, most often) needs no name compared.
-constexpr std::array<bool, 256> kEndsPrefixName = [] {
-    std::array<bool, 256> table{};
-    for (std::string_view name : kPrefixNames) {
-        const char last = name.back();
-        table[static_cast<unsigned char>(last)] = true;
-        if (last >= 'A' && last <= 'Z') table[static_cast<unsigned char>(last - 'A' + 'a')] = true;
+// For each last character, in either letter case, the prefix names that end
+// with it (bit i for kPrefixNames[i]): a text that ends otherwise (a digit,
+// most often) needs no name compared, and one that does needs few.
+constexpr std::array<std::uint32_t, 256> kPrefixNamesEndingIn = [] {
+    static_assert(kPrefixNames.size() <= 32);
+    std::array<std::uint32_t, 256> table{};
+    for (std::size_t i = 0; i < kPrefixNames.size(); ++i) {
+        const char last = kPrefixNames[i].back();
+        table[static_cast<unsigned char>(last)] |= std::uint32_t{1} << i;
+        if (last >= 'A' && last <= 'Z') {
+            table[static_cast<unsigned char>(last - 'A' + 'a')] |= std::uint32_t{1} << i;
+        }
     }
     return table;
 }();
@@ -84,14 +89,11 @@ std::size_t PlainNumberOperandLength(std::string_view text) {
     return i == text.size() || IsOperatorChar(text[i]) ? i : 0;
 }
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool EndsWithPrefixName(std::string_view text) {
-    if (text.empty() || !kEndsPrefixName[static_cast<unsigned char>(text.back())]) return false;
-    // Only the names with the same last letter are compared in full.
-    const char last = UpperAscii(text.back());
-    for (std::string_view name : kPrefixNames) {
-        if (name.back() == last && EndsWithNoCase(text, name)) return true;
+    if (text.empty()) return false;
+    for (std::uint32_t names = kPrefixNamesEndingIn[static_cast<unsigned char>(text.back())]; names != 0;
+         names &= names - 1) {
+        if (EndsWithNoCase(text, kPrefixNames[static_cast<std::size_t>(__builtin_ctz(names))])) return true;
     }
     return false;
 }
@@ -260,12 +262,6 @@ std::size_t NumberLengthOfQuantity(std::string_view text) {
 
 }  // namespace
 
-std::string_view TQelSumwright::FlatOperand::Unit() const {
-    const std::string_view text = Text();
-    if (numberLength + 2 > text.size()) return {};
-    return text.substr(numberLength + 1, text.size() - numberLength - 2);
-}
-
 bool TQelSumwright::FlatOperand::MayHoldParenthesis() const {
     // A number text never holds one; only a unit is looked at, or the whole
     // text when its unit could not be cut off.
@@ -287,15 +283,13 @@ void TQelSumwright::FlatOperand::FindUnit() {
 }
 
 void TQelSumwright::FlatFrame::Trim() {
-    if (operands.size() > kKeptOperands) {
-        operands = {};
-        values = {};
+    // The operator lists are no longer than the operand list, the positions
+    // of "(" no longer than the resolved text.
+    if (operands.size() <= kKeptOperands && resolved.capacity() <= kKeptTextCapacity &&
+        value.capacity() <= kKeptTextCapacity) {
+        return;
     }
-    if (operators.capacity() > kKeptTextCapacity) operators = {};
-    if (waiting.capacity() > kKeptTextCapacity) waiting = {};
-    if (resolved.capacity() > kKeptTextCapacity) resolved = {};
-    if (openings.capacity() > kKeptTextCapacity) openings = {};
-    if (value.capacity() > kKeptTextCapacity) value = {};
+    *this = FlatFrame();
 }
 
 TQelSumwright::FlatFrameLease::FlatFrameLease(TQelSumwright& engine)

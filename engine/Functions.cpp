@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -30,11 +31,15 @@ constexpr std::array<BuiltInFunction, 27> kFunctions{{
     {"ROUND", {}},   {"TRUNC", {}},   {"INT", {}},     {"EXP", {}},
 }};
 
-// The upper-case first letters of the names: every operand is tested for a
-// function name, and most begin with a digit, which no name does.
-constexpr std::array<bool, 256> kIsFunctionInitial = [] {
-    std::array<bool, 256> table{};
-    for (const BuiltInFunction& function : kFunctions) table[static_cast<unsigned char>(function.name.front())] = true;
+// For each upper-case first letter the names that begin with it (bit i for
+// kFunctions[i]), tried in table order: every operand is tested for a function
+// name, and most begin with a digit, which no name does.
+constexpr std::array<std::uint32_t, 256> kFunctionsWithInitial = [] {
+    static_assert(kFunctions.size() <= 32);
+    std::array<std::uint32_t, 256> table{};
+    for (std::size_t i = 0; i < kFunctions.size(); ++i) {
+        table[static_cast<unsigned char>(kFunctions[i].name.front())] |= std::uint32_t{1} << i;
+    }
     return table;
 }();
 
@@ -159,9 +164,10 @@ long double ReducedAngle(long double x, int decimals) {
 const BuiltInFunction* FindFunctionPrefix(std::string_view body) {
     if (body.empty()) return nullptr;
     const char initial = UpperInitial(body.front());
-    if (!kIsFunctionInitial[static_cast<unsigned char>(initial)]) return nullptr;
-    for (const BuiltInFunction& function : kFunctions) {
-        if (function.name.front() == initial && StartsWithNoCase(body, function.name)) return &function;
+    for (std::uint32_t names = kFunctionsWithInitial[static_cast<unsigned char>(initial)]; names != 0;
+         names &= names - 1) {
+        const BuiltInFunction& function = kFunctions[static_cast<std::size_t>(__builtin_ctz(names))];
+        if (StartsWithNoCase(body, function.name)) return &function;
     }
     return nullptr;
 }

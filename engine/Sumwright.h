@@ -141,7 +141,11 @@ private:
         std::string_view Text() const { return stored ? std::string_view(storage) : source; }
         std::string_view Number() const { return Text().substr(0, numberLength); }
         // The unit between the quotes after the number; empty without one.
-        std::string_view Unit() const;
+        std::string_view Unit() const {
+            const std::string_view text = Text();
+            if (numberLength + 2 > text.size()) return {};
+            return text.substr(numberLength + 1, text.size() - numberLength - 2);
+        }
         // Takes `text` as the operand's own quantity text and finds its unit.
         void Store(std::string&& text);
         // Sets numberLength and split for the text.
