@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace sw {
@@ -319,6 +320,19 @@ std::string TQelSumwright::Evaluate(std::string_view text) {
     return EvaluateFlat(ReplaceGroupsByValues(input, *groups));
 }
 
+void TQelSumwright::PutValueAfter(std::string& resolved, std::size_t start, const FlatOperand& value) {
+    const std::string_view text = value.Text();
+    if (value.stored) {
+        resolved.resize(start);
+        resolved.append(text);
+        return;
+    }
+    // A plain number is a view into the group's own text, which lies after
+    // `start`: it moves down in place.
+    std::memmove(resolved.data() + start, text.data(), text.size());
+    resolved.resize(start + text.size());
+}
+
 std::string_view TQelSumwright::ReplaceGroupsByValues(std::string_view input, FlatFrame& frame) {
     // One pass from left to right: the first ")" always closes the last "("
     // before it, and everything after it is still as typed, so each group's
@@ -352,25 +366,28 @@ std::string_view TQelSumwright::ReplaceGroupsByValues(std::string_view input, Fl
         const std::size_t opening = openings.back();
         openings.pop_back();
         const FlatOperand& result = EvaluateFlatIn(std::string_view(resolved).substr(opening + 1), *group);
-        value = result.Text();
-        resolved.resize(opening);
         // 2(3) is 2*(3), while SIN(1) stays a function call.
-        if (!resolved.empty() && !SuppressesStarBefore(resolved.back()) &&
-            !EndsWithPrefixName(resolved)) {
-            resolved += '*';
-        }
+        const std::string_view before = std::string_view(resolved).substr(0, opening);
+        const bool starBefore =
+            !before.empty() && !SuppressesStarBefore(before.back()) && !EndsWithPrefixName(before);
         std::string_view after = std::string_view(pasted).substr(pastedPos);
         const bool afterIsEmpty = after.empty() && inputPos == input.size();
         const char afterFirst = !after.empty()       ? after.front()
                                 : !afterIsEmpty      ? input[inputPos]
                                                      : '\0';
-        if (!afterIsEmpty && !SuppressesStarAfter(afterFirst)) value += '*';
+        const bool starAfter = !afterIsEmpty && !SuppressesStarAfter(afterFirst);
         if (!result.MayHoldParenthesis()) {
             // Without a parenthesis the pasted value would only be copied on:
             // it goes straight to the resolved text.
-            resolved += value;
+            PutValueAfter(resolved, opening + (starBefore ? 1 : 0), result);
+            if (starBefore) resolved[opening] = '*';
+            if (starAfter) resolved += '*';
             continue;
         }
+        value = result.Text();
+        resolved.resize(opening);
+        if (starBefore) resolved += '*';
+        if (starAfter) value += '*';
         value.append(after);
         pasted = value;
         pastedPos = 0;

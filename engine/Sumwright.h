@@ -194,6 +194,9 @@ private:
     // where a group touches a factor: 2(3) is 2*3. The result lives in
     // frame.resolved.
     std::string_view ReplaceGroupsByValues(std::string_view input, FlatFrame& frame);
+    // Makes `value`, a group's result, the end of `resolved` from `start`;
+    // the group's text, which it may be a view into, is given up.
+    static void PutValueAfter(std::string& resolved, std::size_t start, const FlatOperand& value);
     // EvaluateFlat with the lists of `frame`; the result is the frame's first
     // operand, whose text may be a view into `text`.
     const FlatOperand& EvaluateFlatIn(std::string_view text, FlatFrame& frame);

@@ -84,6 +84,29 @@ TEST(FlatEvaluationTest, WrittenResultsReadBackWithTheRegionalSeparator) {
     EXPECT_EQ(flat, stepByStep);
 }
 
+// A group's value takes the group's place as text, moved down over it when it
+// is the group's own plain number.
+TEST(FlatEvaluationTest, GroupValuesTakeTheGroupsPlace) {
+    TQelSumwright engine;
+    const struct {
+        std::string withGroups, written;
+    } rows[] = {
+        {"2(--3)4", "2*3*4"},
+        {"(7)", "7"},
+        {"-(-3)", "--3"},
+        {"((1.5))2", "1.5*2"},
+        {"SIN(0.5)(2)", "SIN0.5*2"},
+        {"(1/3)(3)", "0.333333333333333333*3"},
+        {"(2'm')(3)", "2'm'*3"},
+        {"(1E5)-3", "1E5-3"},
+        {"(2)!", "2!"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(EvaluateOutcome(engine, row.withGroups), EvaluateOutcome(engine, row.written))
+            << "expression: " << row.withGroups;
+    }
+}
+
 // A name's value is evaluated while the operands before it are held: the
 // nested evaluation must leave them as they were.
 TEST(FlatEvaluationTest, OperandsSurviveNamesEvaluatedInBetween) {
