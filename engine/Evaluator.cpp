@@ -247,6 +247,8 @@ namespace {
 // memory is given back rather than kept for the next one.
 constexpr std::size_t kKeptOperands = 1024;
 constexpr std::size_t kKeptTextCapacity = 16384;
+// Texts longer than this have their operators counted before they are read.
+constexpr std::size_t kCountedTextLength = 4096;
 
 // Where the number of a quantity text ends when its unit is written as
 // SplitUnit reads it ('...' once, at the end, not empty); npos otherwise.
@@ -270,8 +272,10 @@ bool TQelSumwright::FlatOperand::MayHoldParenthesis() const {
     return LengthBeforeParenthesis(rest) != rest.size();
 }
 
-void TQelSumwright::FlatOperand::Store(std::string&& text) {
-    storage = std::move(text);
+void TQelSumwright::FlatOperand::Store(std::string&& quantity, std::deque<std::string>& texts) {
+    std::string& own = Storage(texts);
+    own = std::move(quantity);
+    text = own;
     stored = true;
     FindUnit();
 }
@@ -407,6 +411,11 @@ const TQelSumwright::FlatOperand& TQelSumwright::EvaluateFlatIn(std::string_view
     std::vector<FlatOperand>& operands = frame.operands;
     std::string& operators = frame.operators;
     operators.clear();
+    // A long text's list is sized at once rather than grown step by step: at
+    // most one operand more than there are operator characters.
+    if (text.size() > kCountedTextLength) {
+        operands.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsOperatorChar)) + 1);
+    }
     std::size_t count = 0;
     // Reads the operand at the front of `text` into the next slot and drops it.
     const auto readNext = [&] {
@@ -420,7 +429,7 @@ const TQelSumwright::FlatOperand& TQelSumwright::EvaluateFlatIn(std::string_view
             return;
         }
         const std::size_t end = FindOperandEnd(text);
-        ReadOperand(text.substr(0, end - 1), operand);
+        ReadOperand(text.substr(0, end - 1), operand, frame.texts);
         text.remove_prefix(end - 1);
     };
     readNext();
@@ -440,7 +449,7 @@ const TQelSumwright::FlatOperand& TQelSumwright::EvaluateFlatIn(std::string_view
     const auto applyLastWaiting = [&] {
         const std::size_t right = values.back();
         values.pop_back();
-        ApplyOperatorTo(operands[values.back()], operands[right], waiting.back());
+        ApplyOperatorTo(operands[values.back()], operands[right], waiting.back(), frame.texts);
         waiting.pop_back();
     };
     for (std::size_t i = 0; i < operators.size(); ++i) {

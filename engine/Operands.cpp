@@ -56,7 +56,8 @@ bool IsPlainNumber(std::string_view body) {
 
 }  // namespace
 
-void TQelSumwright::ReadOperand(std::string_view text, FlatOperand& operand) {
+void TQelSumwright::ReadOperand(std::string_view text, FlatOperand& operand,
+                                std::deque<std::string>& texts) {
     // EvaluateOperand's way for a plain number without a unit, minus the copy:
     // the operand stays a view into the flat text.
     if (!FOnResolveOperand && !text.empty() && text.find('\'') == std::string_view::npos &&
@@ -64,13 +65,13 @@ void TQelSumwright::ReadOperand(std::string_view text, FlatOperand& operand) {
         ReadPlainNumber(text, operand);
         return;
     }
-    operand.Store(EvaluateOperand(text));
+    operand.Store(EvaluateOperand(text), texts);
 }
 
 void TQelSumwright::ReadPlainNumber(std::string_view number, FlatOperand& operand) {
     // The one check of EvaluateBody's nesting guard that a plain number meets.
     if (FNestingDepth >= kMaxNestingDepth) NestingGuard::ThrowTooDeeplyNested();
-    operand.source = number;
+    operand.text = number;
     operand.stored = false;
     operand.split = true;
     operand.numberLength = number.size();

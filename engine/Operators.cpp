@@ -15,18 +15,21 @@ std::string TQelSumwright::ApplyOperator(std::string_view left, std::string_view
     return text;
 }
 
-void TQelSumwright::ApplyOperatorTo(FlatOperand& left, const FlatOperand& right, char op) {
+void TQelSumwright::ApplyOperatorTo(FlatOperand& left, const FlatOperand& right, char op,
+                                    std::deque<std::string>& texts) {
     if (!left.split || !right.split) {
         // A unit written otherwise is reported as ApplyOperator reports it.
-        left.Store(ApplyOperator(left.Text(), right.Text(), op));
+        left.Store(ApplyOperator(left.Text(), right.Text(), op), texts);
         return;
     }
+    std::string& result = left.Storage(texts);
     left.numberLength =
-        WriteOperatorResult(left.Number(), left.Unit(), right.Number(), right.Unit(), op, left.storage);
+        WriteOperatorResult(left.Number(), left.Unit(), right.Number(), right.Unit(), op, result);
+    left.text = result;
     left.stored = true;
     // A result with a unit is looked at again: a catalogue symbol holding a
     // quote would keep it from being cut off as SplitUnit does.
-    if (left.numberLength != left.storage.size()) left.FindUnit();
+    if (left.numberLength != result.size()) left.FindUnit();
 }
 
 std::size_t TQelSumwright::WriteOperatorResult(std::string_view leftNumber, std::string_view leftUnit,

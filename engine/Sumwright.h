@@ -16,6 +16,7 @@
 // form (NormalizeUnit): one factor per category, in catalogue order.
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -127,27 +128,34 @@ private:
     };
 
     // One operand of a flat text as EvaluateFlat holds it: its quantity text,
-    // either a view into the flat text (a plain number) or `storage`, and
-    // where its number ends, so that the unit is cut off only once.
+    // either a view into the flat text (a plain number) or its own string,
+    // and where its number ends, so that the unit is cut off only once.
     struct FlatOperand {
-        std::string_view source;
+        std::string_view text;
+        // The operand's own string in its frame's `texts`, once it needed one;
+        // kept, with its capacity, for the operands later read into its place.
+        std::string* storage = nullptr;
+        std::size_t numberLength = 0;
+        // Whether `text` is *storage.
         bool stored = false;
         // False when the unit is not written as SplitUnit reads it; ApplyOperator
         // then cuts the text itself and reports the error.
         bool split = false;
-        std::size_t numberLength = 0;
-        std::string storage;
 
-        std::string_view Text() const { return stored ? std::string_view(storage) : source; }
-        std::string_view Number() const { return Text().substr(0, numberLength); }
+        std::string_view Text() const { return text; }
+        std::string_view Number() const { return text.substr(0, numberLength); }
         // The unit between the quotes after the number; empty without one.
         std::string_view Unit() const {
-            const std::string_view text = Text();
             if (numberLength + 2 > text.size()) return {};
             return text.substr(numberLength + 1, text.size() - numberLength - 2);
         }
-        // Takes `text` as the operand's own quantity text and finds its unit.
-        void Store(std::string&& text);
+        // The operand's own string, taken from `texts` the first time.
+        std::string& Storage(std::deque<std::string>& texts) {
+            if (storage == nullptr) storage = &texts.emplace_back();
+            return *storage;
+        }
+        // Takes `quantity` as the operand's own text and finds its unit.
+        void Store(std::string&& quantity, std::deque<std::string>& texts);
         // Sets numberLength and split for the text.
         void FindUnit();
         // Whether the text may hold "(" or ")", which a pasted value must be
@@ -161,6 +169,8 @@ private:
     // so there is one frame per level of re-entry (FlatFrameLease).
     struct FlatFrame {
         std::vector<FlatOperand> operands;
+        // The operands' own strings; a deque, so that none moves when it grows.
+        std::deque<std::string> texts;
         std::string operators;
         // Positions in `operands` of the values waiting for their operators.
         std::vector<std::size_t> values;
@@ -201,11 +211,12 @@ private:
     // operand, whose text may be a view into `text`.
     const FlatOperand& EvaluateFlatIn(std::string_view text, FlatFrame& frame);
     // EvaluateOperand into `operand`; a plain number stays a view into the text.
-    void ReadOperand(std::string_view text, FlatOperand& operand);
+    void ReadOperand(std::string_view text, FlatOperand& operand, std::deque<std::string>& texts);
     // A plain number without a unit as its own operand text, with no hook set.
     void ReadPlainNumber(std::string_view number, FlatOperand& operand);
     // ApplyOperator on two read operands; the result replaces `left`.
-    void ApplyOperatorTo(FlatOperand& left, const FlatOperand& right, char op);
+    void ApplyOperatorTo(FlatOperand& left, const FlatOperand& right, char op,
+                         std::deque<std::string>& texts);
     // The operator's result as quantity text into `text`, from numbers and
     // units already cut apart, which may be views into `text` itself.
     // Returns the length of the result's number.
