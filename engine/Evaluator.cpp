@@ -48,14 +48,6 @@ constexpr std::array<std::uint32_t, 256> kPrefixNamesEndingIn = [] {
     return table;
 }();
 
-// The characters at which the operand scan stops to look: the operators
-// and the quote that begins and ends a unit.
-constexpr std::array<bool, 256> kStopsOperandScan = [] {
-    std::array<bool, 256> table = kIsOperatorChar;
-    table[static_cast<unsigned char>('\'')] = true;
-    return table;
-}();
-
 bool IsSign(char c) { return c == '+' || c == '-'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -476,13 +468,12 @@ std::size_t TQelSumwright::FindOperandEnd(std::string_view& text) {
     // leading sign belongs to the operand.
     for (std::size_t i = 2; i <= length; ++i) {
         const char c = text[i - 1];
-        if (!kStopsOperandScan[static_cast<unsigned char>(c)]) continue;
         if (c == '\'') {
             // A unit text may hold "*", "/", "^" and "-".
             quoted = !quoted;
             continue;
         }
-        if (quoted) continue;
+        if (quoted || !IsOperatorChar(c)) continue;
         if (IsSign(c)) {
             if (!numberTest) numberTest.emplace(text);
             if (numberTest->PassesUpTo(i + 1)) continue;  // 1E-5
