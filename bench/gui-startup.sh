@@ -178,8 +178,8 @@ for ((i = 0; i < 100; i++)); do
   sleep 0.1
 done
 
-# Alike for all three: X11, no desktop session, no session bus, no
-# accessibility bridge.
+# Alike for all three: X11, no desktop session, no session bus. GTK's
+# accessibility bridge is turned off; Qt's has no switch and finds no bus.
 unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION
 export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
 mkdir -p "$work/home"
