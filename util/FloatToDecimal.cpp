@@ -38,22 +38,6 @@ constexpr std::uint64_t kPowers[] = {
 
 __extension__ typedef unsigned __int128 Uint128;
 
-// The powers of five below 2^64: 5^0 .. 5^27.
-constexpr int kSmallPowersOfFive = 28;
-
-struct FivePowers {
-    std::uint64_t value[kSmallPowersOfFive];
-};
-
-constexpr FivePowers MakeFivePowers() {
-    FivePowers powers{};
-    std::uint64_t p = 1;
-    for (int k = 0; k < kSmallPowersOfFive; ++k, p *= 5) powers.value[k] = p;
-    return powers;
-}
-
-constexpr FivePowers kFivePowers = MakeFivePowers();
-
 // |value| = significand × 2^exponent with the significand's top bit set.
 struct Binary {
     std::uint64_t significand = 0;
@@ -123,7 +107,7 @@ bool ScaleBySmallPower(const Binary& x, int k, Scaled& s) {
     if (k < 0 || k >= kSmallPowersOfFive) return false;
     const int shift = -(x.exponent + k);
     if (shift < 1 || shift > 127) return false;
-    const Uint128 product = static_cast<Uint128>(x.significand) * kFivePowers.value[k];
+    const Uint128 product = static_cast<Uint128>(x.significand) * kPowersOfFive[static_cast<std::size_t>(k)];
     const Uint128 whole = product >> shift;
     if (whole >> 64 != 0) return false;
     s.whole = static_cast<std::uint64_t>(whole);

@@ -383,19 +383,7 @@ static_assert(sizeof kCoarse / sizeof kCoarse[0] == 356);
 static_assert(kFirstCoarse * kCoarseStep == kMinPowerOfTen);
 static_assert((kFirstCoarse + 356) * kCoarseStep - 1 == kMaxPowerOfTen);
 
-struct FivePowers {
-    std::uint64_t value[kCoarseStep];
-};
-
-constexpr FivePowers MakeFivePowers() {
-    FivePowers powers{};
-    std::uint64_t p = 1;
-    for (int r = 0; r < kCoarseStep; ++r, p *= 5) powers.value[r] = p;
-    return powers;
-}
-
-// 5^0 .. 5^27.
-constexpr FivePowers kFivePowers = MakeFivePowers();
+static_assert(kCoarseStep <= kSmallPowersOfFive);
 
 }  // namespace
 
@@ -413,7 +401,7 @@ WidePower PowerOfTen(int k) {
     }
     // The 192-bit product with 5^r, cut to its top 128 bits: truncation adds
     // less than 2^-127 to the error, and nothing for the exact powers.
-    const std::uint64_t five = kFivePowers.value[r];
+    const std::uint64_t five = kPowersOfFive[static_cast<std::size_t>(r)];
     const Uint128 low = static_cast<Uint128>(c.low) * five;
     const Uint128 mid = static_cast<Uint128>(c.high) * five + static_cast<std::uint64_t>(low >> 64);
     const auto top = static_cast<std::uint64_t>(mid >> 64);

@@ -2,9 +2,19 @@
 // 128-bit approximations of the powers of ten across the extended range, on
 // which the exact decimal conversions of NumberText rest.
 
+#include <array>
 #include <cstdint>
 
 namespace sw {
+
+// 5^0 .. 5^27, the powers of five below 2^64: 10^k = 5^k × 2^k exactly.
+inline constexpr int kSmallPowersOfFive = 28;
+inline constexpr std::array<std::uint64_t, kSmallPowersOfFive> kPowersOfFive = [] {
+    std::array<std::uint64_t, kSmallPowersOfFive> powers{};
+    std::uint64_t p = 1;
+    for (int k = 0; k < kSmallPowersOfFive; ++k, p *= 5) powers[static_cast<std::size_t>(k)] = p;
+    return powers;
+}();
 
 // Every power the conversions use, and a little more: reading scales 19
 // digits by 10^-4970 (just above underflow) up to 10^4932, writing scales the
