@@ -21,39 +21,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-$root/build/release}
+label=compare
+# shellcheck source=common.sh
+. "$root/bench/common.sh"
 rounds=${ROUNDS:-9}
 qalc_rounds=${QALC_ROUNDS:-2}
 expressions=${EXPRESSIONS:-3000}
 conversions=${CONVERSIONS:-3000}
 
 peers=(bc qalc units)
-
-install_missing_peers() {
-  local missing=()
-  for p in "${peers[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  if [ -n "${CI:-}" ]; then
-    echo "compare: ${missing[*]} missing; CI installs nothing for the comparison" >&2
-    exit 1
-  fi
-  echo "compare: installing ${missing[*]}" >&2
-  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
-  [ "$(id -u)" -eq 0 ] || apt=(sudo "${apt[@]}")
-  "${apt[@]}" update -qq && "${apt[@]}" install -y -qq "${missing[@]}" >/dev/null
-}
-
-build_cli() {
-  if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  fi
-  if ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt"; then
-    echo "compare: $build is not a Release build" >&2
-    exit 1
-  fi
-  cmake --build "$build" --target sumwright-cli >/dev/null
-}
 
 # launch INPUT OUTPUT COMMAND...: runs COMMAND with INPUT as standard input and
 # OUTPUT as standard output and prints "wall_seconds cpu_seconds max_rss_kib".
@@ -94,8 +70,8 @@ EOF
   cc -O2 -o "$work/launch" "$work/launch.c"
 }
 
-install_missing_peers
-build_cli
+install_missing "${peers[@]}"
+build_release_target sumwright-cli
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 build_launcher

@@ -19,37 +19,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-$root/build/release}
+label=gui-startup
+# shellcheck source=common.sh
+. "$root/bench/common.sh"
 rounds=${ROUNDS:-10}
 settle_ms=${SETTLE_MS:-1000}
 
 packages=(speedcrunch galculator xvfb libxcb1-dev)
-
-install_missing_packages() {
-  local missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  if [ -n "${CI:-}" ]; then
-    echo "gui-startup: ${missing[*]} missing; CI installs nothing for the comparison" >&2
-    exit 1
-  fi
-  echo "gui-startup: installing ${missing[*]}" >&2
-  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
-  [ "$(id -u)" -eq 0 ] || apt=(sudo "${apt[@]}")
-  "${apt[@]}" update -qq && "${apt[@]}" install -y -qq "${missing[@]}" >/dev/null
-}
-
-build_app() {
-  if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  fi
-  if ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt"; then
-    echo "gui-startup: $build is not a Release build" >&2
-    exit 1
-  fi
-  cmake --build "$build" --target sumwright >/dev/null
-}
 
 # mapwatch TITLE SETTLE_MS COMMAND...: starts COMMAND, waits for the MapNotify
 # of a top-level window titled TITLE, waits SETTLE_MS more, kills the program
@@ -149,8 +125,8 @@ EOF
   cc -O2 -o "$work/mapwatch" "$work/mapwatch.c" $(pkg-config --cflags --libs xcb)
 }
 
-install_missing_packages
-build_app
+install_missing "${packages[@]}"
+build_release_target sumwright
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
