@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, ContextMenuItemsInOrder)
                                           });
     ExpectMenu(*Find<QMenu>("pumTray"), {
                                             {"mniEvalClip", "Evaluate Clipboard", ""},
-                                            {"", "Result", ""},
+                                            {"mniResultItem", "Result", ""},
                                             {"N3", "-", ""},
                                             {"mniClose", "Close", ""},
                                             {"mniRestore", "Restore", ""},
