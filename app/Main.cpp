@@ -2,6 +2,7 @@
 
 #include "app/About.h"
 #include "app/Addresses.h"
+#include "app/CustomVariables.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
 #include "app/UnrecognizedError.h"
@@ -118,6 +119,7 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     ConnectMenus();
     ConnectEvaluation();
     CreateStateStorage();
+    CreateVariables();
     move(kInitialLeft, kInitialTop);
     resize(kInitialWidth, kInitialHeight);
     setWindowTitle(MainCaption(0));
@@ -447,6 +449,18 @@ void TfrmMain::CreateStateStorage()
     connect(compState, &TQelOvcCompState::OnSaveState, this, &TfrmMain::compStateSaveState);
 }
 
+void TfrmMain::CreateVariables()
+{
+    FVariables = new TCustomVariables(this, pmoVars, ifsMain);
+    SetCustomVariableLookup([variables = FVariables](std::string_view name) { return variables->Find(name); });
+    // A changed variable may change the value of the expression just shown.
+    connect(FVariables, &TCustomVariables::VariablesChanged, this, [this] { FRecalcNeeded = true; });
+    connect(FVariables, &TCustomVariables::FocusInputRequested, this, [this] {
+        activateWindow();
+        edtInput->setFocus();
+    });
+}
+
 // ---- Start-up and shutdown ----
 
 void TfrmMain::FormCreate()
@@ -559,6 +573,7 @@ void TfrmMain::compStateSaveState()
 
 void TfrmMain::FormDestroy()
 {
+    FVariables->SaveAndClose();
     FEngine.reset();
     try {
         WriteOptions(*ifsMain, FOptions, ApplicationMinimized());

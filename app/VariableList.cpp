@@ -86,12 +86,17 @@ std::optional<std::string> TVariableList::Find(std::string_view name) const
     return std::nullopt;
 }
 
-std::size_t TVariableList::Add(std::string name, std::string value)
+void TVariableList::CheckNewName(std::string_view name) const
 {
     if (!IsValidName(name))
-        throw EVariable("A custom variable's name is made of the letters A to Z, not \"" + name + "\"");
+        throw EVariable("A custom variable's name is made of the letters A to Z, not \"" + std::string(name) + "\"");
     if (const std::optional<std::size_t> existing = IndexOf(name))
         throw EVariable(DuplicateMessage(name, FVariables[*existing].Value));
+}
+
+std::size_t TVariableList::Add(std::string name, std::string value)
+{
+    CheckNewName(name);
     const std::size_t place = LowerBound(name);
     FVariables.insert(FVariables.begin() + static_cast<std::ptrdiff_t>(place),
                       TVariable{std::move(name), std::move(value)});

@@ -50,6 +50,10 @@ public:
     // FindVariable: the value of the variable called `name`, letter case aside.
     std::optional<std::string> Find(std::string_view name) const;
 
+    // Raises EVariable, with the message the user sees, when `name` cannot be
+    // added: it exists already in any case (DuplicateMessage), or it is not
+    // made of letters (a pasted name may hold anything).
+    void CheckNewName(std::string_view name) const;
     // Puts the variable in its sorted place and returns that place. Raises
     // EVariable with DuplicateMessage when the name exists in any case, and
     // when the name is not valid.
