@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -76,6 +77,7 @@ void TfrmVars::CreateControls()
                 lbxVarsDrawText(sender, canvas, index, rect);
             });
     connect(lbxVars, &TQelCustomListBox::KeyDown, this, &TfrmVars::lbxVarsKeyDown);
+    lbxVars->installEventFilter(this);
     connect(lbxVars, &TQelCustomListBox::OnDblClick, this, [this] { pmoEditClick(); });
 
     auto* layout = new QVBoxLayout(this);
@@ -121,6 +123,21 @@ void TfrmVars::FillList()
     for (std::size_t i = 0; i < FVariables.Count(); ++i)
         lines.append(LineText(FVariables, i));
     lbxVars->SetItems(lines);
+}
+
+bool TfrmVars::eventFilter(QObject* watched, QEvent* event)
+{
+    // A tool window hands the keys it does not use to its main window's
+    // shortcuts; F2 there would show this window again instead of reaching
+    // the list, which gives the focus back to the input line.
+    if (watched == lbxVars && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // ---- Showing and closing ----
