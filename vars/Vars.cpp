@@ -56,7 +56,8 @@ TfrmVars::TfrmVars(TVariableList& variables, QWidget* mainWindow, TQelIniFileSto
 
 TfrmVars::~TfrmVars()
 {
-    compVars->WindowDestroying();
+    // Open at the end, the window may have changed size since a close saved it.
+    compVars->SaveState();
 }
 
 void TfrmVars::CreateControls()

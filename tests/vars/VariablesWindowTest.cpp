@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
@@ -232,6 +233,28 @@ TEST_F(VariablesWindowTest, EditKeepsTheNameAndChangedVariablesEvaluateAgain)
     EXPECT_EQ(Lines(), QStringList{"Tax=rate*100"});
     Evaluate("100*rate");
     EXPECT_EQ(Error(), "Invalid operand");
+}
+
+TEST_F(VariablesWindowTest, TheMenuAndADoubleClick)
+{
+    StartWith("[CustomVariables.lbxVars.Items]\nCount=1\nItem0=rate=0.07\n");
+    ShowVariables();
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    } items[] = {{"pmoAdd", "&Add", "Ins"}, {"pmoEdit", "&Edit", ""}, {"pmoDelete", "&Delete", "Del"}};
+    for (const auto& item : items) {
+        EXPECT_EQ(Item(item.name)->text(), item.caption);
+        EXPECT_EQ(Item(item.name)->shortcut().toString(), item.shortcut);
+    }
+    EXPECT_EQ(Find<QMenu>("pumVars")->actions(), (QList<QAction*>{Item("pmoAdd"), Item("pmoEdit"), Item("pmoDelete")}));
+    AnswerVariableDialog("\b\b\b\b0.09\n",
+                         [](TfrmAddVar& editor) { EXPECT_EQ(editor.NameField()->text(), "rate"); });
+    const QRect place = List()->visualItemRect(List()->item(0));
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, place.center());
+    EXPECT_EQ(Lines(), QStringList{"rate=0.09"});
 }
 
 TEST_F(VariablesWindowTest, EditAndDeleteNeedASelectedEntry)
