@@ -78,6 +78,7 @@ TCustomVariables::TCustomVariables(QWidget* mainWindow, QAction* pmoVars, TQelIn
     try {
         *FVariables = ReadVariables(*store);
     } catch (const std::exception& error) {
+        FReadFailed = true;
         ReportApplicationError(QString::fromUtf8(error.what()));
     }
     connect(pmoVars, &QAction::triggered, this, &TCustomVariables::ShowVariables);
@@ -113,7 +114,7 @@ void TCustomVariables::ShowVariables()
 void TCustomVariables::SaveAndClose()
 {
     delete FWindow;
-    if (!FStore)
+    if (!FStore || FReadFailed)
         return;
     try {
         WriteVariables(*FStore, *FVariables);

@@ -69,6 +69,8 @@ private:
     QWidget* FMainWindow;
     QPointer<TQelIniFileStore> FStore;
     std::unique_ptr<TVariableList> FVariables;
+    // A list that could not be read is not written over the file's.
+    bool FReadFailed = false;
     QPointer<TfrmVars> FWindow;
 };
 

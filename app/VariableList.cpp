@@ -94,6 +94,14 @@ void TVariableList::CheckNewName(std::string_view name) const
         throw EVariable(DuplicateMessage(name, FVariables[*existing].Value));
 }
 
+void TVariableList::CheckStoredLength(std::string_view name, std::string_view value)
+{
+    const std::size_t length = name.size() + 1 + value.size();
+    if (length > kMaxStoredLineLength)
+        throw EVariable("A custom variable is kept to " + std::to_string(kMaxStoredLineLength) +
+                        " characters of name, \"=\" and value; this one has " + std::to_string(length));
+}
+
 std::size_t TVariableList::Add(std::string name, std::string value)
 {
     CheckNewName(name);

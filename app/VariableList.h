@@ -29,6 +29,10 @@ struct TVariable {
 
 class TVariableList {
 public:
+    // The settings file gives back at most this many bytes of an entry's
+    // line; a longer entry would come back cut at the next start.
+    static constexpr std::size_t kMaxStoredLineLength = 2047;
+
     // At least one letter A-Z or a-z, and nothing else.
     static bool IsValidName(std::string_view name);
     // Custom variable "NAME" already exists with value "VALUE", with the name
@@ -54,6 +58,9 @@ public:
     // added: it exists already in any case (DuplicateMessage), or it is not
     // made of letters (a pasted name may hold anything).
     void CheckNewName(std::string_view name) const;
+    // Raises EVariable when the entry "name=value" is longer than the
+    // settings file keeps, so that nothing typed is cut off unnoticed.
+    static void CheckStoredLength(std::string_view name, std::string_view value);
     // Puts the variable in its sorted place and returns that place. Raises
     // EVariable with DuplicateMessage when the name exists in any case, and
     // when the name is not valid.

@@ -115,18 +115,18 @@ void TfrmAddVar::edtValueKeyDown(int& key, ShiftState shift)
     const std::string name = edtName->text().toStdString();
     if (name.empty())
         return;
-    if (!edtName->isReadOnly()) {
-        try {
+    try {
+        if (!edtName->isReadOnly())
             FVariables.CheckNewName(name);
-        } catch (const EVariable& error) {
-            // The dialog stays open with both texts, for the user to correct.
-            QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                            QString::fromStdString(error.Message()), QMessageBox::Ok, this);
-            box.setObjectName("dlgVariableRefused");
-            box.setTextFormat(Qt::PlainText);
-            box.exec();
-            return;
-        }
+        TVariableList::CheckStoredLength(name, edtValue->text().toStdString());
+    } catch (const EVariable& error) {
+        // The dialog stays open with both texts, for the user to correct.
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                        QString::fromStdString(error.Message()), QMessageBox::Ok, this);
+        box.setObjectName("dlgVariableRefused");
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
     }
     accept();
 }

@@ -72,6 +72,28 @@ TEST(VariableList, NamesAreLettersOnly)
     }
 }
 
+TEST(VariableList, EntriesLongerThanTheSettingsFileKeepsAreRefused)
+{
+    const struct {
+        std::size_t valueLength;
+        bool kept;
+    } cases[] = {{0, true}, {2047 - 5, true}, {2047 - 4, false}, {100000, false}};
+    for (const auto& c : cases) {
+        const std::string value(c.valueLength, '1');
+        if (c.kept) {
+            EXPECT_NO_THROW(TVariableList::CheckStoredLength("rate", value)) << c.valueLength;
+        } else {
+            try {
+                TVariableList::CheckStoredLength("rate", value);
+                ADD_FAILURE() << c.valueLength << " was kept";
+            } catch (const EVariable& error) {
+                EXPECT_EQ(error.Message(), "A custom variable is kept to 2047 characters of name, \"=\" and value; "
+                                           "this one has " + std::to_string(5 + c.valueLength));
+            }
+        }
+    }
+}
+
 TEST(VariableList, EditKeepsTheNameAndThePlace)
 {
     TVariableList list;
