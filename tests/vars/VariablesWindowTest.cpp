@@ -92,6 +92,18 @@ protected:
             EXPECT_FALSE(editor->isVisible()) << "the dialog is still open";
         });
     }
+    // The watchdog is busy with the dialog under it: a message box on top of
+    // the variable dialog is answered with OK by a timer of its own.
+    void AnswerNestedMessageBox()
+    {
+        QTimer::singleShot(50, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            dialogText_ = box->text();
+            dialogButtons_ = box->standardButtons();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
     QString SettingsText() const { return QString::fromUtf8(dir_.ReadSettings()); }
 };
 
@@ -169,15 +181,7 @@ TEST_F(VariablesWindowTest, ANameThatExistsIsRefusedAndTheDialogStaysOpen)
         QTest::keyClicks(editor->NameField(), "RATE");
         QTest::keyClick(editor->NameField(), Qt::Key_Return);
         QTest::keyClicks(editor->ValueField(), "1");
-        // The watchdog is busy with this dialog: the message box on top of it
-        // is answered by a timer of its own.
-        QTimer::singleShot(50, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            dialogText_ = box->text();
-            dialogButtons_ = box->standardButtons();
-            box->button(QMessageBox::Ok)->click();
-        });
+        AnswerNestedMessageBox();
         QTest::keyClick(editor->ValueField(), Qt::Key_Return);
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(editor->NameField()->text(), "RATE");
@@ -189,6 +193,29 @@ TEST_F(VariablesWindowTest, ANameThatExistsIsRefusedAndTheDialogStaysOpen)
     EXPECT_EQ(dialogText_, "Custom variable \"RATE\" already exists with value \"0.07\"");
     EXPECT_EQ(dialogButtons_, QMessageBox::Ok);
     EXPECT_EQ(Lines(), QStringList{"rate=0.07"});
+}
+
+TEST_F(VariablesWindowTest, AnEntryTooLongForTheSettingsFileIsRefused)
+{
+    Start();
+    ShowVariables();
+    ExpectDialog([this](QWidget* dialog) {
+        auto* editor = qobject_cast<TfrmAddVar*>(dialog);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor->NameField(), "big");
+        QTest::keyClick(editor->NameField(), Qt::Key_Return);
+        editor->ValueField()->SetText(QString(2044, u'1'));
+        AnswerNestedMessageBox();
+        QTest::keyClick(editor->ValueField(), Qt::Key_Return);
+        EXPECT_TRUE(editor->isVisible());
+        QTest::keyClick(editor->ValueField(), Qt::Key_Backspace);
+        QTest::keyClick(editor->ValueField(), Qt::Key_Return);
+        EXPECT_FALSE(editor->isVisible());
+    });
+    Item("pmoAdd")->trigger();
+    EXPECT_EQ(dialogText_, "A custom variable is kept to 2047 characters of name, \"=\" and value; this one has 2048");
+    ASSERT_EQ(Lines().size(), 1);
+    EXPECT_EQ(Lines()[0].size(), 2047);
 }
 
 TEST_F(VariablesWindowTest, EnterWithAnEmptyNameDoesNothingAndEscCancels)
