@@ -109,13 +109,13 @@ TEST(ClipboardBankEntries, FiveThousandLinesGiveAtMostOneEntryPerNumber)
 {
     Entries lines;
     for (int i = 0; i < 5000; ++i)
-        lines.push_back(BankEntryText((i * 7) % 1000, "v" + std::to_string(i)));
+        lines.push_back(BankEntryText((i * 7) % 1000, std::to_string(i) + "v"));
     const Entries entries = CleanBankEntries(lines);
     ASSERT_EQ(entries.size(), 1000u);
     for (int n = 0; n < 1000; ++n) {
         EXPECT_EQ(BankEntryNumber(entries[std::size_t(n)]), n);
         // The first line of each number is the one for i = n * 143 mod 1000 (7 * 143 = 1001).
-        EXPECT_EQ(BankEntryValue(entries[std::size_t(n)]), "v" + std::to_string((n * 143) % 1000));
+        EXPECT_EQ(BankEntryValue(entries[std::size_t(n)]), std::to_string((n * 143) % 1000) + "v");
     }
     EXPECT_EQ(NewEntryNumber(entries), std::nullopt);
 }
