@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QScrollBar>
@@ -68,6 +69,7 @@ TQelCustomListBox::TQelCustomListBox(QWidget* parent)
       colorFocused_(new TQelColors(clWindowText, clAqua, this)),
       colorSelected_(new TQelColors(clInfoText, clInfoBk, this)) {
     setItemDelegate(new TListBoxDelegate(*this));
+    SetTabStop(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     UpdateSelectionMode();
@@ -154,6 +156,12 @@ void TQelCustomListBox::SetItemIndex(int index) {
 QString TQelCustomListBox::Text() const { return ItemText(ItemIndex()); }
 
 void TQelCustomListBox::SetText(const QString& text) { SetItemText(ItemIndex(), text); }
+
+void TQelCustomListBox::SetTabStop(bool tabStop) {
+    tabStop_ = tabStop;
+    // A click takes the focus in mousePressEvent, for the left button only.
+    setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
+}
 
 void TQelCustomListBox::SetItemHeight(int height) {
     if (height <= 0 || height == itemHeight_)
@@ -349,7 +357,37 @@ void TQelCustomListBox::resizeEvent(QResizeEvent* event) {
     viewport()->update();
 }
 
+void TQelCustomListBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    QListWidget::mousePressEvent(event);
+}
+
+void TQelCustomListBox::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() != Qt::NoButton && !(event->buttons() & Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseMoveEvent(event);
+}
+
+void TQelCustomListBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(event);
+}
+
 void TQelCustomListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
     QListWidget::mouseDoubleClickEvent(event);
     emit OnDblClick(this);
 }

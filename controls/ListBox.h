@@ -10,6 +10,9 @@
 // Sorted lists compare texts ignoring letter case, as the platform's lists
 // did. Add items through AddItem or Items so that they sort that way.
 // "Current" is the focused item (the caret); it need not be selected.
+// As the platform's lists did, only the left button takes the focus and
+// selects: a right click opens a context menu over the control that had the
+// focus, leaving focus and selection as they were.
 
 #include "controls/AppColors.h"
 #include "controls/Defs.h"
@@ -60,6 +63,9 @@ public:
     QString Text() const;
     void SetText(const QString& text);
 
+    // Off: the list takes the focus only by a click.
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop);
     int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int height);
     // Several items selectable; with ExtendedSelect by Shift and Ctrl
@@ -120,6 +126,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
@@ -136,6 +145,7 @@ private:
 
     TQelColors* colorFocused_;
     TQelColors* colorSelected_;
+    bool tabStop_ = true;
     int itemHeight_ = 16;
     bool multiSelect_ = false;
     bool extendedSelect_ = true;
@@ -156,6 +166,7 @@ class TQelListBox : public TQelCustomListBox {
     Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
     Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
     Q_PROPERTY(bool MultiSelect READ MultiSelect WRITE SetMultiSelect)
     Q_PROPERTY(bool ExtendedSelect READ ExtendedSelect WRITE SetExtendedSelect)

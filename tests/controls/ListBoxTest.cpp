@@ -223,6 +223,34 @@ TEST(ListBox, DrawTextGetsAPreparedCanvasAndEveryItemIsAnnounced) {
     EXPECT_EQ(announced, (std::vector<int>{0, 1}));
 }
 
+TEST(ListBox, OnlyTheLeftButtonTakesTheFocusAndSelects) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new TQelEdit(&window);
+    auto* list = new TQelListBox(&window);
+    layout->addWidget(edit);
+    layout->addWidget(list);
+    ConfigureAsClipboard(*list);
+    list->SetTabStop(false);
+    list->SetItems({"0001", "0012", "0023"});
+    ShowActive(window);
+    edit->setFocus();
+    edit->setText("12+34");
+    edit->setSelection(3, 2);
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, second);
+    EXPECT_TRUE(edit->hasFocus()) << "the context menu is for the control that had the focus";
+    EXPECT_EQ(edit->selectedText(), "34");
+    EXPECT_EQ(list->SelectedCount(), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_TRUE(list->Selected(1));
+    EXPECT_EQ(list->ItemIndex(), 1);
+    // Not a tab stop: Tab from the input line does not reach it.
+    edit->setFocus();
+    EXPECT_FALSE(list->focusPolicy() & Qt::TabFocus);
+}
+
 TEST(ListBox, KeysReachTheWindowAsVirtualKeys) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
