@@ -40,17 +40,18 @@
 
 class QAction;
 class QActionGroup;
-class QListWidget;
 class QMenu;
 class QTimer;
 
 namespace sw {
 
+class TClipboardBank;
 class TFontDialog;
 class TQelEdit;
 class TQelImage;
 class TQelIniFileStore;
 class TQelLabel;
+class TQelListBox;
 class TQelMemo;
 class TQelNoteBook;
 class TQelOvcCompState;
@@ -117,8 +118,6 @@ public:
     // Opens the support mail link of the unrecognised-error report; the
     // desktop's handler by default, a recorder in tests.
     void SetUrlOpener(UrlOpener opener) { FOpenUrl = std::move(opener); }
-    // The custom clipboard's key chords, which see the input line's keys first.
-    void SetInputKeyChords(TInputKeyChords* chords) { FInputKeyChords = chords; }
     // The custom variables, the first names the operand hook tries.
     void SetCustomVariableLookup(VariableLookup lookup) { FCustomVariable = std::move(lookup); }
 
@@ -176,7 +175,7 @@ private:
     void GiveContextMenus();
     void LayoutMainPane();
     void RunStandardEditAction(const char* slot);
-    void SetCustomClipboardItems(QWidget* control);
+    void CreateClipboardBank();
     void ResetMenuItems();
     bool ApplicationMinimized() const;
     TPanelState PanelState() const;
@@ -187,7 +186,6 @@ private:
     void ShowUnrecognizedError(const QString& expression, const QString& message);
     void SelectLastLine(TQelMemo& pane, const QString& lastLine);
     std::vector<std::string> EntryLines() const;
-    std::vector<std::string> ClipboardEntries() const;
 
     TSettingsPlace FPlace;
     TOptions FOptions;
@@ -212,7 +210,7 @@ private:
     };
     std::array<TFormatItems, 4> FFormatItems;
     UrlOpener FOpenUrl;
-    TInputKeyChords* FInputKeyChords = nullptr;
+    TClipboardBank* FClipboardBank = nullptr;
     VariableLookup FCustomVariable;
 
     // Controls, named as the settings file and the menus know them.
@@ -228,7 +226,7 @@ private:
     TSplitter* spl = nullptr;
     TQelPanelS* pnlKeypad = nullptr;
     TQelPanelS* pnlKeys = nullptr;
-    QListWidget* lbxClipBrd = nullptr;
+    TQelListBox* lbxClipBrd = nullptr;
     TQelPanelS* pnlCategories = nullptr;
     TQelNoteBook* nbk = nullptr;
     TFontDialog* dlgFont = nullptr;
