@@ -223,6 +223,36 @@ TEST(ListBox, DrawTextGetsAPreparedCanvasAndEveryItemIsAnnounced) {
     EXPECT_EQ(announced, (std::vector<int>{0, 1}));
 }
 
+// The first column of item 0's text whose colour differs from the
+// background, inside the focus rectangle's dotted frame.
+int FirstInkColumn(TQelCustomListBox& list) {
+    const QImage shot = list.viewport()->grab().toImage();
+    const QRect row = list.visualItemRect(list.item(0));
+    const QColor background = list.palette().color(QPalette::Base);
+    for (int x = 1; x < shot.width() - 1; ++x)
+        for (int y = row.top() + 1; y < row.bottom(); ++y)
+            if (shot.pixelColor(x, y) != background)
+                return x;
+    return -1;
+}
+
+TEST(ListBox, ExpandTabsWritesTabsToStopsOfEightCharacters) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new TQelListBox(&window);
+    layout->addWidget(list);
+    list->SetItems({"\tX"});
+    window.resize(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int stop = 2 + 8 * QFontMetrics(list->font()).averageCharWidth();
+    const int withoutExpansion = FirstInkColumn(*list);
+    EXPECT_GT(withoutExpansion, 2) << "the X is drawn after a blank";
+    EXPECT_LT(withoutExpansion, stop) << "without ExpandTabs a tab is a blank";
+    list->SetExpandTabs(true);
+    EXPECT_GE(FirstInkColumn(*list), stop);
+}
+
 TEST(ListBox, OnlyTheLeftButtonTakesTheFocusAndSelects) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
