@@ -28,8 +28,10 @@ std::string Shown(const std::string& text, const TDateContext& context) {
     return parse.canonical;
 }
 
-// One table, read month first and day first.
+// One table, read under a month-first and a day-first short date format.
 TEST(DateValue, TextsReadByTheFieldOrderOfTheShortDateFormat) {
+    const TDateContext monthFirst{DateFormatFromPattern("M/d/yy"), yddAuto, kToday};
+    const TDateContext dayFirst{DateFormatFromPattern("dd/MM/yyyy"), yddAuto, kToday};
     const struct {
         std::string text, monthFirst, dayFirst;
     } cases[] = {
@@ -75,8 +77,8 @@ TEST(DateValue, TextsReadByTheFieldOrderOfTheShortDateFormat) {
         {"NOW", "06/15/24", "15/06/24"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Shown(c.text, Context(TDateOrder::MonthDayYear)), c.monthFirst) << c.text;
-        EXPECT_EQ(Shown(c.text, Context(TDateOrder::DayMonthYear)), c.dayFirst) << c.text;
+        EXPECT_EQ(Shown(c.text, monthFirst), c.monthFirst) << c.text;
+        EXPECT_EQ(Shown(c.text, dayFirst), c.dayFirst) << c.text;
     }
 }
 
