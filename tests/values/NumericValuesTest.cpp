@@ -155,6 +155,9 @@ TEST_F(NumericValues, CalculatorShowsTheComputedNumberOrTheFormulasMessage) {
         {"y", kFails, "Invalid operand"},
         {"(2", kFails, "Too many left parentheses"},
         {"100000*100000", kFails, "Invalid numeric value"},  // beyond the field's size
+        {std::string(100000, '9'), kFails, "Invalid numeric value"},
+        {std::string(50000, '(') + "2" + std::string(50000, ')'), "2", ""},
+        {"1E4000*1E4000", kFails, "Result was too large"},
     };
     for (const auto& c : cases) {
         const TValueParse parse = ParseCalculator(formulator, c.text, Prop());
