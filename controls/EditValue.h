@@ -15,8 +15,6 @@
 
 namespace sw {
 
-inline constexpr char kValueRequired[] = "A value must be entered";
-
 // What a field's kind reads its text by, besides the text itself.
 struct EditValueSettings {
     bool allowNull = false;
