@@ -25,8 +25,7 @@ std::optional<QMetaProperty> PropInfoByName(const QObject& component, const QStr
     const QMetaObject& meta = *component.metaObject();
     for (int i = 0; i < meta.propertyCount(); ++i) {
         const QMetaProperty property = meta.property(i);
-        if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) == 0)
-            return property;
+        if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) == 0) return property;
     }
     return std::nullopt;
 }

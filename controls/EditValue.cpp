@@ -22,8 +22,7 @@ values::TDateContext DateContext(const EditValueSettings& settings) {
 QVariant NumberValue(long double number) { return QVariant::fromValue(number); }
 
 values::TValueParse ParseCalculatorText(const std::string& text, const EditValueSettings& settings) {
-    if (settings.formulator)
-        return values::ParseCalculator(*settings.formulator, text, settings.propNumeric);
+    if (settings.formulator) return values::ParseCalculator(*settings.formulator, text, settings.propNumeric);
     formulator::TQelFormulator withoutHook;
     return values::ParseCalculator(withoutHook, text, settings.propNumeric);
 }
@@ -33,48 +32,32 @@ values::TValueParse ParseTyped(TQelValueType type, const std::string& text, cons
                                values::TQelPropMeasurement& measurement) {
     const bool allowNull = settings.allowNull;
     switch (type) {
-    case vtInteger:
-        return values::ParseInteger(text, allowNull, settings.propNumeric);
-    case vtNumeric:
-    case vtCurrency:
-        return values::ParseNumeric(text, allowNull, settings.propNumeric, type == vtCurrency);
-    case vtCalculator:
-        return ParseCalculatorText(text, settings);
-    case vtDate:
-        return values::ParseDate(text, allowNull, DateContext(settings));
-    case vtPhone:
-        return values::ParsePhone(text, allowNull);
-    case vtSSN:
-        return values::ParseSSN(text, allowNull);
-    case vtNDC:
-        return values::ParseNDC(text, allowNull);
-    case vtIPAddress:
-        return values::ParseIPAddress(text, allowNull);
-    case vtWeight:
-        return values::ParseMeasurement(text, allowNull, values::TMeasure::Weight, measurement);
-    case vtHeight:
-        return values::ParseMeasurement(text, allowNull, values::TMeasure::Height, measurement);
-    case vtText:
-    case vtCustom:
-        break;
+        case vtInteger: return values::ParseInteger(text, allowNull, settings.propNumeric);
+        case vtNumeric:
+        case vtCurrency: return values::ParseNumeric(text, allowNull, settings.propNumeric, type == vtCurrency);
+        case vtCalculator: return ParseCalculatorText(text, settings);
+        case vtDate: return values::ParseDate(text, allowNull, DateContext(settings));
+        case vtPhone: return values::ParsePhone(text, allowNull);
+        case vtSSN: return values::ParseSSN(text, allowNull);
+        case vtNDC: return values::ParseNDC(text, allowNull);
+        case vtIPAddress: return values::ParseIPAddress(text, allowNull);
+        case vtWeight: return values::ParseMeasurement(text, allowNull, values::TMeasure::Weight, measurement);
+        case vtHeight: return values::ParseMeasurement(text, allowNull, values::TMeasure::Height, measurement);
+        case vtText:
+        case vtCustom: break;
     }
     return values::Accepted(text);
 }
 
 QVariant StoredValue(TQelValueType type, const values::TValueParse& parse) {
-    if (parse.isNull)
-        return ResetEditValue(type);
+    if (parse.isNull) return ResetEditValue(type);
     switch (type) {
-    case vtInteger:
-        return parse.integer;
-    case vtNumeric:
-    case vtCurrency:
-    case vtCalculator:
-        return NumberValue(parse.number);
-    case vtDate:
-        return parse.date;
-    default:
-        return QString::fromStdString(parse.canonical);
+        case vtInteger: return parse.integer;
+        case vtNumeric:
+        case vtCurrency:
+        case vtCalculator: return NumberValue(parse.number);
+        case vtDate: return parse.date;
+        default: return QString::fromStdString(parse.canonical);
     }
 }
 
@@ -92,36 +75,29 @@ EditParse ParseEditText(TQelValueType type, const QString& text, const EditValue
     parse.valid = typed.valid;
     parse.isNull = typed.isNull;
     parse.message = QString::fromStdString(typed.message);
-    if (type == vtWeight || type == vtHeight)
-        parse.measurement = measurement;
-    if (!typed.valid)
-        return parse;
+    if (type == vtWeight || type == vtHeight) parse.measurement = measurement;
+    if (!typed.valid) return parse;
     parse.value = StoredValue(type, typed);
     parse.canonical = QString::fromStdString(typed.canonical);
-    if (type == vtPhone && !typed.isNull)
-        parse.phone = values::PhoneParts(typed.canonical);
+    if (type == vtPhone && !typed.isNull) parse.phone = values::PhoneParts(typed.canonical);
     return parse;
 }
 
 QVariant ResetEditValue(TQelValueType type) {
     switch (type) {
-    case vtInteger:
-        return 0;
-    case vtNumeric:
-    case vtCurrency:
-    case vtCalculator:
-        return NumberValue(0);
-    case vtDate:
-        return values::kNullDate;
-    case vtText:
-    case vtCustom:
-    case vtPhone:
-    case vtSSN:
-    case vtIPAddress:
-    case vtWeight:
-    case vtHeight:
-    case vtNDC:
-        return QString();
+        case vtInteger: return 0;
+        case vtNumeric:
+        case vtCurrency:
+        case vtCalculator: return NumberValue(0);
+        case vtDate: return values::kNullDate;
+        case vtText:
+        case vtCustom:
+        case vtPhone:
+        case vtSSN:
+        case vtIPAddress:
+        case vtWeight:
+        case vtHeight:
+        case vtNDC: return QString();
     }
     return QString();
 }
@@ -129,14 +105,10 @@ QVariant ResetEditValue(TQelValueType type) {
 QString PlainEditingForm(TQelValueType type, const QString& text) {
     const std::string typed = text.toStdString();
     switch (type) {
-    case vtPhone:
-        return QString::fromStdString(values::PhonePlainForm(typed));
-    case vtSSN:
-        return QString::fromStdString(values::SSNPlainForm(typed));
-    case vtNDC:
-        return QString::fromStdString(values::NDCPlainForm(typed));
-    default:
-        return text;
+        case vtPhone: return QString::fromStdString(values::PhonePlainForm(typed));
+        case vtSSN: return QString::fromStdString(values::SSNPlainForm(typed));
+        case vtNDC: return QString::fromStdString(values::NDCPlainForm(typed));
+        default: return text;
     }
 }
 

@@ -1,8 +1,7 @@
 #include "values/CalculatorValue.h"
 
-#include "values/NumericValues.h"
-
 #include "util/Exception.h"
+#include "values/NumericValues.h"
 
 #include <string>
 

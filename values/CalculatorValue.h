@@ -12,7 +12,6 @@ namespace sw::values {
 
 // An error of the formula (a missing operand, a division by zero...) is
 // refused with the formula's own message.
-TValueParse ParseCalculator(formulator::TQelFormulator& formulator, std::string_view text,
-                            const TQelPropNumeric& prop);
+TValueParse ParseCalculator(formulator::TQelFormulator& formulator, std::string_view text, const TQelPropNumeric& prop);
 
 }  // namespace sw::values

@@ -29,26 +29,17 @@ bool Contains(std::string_view text, std::string_view letters) {
 
 int MonthByLetters(const std::string& name) {
     switch (name.front()) {
-    case 'A':
-        return Contains(name, "UGST") ? 8 : 4;
-    case 'D':
-        return 12;
-    case 'F':
-        return 2;
-    case 'J':
-        if (name.size() == 1 || Contains(name, "AR"))
-            return 1;
-        return Contains(name, "LY") ? 7 : 6;
-    case 'M':
-        return Contains(name, "RCH") ? 3 : 5;
-    case 'N':
-        return 11;
-    case 'O':
-        return 10;
-    case 'S':
-        return 9;
-    default:
-        return 0;
+        case 'A': return Contains(name, "UGST") ? 8 : 4;
+        case 'D': return 12;
+        case 'F': return 2;
+        case 'J':
+            if (name.size() == 1 || Contains(name, "AR")) return 1;
+            return Contains(name, "LY") ? 7 : 6;
+        case 'M': return Contains(name, "RCH") ? 3 : 5;
+        case 'N': return 11;
+        case 'O': return 10;
+        case 'S': return 9;
+        default: return 0;
     }
 }
 
@@ -58,8 +49,7 @@ bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 
 
 int DaysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 0;
+    if (month < 1 || month > 12) return 0;
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
@@ -94,15 +84,11 @@ bool IsInYearWindow(int year, int currentYear) { return year >= currentYear - 90
 TDateOrder DateOrderOf(std::string_view shortFormat) {
     for (const char c : shortFormat) {
         switch (UpperAsciiChar(c)) {
-        case 'D':
-            return TDateOrder::DayMonthYear;
-        case 'M':
-            return TDateOrder::MonthDayYear;
-        case 'Y':
-        case 'E':
-            return TDateOrder::YearMonthDay;
-        default:
-            break;
+            case 'D': return TDateOrder::DayMonthYear;
+            case 'M': return TDateOrder::MonthDayYear;
+            case 'Y':
+            case 'E': return TDateOrder::YearMonthDay;
+            default: break;
         }
     }
     return TDateOrder::MonthDayYear;
@@ -111,27 +97,21 @@ TDateOrder DateOrderOf(std::string_view shortFormat) {
 std::optional<int> DateKeywordOffset(std::string_view text) {
     std::string word;
     for (const char c : text) {
-        if (c != ' ')
-            word += UpperAsciiChar(c);
+        if (c != ' ') word += UpperAsciiChar(c);
     }
-    if (word == "TODAY" || word == "DATE" || word == "DAY" || word == "NOW")
-        return 0;
-    if (word == "TOMORROW" || word == "NEXTDAY" || word == "NEXT")
-        return 1;
-    if (word == "YESTERDAY" || word == "BEFORE")
-        return -1;
+    if (word == "TODAY" || word == "DATE" || word == "DAY" || word == "NOW") return 0;
+    if (word == "TOMORROW" || word == "NEXTDAY" || word == "NEXT") return 1;
+    if (word == "YESTERDAY" || word == "BEFORE") return -1;
     return std::nullopt;
 }
 
 std::optional<int> MonthOf(std::string_view text) {
     const std::string name = UpperCaseAscii(TrimText(text));
-    if (name.empty())
-        return std::nullopt;
+    if (name.empty()) return std::nullopt;
     if (IsDigitsOnly(name)) {
         // Leading zeros aside, a month number has at most two digits.
         const std::size_t first = name.find_first_not_of('0');
-        if (first == std::string::npos || name.size() - first > 2)
-            return std::nullopt;
+        if (first == std::string::npos || name.size() - first > 2) return std::nullopt;
         const int month = std::stoi(name.substr(first));
         return month <= 12 ? std::optional<int>(month) : std::nullopt;
     }
@@ -141,8 +121,7 @@ std::optional<int> MonthOf(std::string_view text) {
 
 bool IsDigitsOnly(std::string_view text) {
     for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
+        if (c < '0' || c > '9') return false;
     }
     return true;
 }

@@ -13,8 +13,7 @@ constexpr std::size_t kLocalDigits = 7;
 std::string FillPattern(std::string_view pattern, std::string_view digits) {
     std::string text;
     std::size_t next = 0;
-    for (const char c : pattern)
-        text += c == 'N' ? digits[next++] : c;
+    for (const char c : pattern) text += c == 'N' ? digits[next++] : c;
     return text;
 }
 
@@ -52,8 +51,7 @@ std::string NDCText(std::string digits) {
 // A pattern kind: empty-text rule, then the pattern of the text's digits.
 template <typename Format>
 TValueParse PatternValue(std::string_view text, bool allowNull, Format format) {
-    if (text.empty())
-        return EmptyText(allowNull);
+    if (text.empty()) return EmptyText(allowNull);
     return Accepted(format(DigitsOf(text)));
 }
 
@@ -62,8 +60,7 @@ TValueParse PatternValue(std::string_view text, bool allowNull, Format format) {
 std::string DigitsOf(std::string_view text) {
     std::string digits;
     for (const char c : text) {
-        if (c >= '0' && c <= '9')
-            digits += c;
+        if (c >= '0' && c <= '9') digits += c;
     }
     return digits;
 }
@@ -81,15 +78,13 @@ TValueParse ParseSSN(std::string_view text, bool allowNull) { return PatternValu
 TValueParse ParseNDC(std::string_view text, bool allowNull) { return PatternValue(text, allowNull, NDCText); }
 
 TValueParse ParseIPAddress(std::string_view text, bool allowNull) {
-    if (text.empty())
-        return EmptyText(allowNull);
+    if (text.empty()) return EmptyText(allowNull);
     const std::string digits = PadRightZeros(DigitsOf(text).substr(0, 12), 12);
     for (std::size_t group = 0; group < 4; ++group) {
         const int value = std::stoi(digits.substr(group * 3, 3));
         const int low = group == 0 ? 1 : 0;
         const int high = group == 0 ? 233 : 255;
-        if (value < low || value > high)
-            return Refused(kInvalidIPAddress);
+        if (value < low || value > high) return Refused(kInvalidIPAddress);
     }
     return Accepted(FillPattern("NNN.NNN.NNN.NNN", digits));
 }
@@ -98,8 +93,12 @@ std::string PhonePlainForm(std::string_view text) {
     return text.empty() ? std::string() : DigitsOf(PhoneText(DigitsOf(text)));
 }
 
-std::string SSNPlainForm(std::string_view text) { return text.empty() ? std::string() : DigitsOf(SSNText(DigitsOf(text))); }
+std::string SSNPlainForm(std::string_view text) {
+    return text.empty() ? std::string() : DigitsOf(SSNText(DigitsOf(text)));
+}
 
-std::string NDCPlainForm(std::string_view text) { return text.empty() ? std::string() : DigitsOf(NDCText(DigitsOf(text))); }
+std::string NDCPlainForm(std::string_view text) {
+    return text.empty() ? std::string() : DigitsOf(NDCText(DigitsOf(text)));
+}
 
 }  // namespace sw::values

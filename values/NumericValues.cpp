@@ -14,15 +14,13 @@ namespace {
 std::string KeptIntegerChars(std::string_view text) {
     std::string kept;
     for (const char c : text) {
-        if (c == '-' || (c >= '0' && c <= '9'))
-            kept += c;
+        if (c == '-' || (c >= '0' && c <= '9')) kept += c;
     }
     return kept;
 }
 
 bool WithinSize(long double value, const TQelPropNumeric& prop) {
-    if (prop.Size <= 0 || prop.Size < prop.Digits)
-        return true;
+    if (prop.Size <= 0 || prop.Size < prop.Digits) return true;
     // Beyond the extended range's 4932 decimal places nothing can be too large.
     const long places = static_cast<long>(prop.Size) - prop.Digits;
     return places > 4900 || (value < 0 ? -value : value) < Power(10.0L, static_cast<long double>(places));
@@ -39,18 +37,14 @@ std::string NumericText(long double value, bool currency) {
 // Steps shared by typed and computed numbers, from the syntax on.
 TValueParse ReadNumber(std::string_view text, const TQelPropNumeric& prop, bool currency) {
     long double value = 0;
-    if (!IsNumberText(text) || !TryTextToFloat(text, value))
-        return Refused(kInvalidNumeric);
+    if (!IsNumberText(text) || !TryTextToFloat(text, value)) return Refused(kInvalidNumeric);
     try {
-        if (currency && text.find('.') == std::string_view::npos)
-            value /= 100;
-        if (prop.Digits >= 0)
-            value = RoundToDecimals(value, prop.Digits);
+        if (currency && text.find('.') == std::string_view::npos) value /= 100;
+        if (prop.Digits >= 0) value = RoundToDecimals(value, prop.Digits);
     } catch (const Exception&) {
         return Refused(kInvalidNumeric);
     }
-    if (!WithinSize(value, prop) || !WithinRange(value, prop.Range))
-        return Refused(kInvalidNumeric);
+    if (!WithinSize(value, prop) || !WithinRange(value, prop.Range)) return Refused(kInvalidNumeric);
     TValueParse parse = Accepted(NumericText(value, currency));
     parse.number = value;
     return parse;
@@ -60,13 +54,11 @@ TValueParse ReadNumber(std::string_view text, const TQelPropNumeric& prop, bool 
 
 TValueParse ParseInteger(std::string_view text, bool allowNull, const TQelPropNumeric& prop) {
     const std::string kept = KeptIntegerChars(text);
-    if (kept.empty())
-        return EmptyText(allowNull);
+    if (kept.empty()) return EmptyText(allowNull);
     if (!IsIntegerText(kept) || (prop.Digits > 0 && kept.size() > static_cast<std::size_t>(prop.Digits)))
         return Refused(kInvalidInteger);
     const std::int32_t value = TextToInt32(kept);
-    if (value > prop.Range.High || value < prop.Range.Low)
-        return Refused(kInvalidInteger);
+    if (value > prop.Range.High || value < prop.Range.Low) return Refused(kInvalidInteger);
     TValueParse parse = Accepted(std::to_string(value));
     parse.integer = value;
     parse.number = value;
@@ -74,8 +66,7 @@ TValueParse ParseInteger(std::string_view text, bool allowNull, const TQelPropNu
 }
 
 TValueParse ParseNumeric(std::string_view text, bool allowNull, const TQelPropNumeric& prop, bool currency) {
-    if (text.empty())
-        return EmptyText(allowNull);
+    if (text.empty()) return EmptyText(allowNull);
     return ReadNumber(text, prop, currency);
 }
 

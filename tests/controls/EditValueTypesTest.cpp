@@ -130,7 +130,10 @@ TEST_F(TypedEdit, BadInputIsRefusedWithTheMessageAndKeepsTheValue) {
         {vtInteger, "12", "1-2", "Invalid integer value"},
         {vtInteger, "12", "", "A value must be entered"},
         {vtNumeric, "1.5", QString(100000, u'1'), "Invalid numeric value"},
-        {vtNumeric, "1.5", "1\x01" "5", "Invalid numeric value"},
+        {vtNumeric, "1.5",
+         "1\x01"
+         "5",
+         "Invalid numeric value"},
         {vtDate, "today", "31/02/2024", "Invalid date value"},
         {vtDate, "today", "1/1/0000", "Invalid date value"},
         {vtDate, "today", QString(100000, u'1'), "Invalid date value"},

@@ -1,6 +1,5 @@
-#include "values/DateValue.h"
-
 #include "values/DateRules.h"
+#include "values/DateValue.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +67,9 @@ TEST(DateValue, TextsReadByTheFieldOrderOfTheShortDateFormat) {
         {"1/2/3/4", kFails, kFails},
         {"/1/2", kFails, kFails},
         {"1/x2/2024", kFails, kFails},
-        {"1/2/20\x01" "24", kFails, kFails},
+        {"1/2/20\x01"
+         "24",
+         kFails, kFails},
         {"13/13/2024", kFails, kFails},
         {"123456789", kFails, kFails},
         {"today", "06/15/24", "15/06/24"},
@@ -103,9 +104,8 @@ TEST(DateValue, YearDisplayChoosesTwoOrFourDigits) {
         TQelYearDisDig years;
         std::string text, shown;
     } cases[] = {
-        {yddAuto, "1/25/99", "01/25/99"},    {yddAuto, "1/25/1933", "01/25/1933"},
-        {yddFour, "1/25/99", "01/25/1999"},  {yddTwo, "1/25/1900", "01/25/00"},
-        {yddTwo, "1/25/2100", "01/25/00"},
+        {yddAuto, "1/25/99", "01/25/99"},  {yddAuto, "1/25/1933", "01/25/1933"}, {yddFour, "1/25/99", "01/25/1999"},
+        {yddTwo, "1/25/1900", "01/25/00"}, {yddTwo, "1/25/2100", "01/25/00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Shown(c.text, Context(TDateOrder::MonthDayYear, '/', c.years)), c.shown) << c.text;
@@ -143,9 +143,9 @@ TEST(DateFormat, OrderAndSeparatorOfAShortDateFormat) {
         TDateOrder order;
         char separator;
     } cases[] = {
-        {"M/d/yy", TDateOrder::MonthDayYear, '/'},   {"dd.MM.yyyy", TDateOrder::DayMonthYear, '.'},
+        {"M/d/yy", TDateOrder::MonthDayYear, '/'},     {"dd.MM.yyyy", TDateOrder::DayMonthYear, '.'},
         {"yyyy-MM-dd", TDateOrder::YearMonthDay, '-'}, {"d MMM yyyy", TDateOrder::DayMonthYear, ' '},
-        {"", TDateOrder::MonthDayYear, '/'},          {"ee/MM/dd", TDateOrder::YearMonthDay, '/'},
+        {"", TDateOrder::MonthDayYear, '/'},           {"ee/MM/dd", TDateOrder::YearMonthDay, '/'},
     };
     for (const auto& c : cases) {
         const TDateFormat format = DateFormatFromPattern(c.pattern);
@@ -192,13 +192,12 @@ TEST(DateRules, MonthNamesReadByTheirLetters) {
         const char* text;
         int month;  // 0: no month
     } cases[] = {
-        {"jan", 1},  {"J", 1},   {"JR", 1},   {"feb", 2},   {"mar", 3},     {"MCH", 3},  {"apr", 4},  {"Aprl", 4},
-        {"may", 5},  {"jun", 6}, {"june", 6}, {"jul", 7},   {"jly", 7},     {"aug", 8},  {"sept", 9}, {"oct", 10},
-        {"nov", 11}, {"dec", 12}, {"12", 12}, {"01", 1},    {" 7 ", 7},     {"13", 0},   {"0", 0},    {"x", 0},
-        {"", 0},     {"1a", 0},   {"001", 1}, {"0000000000000000000000012", 12},
+        {"jan", 1},  {"J", 1},    {"JR", 1},   {"feb", 2},  {"mar", 3}, {"MCH", 3}, {"apr", 4},
+        {"Aprl", 4}, {"may", 5},  {"jun", 6},  {"june", 6}, {"jul", 7}, {"jly", 7}, {"aug", 8},
+        {"sept", 9}, {"oct", 10}, {"nov", 11}, {"dec", 12}, {"12", 12}, {"01", 1},  {" 7 ", 7},
+        {"13", 0},   {"0", 0},    {"x", 0},    {"", 0},     {"1a", 0},  {"001", 1}, {"0000000000000000000000012", 12},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(MonthOf(c.text).value_or(0), c.month) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(MonthOf(c.text).value_or(0), c.month) << c.text;
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
-#include "values/NumericValues.h"
-
-#include "values/CalculatorValue.h"
-
 #include "util/NumberText.h"
+#include "values/CalculatorValue.h"
+#include "values/NumericValues.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +58,9 @@ TEST_F(NumericValues, IntegerKeepsMinusSignsAndDigits) {
         {"-123456789", Prop(), kFails},
         {"100", high, "100"},
         {"101", high, kFails},  // the range counts even while not enabled
-        {"1\x01" "2\x7f", Prop(), "12"},
+        {"1\x01"
+         "2\x7f",
+         Prop(), "12"},
     };
     for (const auto& c : cases) {
         const TValueParse parse = ParseInteger(c.text, false, c.prop);
@@ -73,9 +73,9 @@ TEST_F(NumericValues, IntegerKeepsMinusSignsAndDigits) {
 
 TEST_F(NumericValues, EmptyTextsFollowAllowNull) {
     for (const bool allowNull : {false, true}) {
-        for (const TValueParse& parse : {ParseInteger("", allowNull, Prop()), ParseInteger("abc", allowNull, Prop()),
-                                         ParseNumeric("", allowNull, Prop(), false),
-                                         ParseNumeric("", allowNull, Prop(), true)}) {
+        for (const TValueParse& parse :
+             {ParseInteger("", allowNull, Prop()), ParseInteger("abc", allowNull, Prop()),
+              ParseNumeric("", allowNull, Prop(), false), ParseNumeric("", allowNull, Prop(), true)}) {
             EXPECT_EQ(parse.valid, allowNull);
             EXPECT_TRUE(parse.isNull);
             EXPECT_EQ(parse.message, allowNull ? "" : "A value must be entered");
@@ -137,8 +137,7 @@ TEST_F(NumericValues, StoredValueIsTheRoundedDecimal) {
 TEST_F(NumericValues, CalculatorShowsTheComputedNumberOrTheFormulasMessage) {
     formulator::TQelFormulator formulator;
     formulator.OnResolveOperand = [](std::string& operand) {
-        if (operand == "x")
-            operand = "5";
+        if (operand == "x") operand = "5";
     };
     const struct {
         std::string text;
