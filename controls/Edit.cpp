@@ -6,7 +6,9 @@
 #include "controls/ErrorReport.h"
 #include "controls/FocusColors.h"
 #include "controls/FocusNavigation.h"
+#include "controls/SystemDateFormat.h"
 #include "platform/VirtualKeys.h"
+#include "values/Clock.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -53,8 +55,20 @@ void TQelCustomEdit::SetValueType(TQelValueType type) {
     if (type == valueType_)
         return;
     valueType_ = type;
+    if (type == vtCalculator)
+        formulator_ = std::make_unique<formulator::TQelFormulator>();
+    else
+        formulator_.reset();
     value_ = ResetEditValue(type);
     isNull_ = true;
+}
+
+void TQelCustomEdit::SetYearDisplay(TQelYearDisDig display) {
+    if (display == yearDisplay_)
+        return;
+    yearDisplay_ = display;
+    if (!loading_ && valueType_ == vtDate && !isNull_)
+        setText(DateValueText(value_, ValueSettings()));
 }
 
 int TQelCustomEdit::MaxLength() const { return maxLength() >= kUnlimitedLength ? 0 : maxLength(); }
@@ -88,7 +102,11 @@ void TQelCustomEdit::SetLoading(bool loading) {
 
 void TQelCustomEdit::Validate() {
     lastError_.clear();
-    const EditParse parse = ParseEditText(valueType_, text(), allowNull_);
+    const EditParse parse = ParseEditText(valueType_, text(), ValueSettings());
+    if (parse.measurement)
+        propMeasurement_ = *parse.measurement;
+    if (parse.phone)
+        propPhone_ = *parse.phone;
     if (!parse.valid) {
         InvalidValue(parse.message);
         return;
@@ -151,6 +169,10 @@ void TQelCustomEdit::ShowLabelsHighlighted(bool highlighted) {
     std::erase_if(labels_, [](const AttachedLabel& attached) { return attached.label.isNull(); });
     for (const AttachedLabel& attached : labels_)
         attached.label->SetAccelColorChar(highlighted ? attached.accelColor : LabelFontColor(*attached.label));
+}
+
+EditValueSettings TQelCustomEdit::ValueSettings() const {
+    return {allowNull_, propNumeric_, yearDisplay_, SystemDateFormat(), values::Today(), formulator_.get()};
 }
 
 CharSet TQelCustomEdit::PermittedSet() const {
@@ -274,6 +296,7 @@ void TQelCustomEdit::changeEvent(QEvent* event) {
 void TQelCustomEdit::EnterField(Qt::FocusReason reason) {
     entered_ = true;
     colours_->Apply(true);
+    ShowPlainEditingForm();
     if (autoSelect_ && reason != Qt::MouseFocusReason)
         selectAll();
     emit OnEnter(this);
@@ -290,6 +313,14 @@ void TQelCustomEdit::LeaveField() {
     if (lastError_.isEmpty())
         emit OnExitValid(this);
     emit OnExit(this);
+}
+
+void TQelCustomEdit::ShowPlainEditingForm() {
+    if (valueType_ != vtPhone && valueType_ != vtSSN && valueType_ != vtNDC)
+        return;
+    const QString plain = PlainEditingForm(valueType_, text());
+    if (plain != text())
+        setText(plain);
 }
 
 TQelEdit::TQelEdit(QWidget* parent) : TQelCustomEdit(parent) {}
