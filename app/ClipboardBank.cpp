@@ -24,8 +24,7 @@ QString FromText(const std::string& text) { return QString::fromStdString(text);
 }  // namespace
 
 TClipboardBank::TClipboardBank(TQelListBox& list, TQelEdit& input, const TMenuItems& items, QObject* parent)
-    : QObject(parent), lbxClipBrd(list), edtInput(input), FItems(items)
-{
+    : QObject(parent), lbxClipBrd(list), edtInput(input), FItems(items) {
     ConfigureList();
     connect(&lbxClipBrd, &TQelCustomListBox::OnDrawText, this,
             [this](TQelCustomListBox*, QPainter* canvas, int index, const QRect& rect, TOwnerDrawState) {
@@ -41,8 +40,7 @@ TClipboardBank::TClipboardBank(TQelListBox& list, TQelEdit& input, const TMenuIt
     FKeyChords.SetOnChord([this](const TBankChord& chord) { ChordFinished(chord); });
 }
 
-void TClipboardBank::ConfigureList()
-{
+void TClipboardBank::ConfigureList() {
     const TWindowColors& colors = DefaultWindowColors();
     lbxClipBrd.SetItemHeight(kEntryItemHeight);
     lbxClipBrd.SetMultiSelect(true);
@@ -55,41 +53,31 @@ void TClipboardBank::ConfigureList()
     lbxClipBrd.ColorSelected()->SetBackground(colors.UnfocusedListBackground);
 }
 
-std::vector<std::string> TClipboardBank::Entries() const
-{
+std::vector<std::string> TClipboardBank::Entries() const {
     std::vector<std::string> entries;
     entries.reserve(std::size_t(lbxClipBrd.Count()));
-    for (int i = 0; i < lbxClipBrd.Count(); ++i)
-        entries.push_back(ToText(lbxClipBrd.ItemText(i)));
+    for (int i = 0; i < lbxClipBrd.Count(); ++i) entries.push_back(ToText(lbxClipBrd.ItemText(i)));
     return entries;
 }
 
 // ---- Entries into the input line ----
 
-QString TClipboardBank::GetBankValue(int index) const
-{
+QString TClipboardBank::GetBankValue(int index) const {
     return FromText(BankEntryValue(ToText(lbxClipBrd.ItemText(index))));
 }
 
-void TClipboardBank::InsertBankValue(int index)
-{
-    if (index < 0 || index >= lbxClipBrd.Count())
-        return;
+void TClipboardBank::InsertBankValue(int index) {
+    if (index < 0 || index >= lbxClipBrd.Count()) return;
     emit InsertText(GetBankValue(index));
 }
 
-void TClipboardBank::lbxClipBrdDblClick()
-{
-    InsertBankValue(lbxClipBrd.ItemIndex());
-}
+void TClipboardBank::lbxClipBrdDblClick() { InsertBankValue(lbxClipBrd.ItemIndex()); }
 
 // ---- Entries from the input line ----
 
-QString TClipboardBank::SelectionValue() const
-{
+QString TClipboardBank::SelectionValue() const {
     const std::string value = CleanBankValue(ToText(edtInput.selectedText()));
-    if (value.empty())
-        return {};
+    if (value.empty()) return {};
     if (!FitsInBank(value)) {
         DefaultBeep();
         return {};
@@ -97,24 +85,18 @@ QString TClipboardBank::SelectionValue() const
     return FromText(value);
 }
 
-void TClipboardBank::pmoCBAddClick()
-{
+void TClipboardBank::pmoCBAddClick() {
     const std::optional<int> number = NewEntryNumber(Entries());
-    if (!number)
-        return;
+    if (!number) return;
     const QString value = SelectionValue();
-    if (value.isEmpty())
-        return;
+    if (value.isEmpty()) return;
     lbxClipBrd.AddItem(FromText(BankEntryText(*number, ToText(value))));
-    if (lbxClipBrd.Count() == 1)
-        lbxClipBrd.SetSelected(0, true);
+    if (lbxClipBrd.Count() == 1) lbxClipBrd.SetSelected(0, true);
 }
 
-void TClipboardBank::StoreSelection(int number)
-{
+void TClipboardBank::StoreSelection(int number) {
     const QString value = SelectionValue();
-    if (value.isEmpty())
-        return;
+    if (value.isEmpty()) return;
     const QString entry = FromText(BankEntryText(number, ToText(value)));
     const TBankPosition position = FindBankEntry(Entries(), number);
     int index = position.Index;
@@ -122,28 +104,23 @@ void TClipboardBank::StoreSelection(int number)
         lbxClipBrd.SetItemText(index, entry);
     else
         index = lbxClipBrd.AddItem(entry);
-    if (lbxClipBrd.SelectedCount() == 0)
-        lbxClipBrd.SetSelected(index, true);
+    if (lbxClipBrd.SelectedCount() == 0) lbxClipBrd.SetSelected(index, true);
 }
 
-void TClipboardBank::ChordFinished(const TBankChord& chord)
-{
+void TClipboardBank::ChordFinished(const TBankChord& chord) {
     if (chord.Mode == TBankKeyMode::Store) {
         StoreSelection(chord.Number);
         return;
     }
     const TBankPosition position = FindBankEntry(Entries(), chord.Number);
-    if (position.Found)
-        InsertBankValue(position.Index);
+    if (position.Found) InsertBankValue(position.Index);
 }
 
 // ---- Delete ----
 
-void TClipboardBank::pmoCBDeleteClick()
-{
+void TClipboardBank::pmoCBDeleteClick() {
     std::vector<bool> selected;
-    for (int i = 0; i < lbxClipBrd.Count(); ++i)
-        selected.push_back(lbxClipBrd.Selected(i));
+    for (int i = 0; i < lbxClipBrd.Count(); ++i) selected.push_back(lbxClipBrd.Selected(i));
     const TBankDeletion deletion = PlanBankDeletion(selected);
     for (auto index = deletion.Removed.rbegin(); index != deletion.Removed.rend(); ++index)
         delete lbxClipBrd.takeItem(*index);
@@ -151,14 +128,12 @@ void TClipboardBank::pmoCBDeleteClick()
         emit InputFocusRequested();
         return;
     }
-    if (deletion.Current < 0)
-        return;
+    if (deletion.Current < 0) return;
     lbxClipBrd.SetItemIndex(deletion.Current);
     lbxClipBrd.SetSelected(deletion.Current, true);
 }
 
-void TClipboardBank::lbxClipBrdKeyDown(int& key, ShiftState shift)
-{
+void TClipboardBank::lbxClipBrdKeyDown(int& key, ShiftState shift) {
     if (key == kVkDelete) {
         pmoCBDeleteClick();
         key = 0;
@@ -169,8 +144,7 @@ void TClipboardBank::lbxClipBrdKeyDown(int& key, ShiftState shift)
 
 // ---- The list ----
 
-void TClipboardBank::lbxClipBrdDrawText(QPainter& canvas, int index, const QRect& rect)
-{
+void TClipboardBank::lbxClipBrdDrawText(QPainter& canvas, int index, const QRect& rect) {
     const std::string entry = ToText(lbxClipBrd.ItemText(index));
     const QString number = FromText(entry.substr(0, std::min<std::size_t>(entry.size(), kBankNumberLength)));
     const QFont regular = canvas.font();
@@ -185,34 +159,27 @@ void TClipboardBank::lbxClipBrdDrawText(QPainter& canvas, int index, const QRect
     canvas.drawText(valuePlace, flags, " " + GetBankValue(index));
 }
 
-void TClipboardBank::CleanEntries()
-{
+void TClipboardBank::CleanEntries() {
     // A hand-edited section keeps what is valid; the next save writes it clean.
     const std::vector<std::string> entries = Entries();
     const std::vector<std::string> cleaned = CleanBankEntries(entries);
-    if (cleaned == entries)
-        return;
+    if (cleaned == entries) return;
     QStringList lines;
-    for (const std::string& entry : cleaned)
-        lines.append(FromText(entry));
+    for (const std::string& entry : cleaned) lines.append(FromText(entry));
     lbxClipBrd.SetItems(lines);
 }
 
-void TClipboardBank::SetCustomClipboardItems(QWidget* control)
-{
+void TClipboardBank::SetCustomClipboardItems(QWidget* control) {
     const bool onList = control == &lbxClipBrd || lbxClipBrd.isAncestorOf(control);
-    for (QAction* item : {FItems.Paste, FItems.Add, FItems.Delete})
-        item->setVisible(onList);
+    for (QAction* item : {FItems.Paste, FItems.Add, FItems.Delete}) item->setVisible(onList);
     const int current = lbxClipBrd.currentRow();
     FItems.Paste->setEnabled(current >= 0 && current < lbxClipBrd.Count());
     FItems.Delete->setEnabled(FItems.Paste->isEnabled() && lbxClipBrd.Selected(current));
     FItems.Add->setEnabled(edtInput.Focused() && edtInput.hasSelectedText());
 }
 
-void TClipboardBank::SelectFirstEntry()
-{
-    if (lbxClipBrd.Count() > 0)
-        lbxClipBrd.SetSelected(0, true);
+void TClipboardBank::SelectFirstEntry() {
+    if (lbxClipBrd.Count() > 0) lbxClipBrd.SetSelected(0, true);
 }
 
 }  // namespace sw

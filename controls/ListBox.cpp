@@ -7,11 +7,11 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QPen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextOption>
 
@@ -43,10 +43,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         TOwnerDrawState state = 0;
-        if (option.state & QStyle::State_Selected)
-            state |= odSelected;
-        if (option.state & QStyle::State_HasFocus)
-            state |= odFocus;
+        if (option.state & QStyle::State_Selected) state |= odSelected;
+        if (option.state & QStyle::State_HasFocus) state |= odFocus;
         // Selected items are filled across the whole visible row, however
         // short their text.
         QRect rect = option.rect;
@@ -90,8 +88,7 @@ TQelCustomListBox::TQelCustomListBox(QWidget* parent)
 QStringList TQelCustomListBox::Items() const {
     QStringList lines;
     lines.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        lines.append(item(i)->text());
+    for (int i = 0; i < count(); ++i) lines.append(item(i)->text());
     return lines;
 }
 
@@ -100,11 +97,9 @@ void TQelCustomListBox::SetItems(const QStringList& lines) {
     // One sort after all are in, instead of a sorted insertion per line.
     const bool sorted = isSortingEnabled();
     setSortingEnabled(false);
-    for (const QString& line : lines)
-        addItem(new TListBoxItem(line));
+    for (const QString& line : lines) addItem(new TListBoxItem(line));
     setSortingEnabled(sorted);
-    if (sorted)
-        sortItems();
+    if (sorted) sortItems();
     emit OnItemsSet(this);
 }
 
@@ -120,8 +115,7 @@ QString TQelCustomListBox::ItemText(int index) const {
 }
 
 void TQelCustomListBox::SetItemText(int index, const QString& text) {
-    if (QListWidgetItem* found = item(index))
-        found->setText(text);
+    if (QListWidgetItem* found = item(index)) found->setText(text);
 }
 
 bool TQelCustomListBox::Selected(int index) const {
@@ -130,14 +124,12 @@ bool TQelCustomListBox::Selected(int index) const {
 }
 
 void TQelCustomListBox::SetSelected(int index, bool selected) {
-    if (QListWidgetItem* found = item(index))
-        found->setSelected(selected);
+    if (QListWidgetItem* found = item(index)) found->setSelected(selected);
 }
 
 int TQelCustomListBox::SelectedCount() const {
     int selected = 0;
-    for (int i = 0; i < count(); ++i)
-        selected += item(i)->isSelected() ? 1 : 0;
+    for (int i = 0; i < count(); ++i) selected += item(i)->isSelected() ? 1 : 0;
     return selected;
 }
 
@@ -164,8 +156,7 @@ void TQelCustomListBox::SetTabStop(bool tabStop) {
 }
 
 void TQelCustomListBox::SetItemHeight(int height) {
-    if (height <= 0 || height == itemHeight_)
-        return;
+    if (height <= 0 || height == itemHeight_) return;
     itemHeight_ = height;
     scheduleDelayedItemsLayout();
 }
@@ -184,14 +175,12 @@ void TQelCustomListBox::UpdateSelectionMode() {
     if (!multiSelect_)
         setSelectionMode(QAbstractItemView::SingleSelection);
     else
-        setSelectionMode(extendedSelect_ ? QAbstractItemView::ExtendedSelection
-                                         : QAbstractItemView::MultiSelection);
+        setSelectionMode(extendedSelect_ ? QAbstractItemView::ExtendedSelection : QAbstractItemView::MultiSelection);
 }
 
 void TQelCustomListBox::SetSorted(bool sorted) {
     setSortingEnabled(sorted);
-    if (sorted)
-        sortItems();
+    if (sorted) sortItems();
 }
 
 void TQelCustomListBox::SetExpandTabs(bool expand) {
@@ -230,8 +219,7 @@ void TQelCustomListBox::ItemsRemoved(int first) {
     RecomputeExtent();
     const bool moveCurrent = currentRemoved_ || ItemIndex() < 0;
     currentRemoved_ = false;
-    if (moveCurrent && count() > 0)
-        SetCurrentOnly(std::min(first, count() - 1));
+    if (moveCurrent && count() > 0) SetCurrentOnly(std::min(first, count() - 1));
 }
 
 int TQelCustomListBox::TextExtent(const QString& text) const {
@@ -243,16 +231,14 @@ void TQelCustomListBox::WidenExtent(int first, int last) {
     int widest = textExtent_;
     for (int i = std::max(first, 0); i <= last && i < count(); ++i)
         widest = std::max(widest, TextExtent(item(i)->text()));
-    if (widest == textExtent_)
-        return;
+    if (widest == textExtent_) return;
     textExtent_ = widest;
     ApplyExtent();
 }
 
 void TQelCustomListBox::RecomputeExtent() {
     textExtent_ = 0;
-    for (int i = 0; i < count(); ++i)
-        textExtent_ = std::max(textExtent_, TextExtent(item(i)->text()));
+    for (int i = 0; i < count(); ++i) textExtent_ = std::max(textExtent_, TextExtent(item(i)->text()));
     ApplyExtent();
 }
 
@@ -335,18 +321,15 @@ void TQelCustomListBox::focusInEvent(QFocusEvent* event) {
 
 void TQelCustomListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
-    if (KeepsWindowFocus(event->reason()))
-        return;
+    if (KeepsWindowFocus(event->reason())) return;
     entered_ = false;
     viewport()->update();
 }
 
 void TQelCustomListBox::changeEvent(QEvent* event) {
     QListWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        RecomputeExtent();
-    if (event->type() == QEvent::ActivationChange && entered_ && isActiveWindow() &&
-        window()->focusWidget() != this) {
+    if (event->type() == QEvent::FontChange) RecomputeExtent();
+    if (event->type() == QEvent::ActivationChange && entered_ && isActiveWindow() && window()->focusWidget() != this) {
         entered_ = false;
         viewport()->update();
     }
@@ -362,8 +345,7 @@ void TQelCustomListBox::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    if (!hasFocus())
-        setFocus(Qt::MouseFocusReason);
+    if (!hasFocus()) setFocus(Qt::MouseFocusReason);
     QListWidget::mousePressEvent(event);
 }
 

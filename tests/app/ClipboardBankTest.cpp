@@ -19,8 +19,9 @@
 namespace sw {
 namespace {
 
-const char* const kTwoEntries = "[MainFormControls]\nlbxClipBrd.Visible=True\npmoBank.Checked=True\n"
-                                "[MainFormControls.lbxClipBrd.Items]\nCount=2\nItem0=0005\nItem1=0427\n";
+const char* const kTwoEntries =
+    "[MainFormControls]\nlbxClipBrd.Visible=True\npmoBank.Checked=True\n"
+    "[MainFormControls.lbxClipBrd.Items]\nCount=2\nItem0=0005\nItem1=0427\n";
 
 class ClipboardBankTest : public test::TWindowTest {
 protected:
@@ -28,8 +29,7 @@ protected:
     TQelListBox* List() const { return Find<TQelListBox>("lbxClipBrd"); }
 
     // Starts the window on `settings` with the input line focused.
-    void StartWith(const char* settings)
-    {
+    void StartWith(const char* settings) {
         dir_.WriteSettings(settings);
         Start();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -37,36 +37,30 @@ protected:
     }
 
     // One key as a keyboard delivers it to the focused input line.
-    void Key(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false)
-    {
+    void Key(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false) {
         QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
         QApplication::sendEvent(Input(), &event);
     }
 
     // Holds the modifiers, types the digits and releases the modifiers.
-    void Chord(Qt::KeyboardModifiers modifiers, const std::vector<Qt::Key>& digits)
-    {
+    void Chord(Qt::KeyboardModifiers modifiers, const std::vector<Qt::Key>& digits) {
         Key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
-        if (modifiers & Qt::ShiftModifier)
-            Key(QEvent::KeyPress, Qt::Key_Shift, modifiers);
+        if (modifiers & Qt::ShiftModifier) Key(QEvent::KeyPress, Qt::Key_Shift, modifiers);
         for (const Qt::Key digit : digits) {
             Key(QEvent::KeyPress, digit, modifiers);
             Key(QEvent::KeyRelease, digit, modifiers);
         }
-        if (modifiers & Qt::ShiftModifier)
-            Key(QEvent::KeyRelease, Qt::Key_Shift, Qt::ControlModifier);
+        if (modifiers & Qt::ShiftModifier) Key(QEvent::KeyRelease, Qt::Key_Shift, Qt::ControlModifier);
         Key(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
     }
 
-    void SelectInput(const QString& text, int start, int length)
-    {
+    void SelectInput(const QString& text, int start, int length) {
         Input()->setText(text);
         Input()->setSelection(start, length);
     }
 };
 
-TEST_F(ClipboardBankTest, CtrlAndThreeDigitsInsertTheEntryAtTheCaret)
-{
+TEST_F(ClipboardBankTest, CtrlAndThreeDigitsInsertTheEntryAtTheCaret) {
     StartWith(kTwoEntries);
     SelectInput("1+", 2, 0);
     Chord(Qt::ControlModifier, {Qt::Key_0, Qt::Key_4, Qt::Key_2});
@@ -80,8 +74,7 @@ TEST_F(ClipboardBankTest, CtrlAndThreeDigitsInsertTheEntryAtTheCaret)
     EXPECT_EQ(beeps_, 0);
 }
 
-TEST_F(ClipboardBankTest, AHeldDigitCountsOnce)
-{
+TEST_F(ClipboardBankTest, AHeldDigitCountsOnce) {
     StartWith("[MainFormControls.lbxClipBrd.Items]\nCount=2\nItem0=0051\nItem1=0552\n");
     SelectInput("", 0, 0);
     Key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
@@ -95,8 +88,7 @@ TEST_F(ClipboardBankTest, AHeldDigitCountsOnce)
     EXPECT_EQ(Input()->text(), "1") << "entry 005, not 055";
 }
 
-TEST_F(ClipboardBankTest, CtrlShiftAndDigitsStoreTheSelectionReplacingAnEntry)
-{
+TEST_F(ClipboardBankTest, CtrlShiftAndDigitsStoreTheSelectionReplacingAnEntry) {
     StartWith(kTwoEntries);
     SelectInput("12*3", 0, 2);
     Chord(Qt::ControlModifier | Qt::ShiftModifier, {Qt::Key_4, Qt::Key_2});
@@ -111,8 +103,7 @@ TEST_F(ClipboardBankTest, CtrlShiftAndDigitsStoreTheSelectionReplacingAnEntry)
     EXPECT_EQ(List()->Count(), 3) << "nothing selected, nothing stored";
 }
 
-TEST_F(ClipboardBankTest, NewEntryTakesTheLowestFreeNumber)
-{
+TEST_F(ClipboardBankTest, NewEntryTakesTheLowestFreeNumber) {
     StartWith("[MainFormControls.lbxClipBrd.Items]\nCount=3\nItem0=0001\nItem1=0012\nItem2=0034\n");
     SelectInput("2+2", 0, 3);
     window_->pumMainPopup(List());
@@ -127,8 +118,7 @@ TEST_F(ClipboardBankTest, NewEntryTakesTheLowestFreeNumber)
     EXPECT_EQ(List()->Count(), 4);
 }
 
-TEST_F(ClipboardBankTest, TheFirstNewEntryIsSelected)
-{
+TEST_F(ClipboardBankTest, TheFirstNewEntryIsSelected) {
     StartWith("");
     SelectInput("41", 0, 2);
     Item("pmoCBAdd")->trigger();
@@ -136,8 +126,7 @@ TEST_F(ClipboardBankTest, TheFirstNewEntryIsSelected)
     EXPECT_TRUE(List()->Selected(0));
 }
 
-TEST_F(ClipboardBankTest, AValueTooLongForTheSettingsFileIsRefused)
-{
+TEST_F(ClipboardBankTest, AValueTooLongForTheSettingsFileIsRefused) {
     StartWith("");
     const QString longValue(3000, u'7');
     SelectInput(longValue, 0, int(longValue.size()));
@@ -146,8 +135,7 @@ TEST_F(ClipboardBankTest, AValueTooLongForTheSettingsFileIsRefused)
     EXPECT_EQ(beeps_, 1);
 }
 
-TEST_F(ClipboardBankTest, DeletingTheLastEntriesLeavesTheNewLastCurrentAndSelected)
-{
+TEST_F(ClipboardBankTest, DeletingTheLastEntriesLeavesTheNewLastCurrentAndSelected) {
     StartWith("[MainFormControls.lbxClipBrd.Items]\nCount=4\nItem0=0001\nItem1=0012\nItem2=0023\nItem3=0034\n");
     List()->clearSelection();
     List()->SetSelected(2, true);
@@ -165,8 +153,7 @@ TEST_F(ClipboardBankTest, DeletingTheLastEntriesLeavesTheNewLastCurrentAndSelect
     EXPECT_TRUE(Input()->hasFocus());
 }
 
-TEST_F(ClipboardBankTest, InsertValueAndDoubleClickReplaceTheInputsSelection)
-{
+TEST_F(ClipboardBankTest, InsertValueAndDoubleClickReplaceTheInputsSelection) {
     StartWith(kTwoEntries);
     SelectInput("3*x", 2, 1);
     List()->SetItemIndex(1);
@@ -180,18 +167,17 @@ TEST_F(ClipboardBankTest, InsertValueAndDoubleClickReplaceTheInputsSelection)
     EXPECT_EQ(Input()->text(), "3*75");
 }
 
-TEST_F(ClipboardBankTest, EntriesAreOperandsOfExpressions)
-{
+TEST_F(ClipboardBankTest, EntriesAreOperandsOfExpressions) {
     StartWith(kTwoEntries);
     SelectInput("c000+c042", 9, 0);
     QTest::keyClick(Input(), Qt::Key_Return);
     EXPECT_EQ(window_->LastResult(), "12");
 }
 
-TEST_F(ClipboardBankTest, AHandEditedSectionIsSavedCleanAndAnEmptyListErasesIt)
-{
-    StartWith("[MainFormControls.lbxClipBrd.Items]\nCount=6\nItem0=0031\nItem1=abc\nItem2=0015\nItem3=0039\n"
-              "Item4=002\t2\n");
+TEST_F(ClipboardBankTest, AHandEditedSectionIsSavedCleanAndAnEmptyListErasesIt) {
+    StartWith(
+        "[MainFormControls.lbxClipBrd.Items]\nCount=6\nItem0=0031\nItem1=abc\nItem2=0015\nItem3=0039\n"
+        "Item4=002\t2\n");
     EXPECT_EQ(List()->Items(), (QStringList{"0015", "002 2", "0031"}));
     EXPECT_TRUE(List()->Selected(0)) << "the first entry is selected when the window shows";
     Stop();
@@ -199,8 +185,7 @@ TEST_F(ClipboardBankTest, AHandEditedSectionIsSavedCleanAndAnEmptyListErasesIt)
     EXPECT_TRUE(saved.contains("[MainFormControls.lbxClipBrd.Items]\nCount=3\nItem0=0015\nItem1=002 2\nItem2=0031\n"))
         << saved.toStdString();
     Start();
-    for (int i = 0; i < List()->Count(); ++i)
-        List()->SetSelected(i, true);
+    for (int i = 0; i < List()->Count(); ++i) List()->SetSelected(i, true);
     Item("pmoCBDelete")->trigger();
     Stop();
     EXPECT_FALSE(QString::fromUtf8(dir_.ReadSettings()).contains("lbxClipBrd.Items"));

@@ -1,5 +1,5 @@
-#include "controls/ListBox.h"
 #include "controls/Edit.h"
+#include "controls/ListBox.h"
 #include "controls/StoredProperty.h"
 
 #include "ActiveWindow.h"
@@ -54,8 +54,7 @@ TEST(ListBox, EachAddedItemBecomesCurrentWhereItLandsInASortedList) {
     for (const Case& c : cases) {
         TQelListBox list;
         ConfigureAsClipboard(list);
-        for (const char* text : c.added)
-            list.AddItem(text);
+        for (const char* text : c.added) list.AddItem(text);
         EXPECT_EQ(list.Items(), c.items);
         EXPECT_EQ(list.ItemIndex(), c.current) << c.added.back();
         // Current is not selected: the list's user decides about the selection.
@@ -231,8 +230,7 @@ int FirstInkColumn(TQelCustomListBox& list) {
     const QColor background = list.palette().color(QPalette::Base);
     for (int x = 1; x < shot.width() - 1; ++x)
         for (int y = row.top() + 1; y < row.bottom(); ++y)
-            if (shot.pixelColor(x, y) != background)
-                return x;
+            if (shot.pixelColor(x, y) != background) return x;
     return -1;
 }
 
@@ -290,8 +288,7 @@ TEST(ListBox, KeysReachTheWindowAsVirtualKeys) {
     std::vector<int> keys;
     QObject::connect(list, &TQelCustomListBox::KeyDown, [&](int& key, ShiftState) {
         keys.push_back(key);
-        if (key == kVkDelete)
-            key = 0;
+        if (key == kVkDelete) key = 0;
     });
     ShowActive(window);
     list->setFocus();

@@ -11,9 +11,10 @@
 namespace sw {
 
 // Failed chord tables print their chords readably.
-void PrintTo(const TBankChord& chord, std::ostream* out)
-{
-    *out << (chord.Mode == TBankKeyMode::Recall ? "recall " : chord.Mode == TBankKeyMode::Store ? "store " : "none ")
+void PrintTo(const TBankChord& chord, std::ostream* out) {
+    *out << (chord.Mode == TBankKeyMode::Recall  ? "recall "
+             : chord.Mode == TBankKeyMode::Store ? "store "
+                                                 : "none ")
          << chord.Number;
 }
 
@@ -22,16 +23,13 @@ namespace {
 using Entries = std::vector<std::string>;
 
 // Entries 000 ... count-1, each holding its own number as value.
-Entries Numbered(int count)
-{
+Entries Numbered(int count) {
     Entries entries;
-    for (int n = 0; n < count; ++n)
-        entries.push_back(BankEntryText(n, std::to_string(n)));
+    for (int n = 0; n < count; ++n) entries.push_back(BankEntryText(n, std::to_string(n)));
     return entries;
 }
 
-TEST(ClipboardBankEntries, NumberAndValue)
-{
+TEST(ClipboardBankEntries, NumberAndValue) {
     EXPECT_EQ(BankEntryText(7, "12.5"), "00712.5");
     EXPECT_EQ(BankEntryText(999, "x"), "999x");
     const struct {
@@ -47,8 +45,7 @@ TEST(ClipboardBankEntries, NumberAndValue)
     }
 }
 
-TEST(ClipboardBankEntries, NewEntryTakesTheLowestFreeNumber)
-{
+TEST(ClipboardBankEntries, NewEntryTakesTheLowestFreeNumber) {
     const struct {
         Entries entries;
         std::optional<int> number;
@@ -61,12 +58,10 @@ TEST(ClipboardBankEntries, NewEntryTakesTheLowestFreeNumber)
         {Numbered(999), 999},
         {Numbered(kBankCapacity), std::nullopt},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(NewEntryNumber(row.entries), row.number) << row.entries.size();
+    for (const auto& row : rows) EXPECT_EQ(NewEntryNumber(row.entries), row.number) << row.entries.size();
 }
 
-TEST(ClipboardBankEntries, AChordsNumberIsFoundWhereItWouldStand)
-{
+TEST(ClipboardBankEntries, AChordsNumberIsFoundWhereItWouldStand) {
     const Entries entries = {"000a", "005b", "042c"};
     const struct {
         int number;
@@ -82,8 +77,7 @@ TEST(ClipboardBankEntries, AChordsNumberIsFoundWhereItWouldStand)
     EXPECT_EQ(FindBankEntry({}, 0).Index, 0);
 }
 
-TEST(ClipboardBankEntries, AHandEditedSectionKeepsWhatIsValid)
-{
+TEST(ClipboardBankEntries, AHandEditedSectionKeepsWhatIsValid) {
     const std::string longest(kMaxBankEntryLength - 3, '7');
     const struct {
         const char* why;
@@ -95,21 +89,22 @@ TEST(ClipboardBankEntries, AHandEditedSectionKeepsWhatIsValid)
         {"the first of a number wins", {"0055", "0056", "0015"}, {"0015", "0055"}},
         {"lines without a number go", {"abc", "12", "x0015", "", "0015", "-0012"}, {"0015"}},
         {"a number without a value goes", {"001", "0027"}, {"0027"}},
-        {"tabs become blanks", {"001\t5\t", "002a\x01" "b"}, {"001 5 ", "002a b"}},
+        {"tabs become blanks",
+         {"001\t5\t",
+          "002a\x01"
+          "b"},
+         {"001 5 ", "002a b"}},
         {"blanks are kept", {"001 5 "}, {"001 5 "}},
         {"the longest value stays", {"001" + longest}, {"001" + longest}},
         // The settings file cuts a value at 2047 bytes: such a line is no number.
         {"a value that may have been cut goes", {"001" + longest + "7", "002" + std::string(100000, '9')}, {}},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(CleanBankEntries(row.lines), row.entries) << row.why;
+    for (const auto& row : rows) EXPECT_EQ(CleanBankEntries(row.lines), row.entries) << row.why;
 }
 
-TEST(ClipboardBankEntries, FiveThousandLinesGiveAtMostOneEntryPerNumber)
-{
+TEST(ClipboardBankEntries, FiveThousandLinesGiveAtMostOneEntryPerNumber) {
     Entries lines;
-    for (int i = 0; i < 5000; ++i)
-        lines.push_back(BankEntryText((i * 7) % 1000, std::to_string(i) + "v"));
+    for (int i = 0; i < 5000; ++i) lines.push_back(BankEntryText((i * 7) % 1000, std::to_string(i) + "v"));
     const Entries entries = CleanBankEntries(lines);
     ASSERT_EQ(entries.size(), 1000u);
     for (int n = 0; n < 1000; ++n) {
@@ -120,8 +115,7 @@ TEST(ClipboardBankEntries, FiveThousandLinesGiveAtMostOneEntryPerNumber)
     EXPECT_EQ(NewEntryNumber(entries), std::nullopt);
 }
 
-TEST(ClipboardBankEntries, ValuesThatFit)
-{
+TEST(ClipboardBankEntries, ValuesThatFit) {
     EXPECT_TRUE(FitsInBank("5"));
     EXPECT_TRUE(FitsInBank(std::string(kMaxBankEntryLength - 3, '5')));
     EXPECT_FALSE(FitsInBank(std::string(kMaxBankEntryLength - 2, '5')));
@@ -129,8 +123,7 @@ TEST(ClipboardBankEntries, ValuesThatFit)
     EXPECT_EQ(CleanBankValue("1\t+\t2"), "1 + 2");
 }
 
-TEST(ClipboardBankEntries, DeleteLeavesTheFirstPlaceOrTheNewLastEntryCurrent)
-{
+TEST(ClipboardBankEntries, DeleteLeavesTheFirstPlaceOrTheNewLastEntryCurrent) {
     const struct {
         std::vector<bool> selected;
         std::vector<int> removed;
@@ -166,8 +159,7 @@ constexpr ShiftState kCtrlShift = ssCtrl | ssShift;
 
 // Plays the steps as the input line delivers them: a key down the tracker
 // does not take ends the chord.
-std::vector<TBankChord> Play(const std::vector<TKeyStep>& steps)
-{
+std::vector<TBankChord> Play(const std::vector<TKeyStep>& steps) {
     TBankKeyChords chords;
     std::vector<TBankChord> finished;
     chords.SetOnChord([&](const TBankChord& chord) { finished.push_back(chord); });
@@ -183,8 +175,7 @@ std::vector<TBankChord> Play(const std::vector<TKeyStep>& steps)
 TBankChord Recall(int number) { return {TBankKeyMode::Recall, number}; }
 TBankChord Store(int number) { return {TBankKeyMode::Store, number}; }
 
-TEST(ClipboardBankChords, KeySequences)
-{
+TEST(ClipboardBankChords, KeySequences) {
     const struct {
         const char* name;
         std::vector<TKeyStep> steps;
@@ -197,8 +188,7 @@ TEST(ClipboardBankChords, KeySequences)
          {Down(kVkControl, ssCtrl), Down('4', ssCtrl), Up('4'), Down('2', ssCtrl), Up(kVkControl), Up('2')},
          {Recall(42)}},
         {"an auto-repeating digit counts once",
-         {Down(kVkControl, ssCtrl), Down('5', ssCtrl), Down('5', ssCtrl), Down('5', ssCtrl), Up('5'),
-          Up(kVkControl)},
+         {Down(kVkControl, ssCtrl), Down('5', ssCtrl), Down('5', ssCtrl), Down('5', ssCtrl), Up('5'), Up(kVkControl)},
          {Recall(5)}},
         {"a second digit before the first is released counts",
          {Down(kVkControl, ssCtrl), Down('4', ssCtrl), Down('2', ssCtrl), Up('4'), Down('2', ssCtrl), Up('2'),
@@ -208,14 +198,15 @@ TEST(ClipboardBankChords, KeySequences)
          {Down(kVkControl, ssCtrl), Down('1', ssCtrl), Up('1'), Down('1', ssCtrl), Up('1'), Up(kVkControl)},
          {Recall(11)}},
         {"Ctrl+Shift stores once both are released",
-         {Down(kVkControl, ssCtrl), Down(kVkShift, kCtrlShift), Down('4', kCtrlShift), Up('4'),
-          Down('2', kCtrlShift), Up('2'), Up(kVkShift), Up(kVkControl)},
+         {Down(kVkControl, ssCtrl), Down(kVkShift, kCtrlShift), Down('4', kCtrlShift), Up('4'), Down('2', kCtrlShift),
+          Up('2'), Up(kVkShift), Up(kVkControl)},
          {Store(42)}},
         {"Ctrl+Shift released in the other order",
-         {Down(kVkShift, ssShift), Down(kVkControl, kCtrlShift), Down('0', kCtrlShift), Down('0', kCtrlShift),
-          Up('0'), Down('7', kCtrlShift), Up(kVkControl), Up('7'), Up(kVkShift)},
+         {Down(kVkShift, ssShift), Down(kVkControl, kCtrlShift), Down('0', kCtrlShift), Down('0', kCtrlShift), Up('0'),
+          Down('7', kCtrlShift), Up(kVkControl), Up('7'), Up(kVkShift)},
          {Store(7)}},
-        {"leading zeros", {Down('0', ssCtrl), Up('0'), Down('0', ssCtrl), Up('0'), Down('9', ssCtrl), Up(kVkControl)},
+        {"leading zeros",
+         {Down('0', ssCtrl), Up('0'), Down('0', ssCtrl), Up('0'), Down('9', ssCtrl), Up(kVkControl)},
          {Recall(9)}},
         {"four digits are ignored",
          {Down('1', ssCtrl), Up('1'), Down('2', ssCtrl), Up('2'), Down('3', ssCtrl), Up('3'), Down('4', ssCtrl),
@@ -238,22 +229,30 @@ TEST(ClipboardBankChords, KeySequences)
           Up(kVkControl)},
          {Store(2)}},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(Play(row.steps), row.chords) << row.name;
+    for (const auto& row : rows) EXPECT_EQ(Play(row.steps), row.chords) << row.name;
 }
 
-TEST(ClipboardBankChords, TheKeysAChordTakes)
-{
+TEST(ClipboardBankChords, TheKeysAChordTakes) {
     const struct {
         int key;
         ShiftState shift;
         bool consumed;
     } rows[] = {
-        {kVkControl, ssCtrl, true}, {kVkShift, ssCtrl, true},   {kVkShift, kCtrlShift, true},
-        {'4', ssCtrl, true},        {'4', kCtrlShift, true},    {'0', ssCtrl, true},
-        {'9', kCtrlShift, true},    {'A', ssCtrl, false},       {kVkReturn, ssCtrl, false},
-        {kVkReturn, kCtrlShift, false}, {'4', 0, false},        {'4', ssShift, false},
-        {'4', ssCtrl | ssAlt, false},   {kVkControl, 0, false}, {96, ssCtrl, false},
+        {kVkControl, ssCtrl, true},
+        {kVkShift, ssCtrl, true},
+        {kVkShift, kCtrlShift, true},
+        {'4', ssCtrl, true},
+        {'4', kCtrlShift, true},
+        {'0', ssCtrl, true},
+        {'9', kCtrlShift, true},
+        {'A', ssCtrl, false},
+        {kVkReturn, ssCtrl, false},
+        {kVkReturn, kCtrlShift, false},
+        {'4', 0, false},
+        {'4', ssShift, false},
+        {'4', ssCtrl | ssAlt, false},
+        {kVkControl, 0, false},
+        {96, ssCtrl, false},
     };
     for (const auto& row : rows) {
         TBankKeyChords chords;
@@ -261,8 +260,7 @@ TEST(ClipboardBankChords, TheKeysAChordTakes)
     }
 }
 
-TEST(ClipboardBankChords, TheStateBetweenKeys)
-{
+TEST(ClipboardBankChords, TheStateBetweenKeys) {
     TBankKeyChords chords;
     EXPECT_EQ(chords.BankKeyMode(), TBankKeyMode::None);
     chords.TrackBankKey(kVkShift, kCtrlShift);
