@@ -165,6 +165,10 @@ TEST_F(ClipboardBankTest, InsertValueAndDoubleClickReplaceTheInputsSelection) {
     const QPoint first = List()->visualItemRect(List()->item(0)).center();
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, first);
     EXPECT_EQ(Input()->text(), "3*75");
+    // Ctrl+Enter in the list goes back to the input line.
+    ASSERT_TRUE(List()->hasFocus());
+    QTest::keyClick(List(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(Input()->hasFocus());
 }
 
 TEST_F(ClipboardBankTest, EntriesAreOperandsOfExpressions) {
