@@ -79,10 +79,10 @@ TQelCustomListBox::TQelCustomListBox(QWidget* parent)
             [this](const QModelIndex&, int first, int) { ItemsRemoved(first); });
     connect(model(), &QAbstractItemModel::modelReset, this, [this] {
         textExtent_ = 0;
+        widestCount_ = 0;
         ApplyExtent();
     });
-    connect(model(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& first, const QModelIndex& last) { WidenExtent(first.row(), last.row()); });
+    connect(model(), &QAbstractItemModel::dataChanged, this, &TQelCustomListBox::RecomputeExtent);
 }
 
 QStringList TQelCustomListBox::Items() const {
@@ -212,11 +212,14 @@ void TQelCustomListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int star
     // move the focus mark to a neighbour of its own choosing.
     const int current = ItemIndex();
     currentRemoved_ = current >= start && current <= end;
+    for (int i = start; i <= end && i < count(); ++i)
+        if (TextExtent(item(i)->text()) == textExtent_) --widestCount_;
     QListWidget::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void TQelCustomListBox::ItemsRemoved(int first) {
-    RecomputeExtent();
+    // Only the removal of the last of the widest items narrows the extent.
+    if (widestCount_ <= 0) RecomputeExtent();
     const bool moveCurrent = currentRemoved_ || ItemIndex() < 0;
     currentRemoved_ = false;
     if (moveCurrent && count() > 0) SetCurrentOnly(std::min(first, count() - 1));
@@ -227,18 +230,25 @@ int TQelCustomListBox::TextExtent(const QString& text) const {
     return metrics.horizontalAdvance(text) + metrics.horizontalAdvance(u'X');
 }
 
+void TQelCustomListBox::CountExtent(int extent) {
+    if (extent > textExtent_) {
+        textExtent_ = extent;
+        widestCount_ = 1;
+    } else if (extent == textExtent_) {
+        ++widestCount_;
+    }
+}
+
 void TQelCustomListBox::WidenExtent(int first, int last) {
-    int widest = textExtent_;
-    for (int i = std::max(first, 0); i <= last && i < count(); ++i)
-        widest = std::max(widest, TextExtent(item(i)->text()));
-    if (widest == textExtent_) return;
-    textExtent_ = widest;
-    ApplyExtent();
+    const int previous = textExtent_;
+    for (int i = std::max(first, 0); i <= last && i < count(); ++i) CountExtent(TextExtent(item(i)->text()));
+    if (textExtent_ != previous) ApplyExtent();
 }
 
 void TQelCustomListBox::RecomputeExtent() {
     textExtent_ = 0;
-    for (int i = 0; i < count(); ++i) textExtent_ = std::max(textExtent_, TextExtent(item(i)->text()));
+    widestCount_ = 0;
+    for (int i = 0; i < count(); ++i) CountExtent(TextExtent(item(i)->text()));
     ApplyExtent();
 }
 

@@ -137,6 +137,7 @@ private:
     void ItemsRemoved(int first);
     void WidenExtent(int first, int last);
     void RecomputeExtent();
+    void CountExtent(int extent);
     int TextExtent(const QString& text) const;
     void ApplyExtent();
     void UpdateSelectionMode();
@@ -154,7 +155,8 @@ private:
     bool entered_ = false;
     bool currentRemoved_ = false;
     int scrollWidth_ = 0;
-    int textExtent_ = 0;  // widest item text plus one X
+    int textExtent_ = 0;   // widest item text plus one X
+    int widestCount_ = 0;  // items that wide
     int tag_ = 0;
     QString tagText_;
 };

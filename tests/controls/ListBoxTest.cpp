@@ -154,6 +154,14 @@ TEST(ListBox, HorizontalExtentFollowsTheWidestItem) {
     // Deleting recomputes from the items left; clearing leaves no extent.
     delete list->takeItem(1);
     EXPECT_EQ(list->HorizontalExtent(), metrics.horizontalAdvance("0001") + metrics.horizontalAdvance(u'X'));
+    // Of two equally wide items, deleting one keeps the extent; a shorter
+    // text narrows it.
+    list->AddItem(longText);
+    list->AddItem("002" + QString(200, u'7'));
+    delete list->takeItem(1);
+    EXPECT_EQ(list->HorizontalExtent(), longExtent);
+    list->SetItemText(1, "0002");
+    EXPECT_EQ(list->HorizontalExtent(), metrics.horizontalAdvance("0002") + metrics.horizontalAdvance(u'X'));
     list->AddItem(longText);
     list->clear();
     EXPECT_EQ(list->HorizontalExtent(), 0);
