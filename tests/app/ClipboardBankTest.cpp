@@ -126,6 +126,23 @@ TEST_F(ClipboardBankTest, TheFirstNewEntryIsSelected) {
     EXPECT_TRUE(List()->Selected(0));
 }
 
+TEST_F(ClipboardBankTest, AFullClipboardTakesNoNewEntryAndEmptiesAtOnce) {
+    QByteArray settings = "[MainFormControls.lbxClipBrd.Items]\nCount=1000\n";
+    for (int i = 0; i < 1000; ++i)
+        settings += "Item" + QByteArray::number(i) + "=" + QByteArray::number(1000 + i).mid(1) + "1\n";
+    StartWith(settings.constData());
+    ASSERT_EQ(List()->Count(), 1000);
+    SelectInput("5", 0, 1);
+    Item("pmoCBAdd")->trigger();
+    EXPECT_EQ(List()->Count(), 1000);
+    Chord(Qt::ControlModifier | Qt::ShiftModifier, {Qt::Key_9, Qt::Key_9, Qt::Key_9});
+    EXPECT_EQ(List()->ItemText(999), "9995") << "storing replaces";
+    List()->selectAll();
+    Item("pmoCBDelete")->trigger();
+    EXPECT_EQ(List()->Count(), 0);
+    EXPECT_EQ(List()->HorizontalExtent(), 0);
+}
+
 TEST_F(ClipboardBankTest, AValueTooLongForTheSettingsFileIsRefused) {
     StartWith("");
     const QString longValue(3000, u'7');
