@@ -138,8 +138,9 @@ void TQelErrorList::AddError(QWidget* source, const QString& message) {
                 break;
             }
         }
-        connect(source, &QObject::destroyed, this, &TQelErrorList::SourceDestroyed, Qt::UniqueConnection);
     }
+    if (source)
+        connect(source, &QObject::destroyed, this, &TQelErrorList::SourceDestroyed, Qt::UniqueConnection);
     insertItem(row, new ErrorEntry(text, source));
     setCurrentRow(row);
     if (source)

@@ -180,6 +180,15 @@ TEST_F(ErrorListWindow, EntryOfADestroyedFieldGoes) {
     EXPECT_EQ(Sources(), std::vector<QWidget*>{&edits[0]});
 }
 
+TEST_F(ErrorListWindow, FieldWhoseListIsDestroyedReportsInAMessageBoxAgain) {
+    auto* other = new TQelErrorList(&window);
+    edits[0].SetErrorList(other);
+    delete other;
+    EXPECT_EQ(edits[0].ErrorList(), nullptr);
+    edits[0].Validate();
+    EXPECT_EQ(reports, std::vector<QString>{"A value must be entered"});
+}
+
 // The marks are painted for the screen's scale: twice the pixels at 2.
 TEST(ErrorListPictures, BothMarksArePaintedCrispAtAnyScale) {
     for (const char* name : {kErrorListGeneralPicture, kErrorListFieldPicture}) {
