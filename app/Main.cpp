@@ -5,6 +5,7 @@
 #include "app/Loading.h"
 #include "app/Pictures.h"
 #include "app/UnrecognizedError.h"
+#include "app/WindowColors.h"
 #include "controls/Beep.h"
 #include "controls/Defs.h"
 #include "controls/Edit.h"
@@ -42,16 +43,34 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace sw {
 namespace {
 
 constexpr int kInputHeight = 24;
 constexpr int kKeysHeight = 125;
 
+// The result formats as both menus show them: the main menu's items carry
+// Ctrl shortcuts, the tray menu's none.
+struct TFormatRow {
+    TResultFormat Format;
+    const char* MainName;
+    const char* TrayName;
+    const char* Caption;
+    Qt::Key Key;
+};
+constexpr std::array<TFormatRow, 4> kFormatRows = {{
+    {TResultFormat::Decimal, "pmoDecimal", "mniDec", "&Decimal", Qt::Key_D},
+    {TResultFormat::Hexadecimal, "pmoHex", "mniHex", "&Hexadecimal", Qt::Key_H},
+    {TResultFormat::Roman, "pmoRoman", "mniRom", "&Roman", Qt::Key_R},
+    {TResultFormat::Scientific, "pmoSci", "mniSci", "&Scientific", Qt::Key_S},
+}};
+
 void MakeBlack(QWidget& widget)
 {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::Window, ColorToQColor(DefaultWindowColors().PanelBackground));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
@@ -172,9 +191,9 @@ void TfrmMain::CreateMainPane()
         pane->setReadOnly(true);
         pane->SetWantReturns(false);
         pane->SetWordWrap(false);
-        pane->ColorFocused()->SetFont(clBlack);
-        pane->ColorFocused()->SetBackground(clAqua);
-        pane->SetColorFont(clWindowText);
+        pane->ColorFocused()->SetFont(DefaultWindowColors().FocusedFont);
+        pane->ColorFocused()->SetBackground(DefaultWindowColors().FocusedBackground);
+        pane->SetColorFont(DefaultWindowColors().PaneFont);
     }
 
     edtInput = new TQelEdit(pnlMain);
@@ -187,8 +206,8 @@ void TfrmMain::CreateMainPane()
     edtInput->SetAllowNull(true);
     edtInput->SetEnterAsTab(false);
     edtInput->SetArrowsHandling(ahNone);
-    edtInput->ColorFocused()->SetFont(clBlack);
-    edtInput->ColorFocused()->SetBackground(clAqua);
+    edtInput->ColorFocused()->SetFont(DefaultWindowColors().FocusedFont);
+    edtInput->ColorFocused()->SetBackground(DefaultWindowColors().FocusedBackground);
     edtInput->resize(edtInput->width(), kInputHeight);
 
     pnlInfo = new TQelPanelS(pnlMain);
@@ -330,15 +349,18 @@ void TfrmMain::CreateMenus()
     pmoRes->setChecked(true);
 
     pmoResult = AddSubmenu(pumMain, "pmoResult", "&Result");
-    pmoDecimal = AddItem(pmoResult, "pmoDecimal", "&Decimal", QKeySequence(Qt::CTRL | Qt::Key_D));
-    pmoHex = AddItem(pmoResult, "pmoHex", "&Hexadecimal", QKeySequence(Qt::CTRL | Qt::Key_H));
-    pmoRoman = AddItem(pmoResult, "pmoRoman", "&Roman", QKeySequence(Qt::CTRL | Qt::Key_R));
-    pmoSci = AddItem(pmoResult, "pmoSci", "&Scientific", QKeySequence(Qt::CTRL | Qt::Key_S));
     auto* formats = new QActionGroup(this);
-    for (QAction* item : {pmoDecimal, pmoHex, pmoRoman, pmoSci}) {
-        item->setCheckable(true);
-        formats->addAction(item);
+    for (std::size_t i = 0; i < kFormatRows.size(); ++i) {
+        const TFormatRow& row = kFormatRows[i];
+        FFormatItems[i].Format = row.Format;
+        FFormatItems[i].Main = AddItem(pmoResult, row.MainName, row.Caption, QKeySequence(Qt::CTRL | row.Key));
+        FFormatItems[i].Main->setCheckable(true);
+        formats->addAction(FFormatItems[i].Main);
     }
+    pmoDecimal = FFormatItems[0].Main;
+    pmoHex = FFormatItems[1].Main;
+    pmoRoman = FFormatItems[2].Main;
+    pmoSci = FFormatItems[3].Main;
     pmoDecimal->setChecked(true);
 
     pmoPanels = AddSubmenu(pumMain, "pmoPanels", "Vie&w");
@@ -366,27 +388,22 @@ void TfrmMain::CreateTrayMenu()
 {
     pumTray = new QMenu(this);
     pumTray->setObjectName("pumTray");
-    mniEvalClip = pumTray->addAction("Evaluate Clipboard");
-    mniEvalClip->setObjectName("mniEvalClip");
-    mniResult = pumTray->addMenu("Result");
-    mniResult->setObjectName("mniResult");
+    mniEvalClip = AddItem(pumTray, "mniEvalClip", "Evaluate Clipboard");
+    mniResult = AddSubmenu(pumTray, "mniResult", "Result");
     auto* formats = new QActionGroup(this);
-    const std::pair<const char*, const char*> items[] = {
-        {"mniDec", "&Decimal"}, {"mniHex", "&Hexadecimal"}, {"mniRom", "&Roman"}, {"mniSci", "&Scientific"}};
-    QAction** targets[] = {&mniDec, &mniHex, &mniRom, &mniSci};
-    for (std::size_t i = 0; i < std::size(items); ++i) {
-        QAction* item = mniResult->addAction(items[i].second);
-        item->setObjectName(items[i].first);
-        item->setCheckable(true);
-        formats->addAction(item);
-        *targets[i] = item;
+    for (std::size_t i = 0; i < kFormatRows.size(); ++i) {
+        FFormatItems[i].Tray = AddItem(mniResult, kFormatRows[i].TrayName, kFormatRows[i].Caption);
+        FFormatItems[i].Tray->setCheckable(true);
+        formats->addAction(FFormatItems[i].Tray);
     }
+    mniDec = FFormatItems[0].Tray;
+    mniHex = FFormatItems[1].Tray;
+    mniRom = FFormatItems[2].Tray;
+    mniSci = FFormatItems[3].Tray;
     mniDec->setChecked(true);
     AddSeparator(pumTray, "N3");
-    mniClose = pumTray->addAction("Close");
-    mniClose->setObjectName("mniClose");
-    mniRestore = pumTray->addAction("Restore");
-    mniRestore->setObjectName("mniRestore");
+    mniClose = AddItem(pumTray, "mniClose", "Close");
+    mniRestore = AddItem(pumTray, "mniRestore", "Restore");
     pumTray->setDefaultAction(mniRestore);
 }
 
@@ -660,14 +677,14 @@ void TfrmMain::ApplyFont()
     const QFont font = dlgFont->Font();
     edtInput->setFont(font);
     // The colour picked in the font dialog is for the status line only.
-    edtInput->SetColorFont(clWindowText);
+    edtInput->SetColorFont(DefaultWindowColors().PaneFont);
     const int inputHeight = edtInput->sizeHint().height();
     edtInput->resize(edtInput->width(), inputHeight);
     pnlInfo->resize(pnlInfo->width(), inputHeight - 2);
     lblResult->setFont(font);
-    SetTextColor(*lblResult, ColorToQColor(clLime));
+    SetTextColor(*lblResult, ColorToQColor(DefaultWindowColors().ResultFont));
     lblError->setFont(font);
-    SetTextColor(*lblError, ColorToQColor(clRed));
+    SetTextColor(*lblError, ColorToQColor(DefaultWindowColors().ErrorFont));
     FMinimums.Main.Height = MainMinHeight(inputHeight, inputHeight - 2);
     imgArrow->resize(std::max(font.pointSize() - 2, 0), imgArrow->height());
     LayoutMainPane();
@@ -780,8 +797,9 @@ void TfrmMain::ConnectEvaluation()
         connect(pane, &TQelMemo::KeyDown, this, &TfrmMain::KeyDownCtrlEnter);
         connect(pane, &TQelMemo::OnDblClick, this, [this](TQelMemo* sender) { pmoShowClick(sender); });
     }
-    for (QAction* item : {pmoDecimal, pmoHex, pmoRoman, pmoSci, mniDec, mniHex, mniRom, mniSci})
-        connect(item, &QAction::triggered, this, [this, item] { pmoResultClick(item); });
+    for (const TFormatItems& row : FFormatItems)
+        for (QAction* item : {row.Main, row.Tray})
+            connect(item, &QAction::triggered, this, [this, item] { pmoResultClick(item); });
     connect(mniEvalClip, &QAction::triggered, this, [this] { EvaluateClipboard(); });
 }
 
@@ -978,24 +996,18 @@ TfrmMain::TClipboardOutcome TfrmMain::EvaluateClipboard()
 
 TResultFormat TfrmMain::FormatOfItem(const QAction* item) const
 {
-    if (item == pmoHex || item == mniHex)
-        return TResultFormat::Hexadecimal;
-    if (item == pmoRoman || item == mniRom)
-        return TResultFormat::Roman;
-    if (item == pmoSci || item == mniSci)
-        return TResultFormat::Scientific;
+    for (const TFormatItems& row : FFormatItems)
+        if (item == row.Main || item == row.Tray)
+            return row.Format;
     return TResultFormat::Decimal;
 }
 
 void TfrmMain::CheckResultFormat(TResultFormat format)
 {
     FResultFormat = format;
-    const std::pair<QAction*, QAction*> rows[] = {
-        {pmoDecimal, mniDec}, {pmoHex, mniHex}, {pmoRoman, mniRom}, {pmoSci, mniSci}};
-    for (const auto& [main, tray] : rows) {
-        const bool checked = FormatOfItem(main) == format;
-        main->setChecked(checked);
-        tray->setChecked(checked);
+    for (const TFormatItems& row : FFormatItems) {
+        row.Main->setChecked(row.Format == format);
+        row.Tray->setChecked(row.Format == format);
     }
 }
 

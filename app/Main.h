@@ -29,6 +29,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -204,6 +205,13 @@ private:
     bool FRecalcNeeded = false;   // an unchanged expression is to be evaluated again
     THistoryWalk FHistory;        // FHistoryIndex and FSavedInput
     TResultFormat FResultFormat = TResultFormat::Decimal;
+    // Each result format's item in the main menu and in the tray menu.
+    struct TFormatItems {
+        TResultFormat Format = TResultFormat::Decimal;
+        QAction* Main = nullptr;
+        QAction* Tray = nullptr;
+    };
+    std::array<TFormatItems, 4> FFormatItems;
     UrlOpener FOpenUrl;
     TInputKeyChords* FInputKeyChords = nullptr;
     VariableLookup FCustomVariable;

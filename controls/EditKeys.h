@@ -15,10 +15,6 @@
 
 namespace sw {
 
-inline constexpr int kVkReturn = 13;
-inline constexpr int kVkUp = 38;
-inline constexpr int kVkDown = 40;
-
 // Where a key-down goes before the platform's shortcut and dialog keys.
 enum class KeyRoute {
     Default,        // not handled here: OnKeyDown, then the control's own handling

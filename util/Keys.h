@@ -14,6 +14,26 @@ enum ShiftFlag : unsigned {
 };
 using ShiftState = unsigned;
 
+// The virtual keys that rules name by meaning rather than by character.
+inline constexpr int kVkBack = 8;
+inline constexpr int kVkTab = 9;
+inline constexpr int kVkReturn = 13;
+inline constexpr int kVkShift = 16;
+inline constexpr int kVkControl = 17;
+inline constexpr int kVkMenu = 18;  // Alt
+inline constexpr int kVkEscape = 27;
+inline constexpr int kVkSpace = 32;
+inline constexpr int kVkUp = 38;
+inline constexpr int kVkDown = 40;
+inline constexpr int kVkInsert = 45;
+inline constexpr int kVkDelete = 46;
+inline constexpr int kVkLWin = 91;
+inline constexpr int kVkRWin = 92;
+inline constexpr int kVkApps = 93;
+inline constexpr int kVkF1 = 112;
+inline constexpr int kVkF2 = 113;
+inline constexpr int kVkF3 = 114;
+
 // The character a key gives on a US layout with no modifier or Shift alone;
 // any other modifier combination gives "". `capsLock` is on while Caps Lock is
 // toggled on or held down.

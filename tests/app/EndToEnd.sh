@@ -12,74 +12,24 @@ program=$1
 grab=$2
 clipboard_text=$3
 
-for tool in Xvfb xwininfo xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIPPED: $tool is not installed (apt-get install xvfb x11-utils xdotool)"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/../e2e/lib.sh"
+e2e_require Xvfb xwininfo xdotool
+work=$E2E_WORK
+e2e_start_xvfb
+e2e_install_program "$program"
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+fail() { e2e_fail "$@"; }
+wait_for() { e2e_wait_for "$@"; }
+window_count() { e2e_window_count; }
 
-fail() {
-  echo "FAILED: $*" >&2
-  [ -f "$work/program.log" ] && { echo "--- program output:" >&2; cat "$work/program.log" >&2; }
-  exit 1
-}
-
-# Polls a condition every 0.1 s, at most `tries` times.
-wait_for() {
-  local tries=$1; shift
-  for ((i = 0; i < tries; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-mkdir -p "$work/program" "$work/runtime" "$work/config"
-chmod 700 "$work/runtime"
-cp "$program" "$work/program/sumwright"
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-
-display=
-for ((n = 90; n < 200; n++)); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-wait_for 100 xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start on $display: $(cat "$work/xvfb.log")"
-
-window_count() {
-  xwininfo -root -tree | grep -c '"Sumwright 2.3b"'
-}
-has_window() {
-  [ "$(window_count)" -ge 1 ]
-}
-
-"$work/program/sumwright" >"$work/program.log" 2>&1 &
-program_pid=$!
-wait_for 200 has_window || fail "no window titled \"Sumwright 2.3b\""
+e2e_start_program
+e2e_wait_window >/dev/null
 echo "window: $(xwininfo -root -tree | grep '"Sumwright 2.3b"')"
 
 timeout 30 "$work/program/sumwright" >"$work/second.log" 2>&1
 second_status=$?
 [ "$second_status" -eq 0 ] || fail "second start ended with status $second_status: $(cat "$work/second.log")"
-kill -0 "$program_pid" 2>/dev/null || fail "the first instance ended"
+kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || fail "the first instance ended"
 [ "$(window_count)" -eq 1 ] || fail "expected one window, found $(window_count)"
 echo "second start: status 0, one window"
 
@@ -107,13 +57,9 @@ if [ -n "${SW_SCREENSHOT:-}" ]; then
   echo "screenshot: $SW_SCREENSHOT"
 fi
 
-kill -TERM "$program_pid"
-wait "$program_pid"
-first_status=$?
-program_pid=
-[ "$first_status" -eq 0 ] || fail "the program ended with status $first_status after SIGTERM"
+e2e_stop_program
 
-ini="$work/program/Sumwright.INI"
+ini=$E2E_INI
 [ -f "$ini" ] || fail "no $ini"
 section_keys() {
   awk -v section="[$1]" '/^\[/ { inside = ($0 == section); next } inside && /=/ { sub(/=.*/, ""); print }' "$ini"

@@ -10,7 +10,7 @@
 #include "controls/Memo.h"
 #include "platform/FontDialog.h"
 
-#include "TestDirectory.h"
+#include "WindowTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,43 +33,25 @@ namespace {
 // Characters a US keyboard types with Shift held.
 const QString kShifted = ")!@#$%^&*(:+<_>?~{|}\"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-class EvaluationTest : public ::testing::Test {
+class EvaluationTest : public test::TWindowTest {
 protected:
     void SetUp() override
     {
-        previousReporter_ = SetApplicationErrorReporter([this](const QString& message) { errors_ << message; });
-        previousBeeper_ = SetBeeper([this] { ++beeps_; });
-        window_ = std::make_unique<TfrmMain>(dir_.Place());
+        TWindowTest::SetUp();
+        Start();
         window_->SetUrlOpener([this](const QUrl& url) {
             openedUrls_ << url;
             return true;
         });
-        window_->show();
-        QApplication::setActiveWindow(window_.get());
         Input()->setFocus();
         QApplication::clipboard()->clear();
     }
-    void TearDown() override
-    {
-        window_.reset();
-        SetBeeper(previousBeeper_);
-        SetApplicationErrorReporter(previousReporter_);
-        EXPECT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
-    }
 
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        T* child = window_->findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
     TQelEdit* Input() const { return Find<TQelEdit>("edtInput"); }
     QStringList Entries() const { return Find<TQelMemo>("memEnt")->Lines(); }
     QStringList Results() const { return Find<TQelMemo>("memRes")->Lines(); }
     QString Shown() const { return Find<TQelLabel>("lblResult")->Caption(); }
     QString Error() const { return Find<TQelLabel>("lblError")->Caption(); }
-    QAction* Item(const char* name) const { return Find<QAction>(name); }
     bool InputWhollySelected() const { return Input()->selectedText() == Input()->text(); }
 
     // Types `text` with real key presses, Shift held where a US keyboard needs it.
@@ -94,29 +76,8 @@ protected:
         ASSERT_EQ(Input()->text(), text);
         Press(Qt::Key_Return);
     }
-    // Answers the next modal message box with `button`, noting its text.
-    void AnswerNextMessageBox(QMessageBox::StandardButton button)
-    {
-        QTimer::singleShot(0, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr) << "no message box";
-            dialogName_ = box->objectName();
-            dialogText_ = box->text();
-            dialogButtons_ = box->standardButtons();
-            box->button(button)->click();
-        });
-    }
 
-    test::TestDirectory dir_;
-    std::unique_ptr<TfrmMain> window_;
-    QStringList errors_;
-    ErrorReporter previousReporter_;
-    Beeper previousBeeper_;
-    int beeps_ = 0;
     QList<QUrl> openedUrls_;
-    QString dialogName_;
-    QString dialogText_;
-    QMessageBox::StandardButtons dialogButtons_;
 };
 
 // ---- Enter ----

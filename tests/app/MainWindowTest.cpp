@@ -13,7 +13,7 @@
 #include "platform/Splitter.h"
 #include "platform/StayOnTop.h"
 
-#include "TestDirectory.h"
+#include "WindowTest.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -51,48 +51,12 @@ QStringList SectionLines(const QByteArray& text, const QString& section)
     return lines;
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::TWindowTest {
 protected:
-    void SetUp() override
-    {
-        previousReporter_ = SetApplicationErrorReporter([this](const QString& message) { errors_ << message; });
-    }
-    void TearDown() override
-    {
-        window_.reset();
-        SetApplicationErrorReporter(previousReporter_);
-        EXPECT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
-    }
-
-    TfrmMain& Start()
-    {
-        window_ = std::make_unique<TfrmMain>(dir_.Place());
-        window_->show();
-        return *window_;
-    }
-    void Stop()
-    {
-        window_->close();
-        window_.reset();
-    }
-    template <typename T = QObject>
-    T* Find(const char* name) const
-    {
-        T* child = window_->findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-    QAction* Item(const char* name) const { return Find<QAction>(name); }
-    QWidget* Control(const char* name) const { return Find<QWidget>(name); }
     QString FirstSaveFixture() const
     {
         return QString::fromUtf8(test::ReadDataFile("first-run.ini")).replace("@PROGRAM_DIRECTORY@", dir_.Path());
     }
-
-    test::TestDirectory dir_;
-    std::unique_ptr<TfrmMain> window_;
-    QStringList errors_;
-    ErrorReporter previousReporter_;
 };
 
 // ---- Controls and menus ----
@@ -184,7 +148,7 @@ TEST_F(MainWindowTest, ContextMenuItemsInOrder)
                                           });
     ExpectMenu(*Find<QMenu>("pumTray"), {
                                             {"mniEvalClip", "Evaluate Clipboard", ""},
-                                            {"", "Result", ""},
+                                            {"mniResultItem", "Result", ""},
                                             {"N3", "-", ""},
                                             {"mniClose", "Close", ""},
                                             {"mniRestore", "Restore", ""},
@@ -518,9 +482,7 @@ TEST_F(MainWindowTest, AboutOpensModallyAndClosesWithEscape)
 {
     TfrmMain& window = Start();
     QString shown;
-    QTimer::singleShot(0, [&shown] {
-        QWidget* about = QApplication::activeModalWidget();
-        ASSERT_NE(about, nullptr);
+    ExpectDialog([&shown](QWidget* about) {
         shown = about->objectName();
         QTest::keyClick(about, Qt::Key_Escape);
     });

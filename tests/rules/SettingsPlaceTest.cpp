@@ -1,21 +1,38 @@
 // Where the settings file lives.
 #include "app/SettingsPlace.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace sw {
 namespace {
 
+// A fresh directory under the system's temporary folder, removed afterwards.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sw-place-XXXXXX").string();
+        FPath = mkdtemp(pattern.data()) ? pattern : std::string();
+        EXPECT_FALSE(FPath.empty());
+    }
+    ~TemporaryDirectory() { std::filesystem::remove_all(FPath); }
+    const std::string& Path() const { return FPath; }
+
+private:
+    std::string FPath;
+};
+
 TEST(SettingsPlaceTest, WritableProgramDirectoryHoldsTheFile)
 {
-    QTemporaryDir program;
-    const TSettingsPlace place = ChooseSettingsPlace(program.path().toStdString(), "/home/u/.config");
-    EXPECT_EQ(place.ProgramDirectory, program.path().toStdString() + "/");
+    TemporaryDirectory program;
+    const TSettingsPlace place = ChooseSettingsPlace(program.Path(), "/home/u/.config");
+    EXPECT_EQ(place.ProgramDirectory, program.Path() + "/");
     EXPECT_EQ(place.SettingsDirectory, place.ProgramDirectory);
-    EXPECT_EQ(place.SettingsFile(), program.path().toStdString() + "/Sumwright.INI");
+    EXPECT_EQ(place.SettingsFile(), program.Path() + "/Sumwright.INI");
 }
 
 TEST(SettingsPlaceTest, UnwritableProgramDirectoryMovesTheFileToTheUserConfiguration)
@@ -37,9 +54,9 @@ TEST(SettingsPlaceTest, UnwritableProgramDirectoryMovesTheFileToTheUserConfigura
 
 TEST(SettingsPlaceTest, ProbingLeavesNoFileBehind)
 {
-    QTemporaryDir program;
-    ASSERT_TRUE(DirectoryWritable(program.path().toStdString()));
-    EXPECT_TRUE(QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    TemporaryDirectory program;
+    ASSERT_TRUE(DirectoryWritable(program.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(program.Path()));
 }
 
 }  // namespace

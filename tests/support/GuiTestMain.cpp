@@ -1,5 +1,5 @@
-// The application shell's widget tests run on the offscreen platform with a
-// fixed application font, and keep QSettings (the program's "registry") in a
+// The main of every widget and window test program: the offscreen platform, a
+// fixed application font, and QSettings (the program's "registry") in a
 // temporary directory, so that no display and no real settings are touched.
 #include <QApplication>
 #include <QFont>

@@ -1,0 +1,137 @@
+# Shared steps of the end-to-end tests: a private X server, the real program
+# started from a copy in a temporary program directory (so its settings file
+# is written there and never beside the build), and the desktop parts a test
+# asks for. Every process started here is ended by its process id on exit.
+#   source "$(dirname "$0")/../e2e/lib.sh"
+#   e2e_require Xvfb xwininfo xdotool      # exit 77 (skipped) when one is missing
+#   e2e_start_xvfb
+#   e2e_install_program "$program" [settings.ini]
+#   e2e_start_program; e2e_wait_window
+#   ... e2e_fail "message" ...
+#   e2e_stop_program                        # SIGTERM, waits, checks status 0
+# The program directory is $E2E_PROGRAM_DIR, its settings file $E2E_INI.
+
+E2E_TITLE="Sumwright 2.3b"
+E2E_WORK=$(mktemp -d)
+E2E_PROGRAM_DIR="$E2E_WORK/program"
+E2E_INI="$E2E_PROGRAM_DIR/Sumwright.INI"
+E2E_PROGRAM_PID=
+e2e_pids=()
+
+e2e_cleanup() {
+  [ -n "$E2E_PROGRAM_PID" ] && kill -KILL "$E2E_PROGRAM_PID" 2>/dev/null
+  local i
+  for ((i = ${#e2e_pids[@]} - 1; i >= 0; i--)); do
+    kill "${e2e_pids[i]}" 2>/dev/null && wait "${e2e_pids[i]}" 2>/dev/null
+  done
+  rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+  echo "FAILED: $*" >&2
+  [ -f "$E2E_WORK/program.log" ] && { echo "--- program output:" >&2; cat "$E2E_WORK/program.log" >&2; }
+  exit 1
+}
+
+# Skips the test (exit 77) when a tool it needs is not installed.
+e2e_require() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIPPED: $tool is not installed (./dev installs it)"
+      exit 77
+    fi
+  done
+}
+
+# Polls a command every 0.1 s, at most `tries` times.
+e2e_wait_for() {
+  local tries=$1 i
+  shift
+  for ((i = 0; i < tries; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts a background process and remembers its id for the cleanup.
+e2e_spawn() {
+  local log=$1
+  shift
+  "$@" >"$log" 2>&1 &
+  e2e_pids+=($!)
+}
+
+e2e_start_xvfb() {
+  local n display=
+  for ((n = 90; n < 400; n++)); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      display=":$n"
+      break
+    fi
+  done
+  [ -n "$display" ] || e2e_fail "no free X display number"
+  e2e_spawn "$E2E_WORK/xvfb.log" Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp
+  export DISPLAY=$display
+  e2e_wait_for 100 xwininfo -root >/dev/null 2>&1 || e2e_fail "Xvfb did not start on $display: $(cat "$E2E_WORK/xvfb.log")"
+}
+
+# A window manager, for stay-on-top, focus, minimising and restoring.
+e2e_start_window_manager() {
+  e2e_require openbox
+  e2e_spawn "$E2E_WORK/openbox.log" openbox --sm-disable
+  e2e_wait_for 100 e2e_has_window_manager || e2e_fail "openbox did not start: $(cat "$E2E_WORK/openbox.log")"
+}
+e2e_has_window_manager() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Copies the program into the temporary program directory, with a settings
+# file when one is given. Settings that other parts of the program keep per
+# user (the runtime lock, the program's path record) go to temporary folders too.
+e2e_install_program() {
+  local program=$1 settings=${2:-}
+  mkdir -p "$E2E_PROGRAM_DIR" "$E2E_WORK/runtime" "$E2E_WORK/config"
+  chmod 700 "$E2E_WORK/runtime"
+  cp "$program" "$E2E_PROGRAM_DIR/sumwright"
+  [ -n "$settings" ] && cp "$settings" "$E2E_INI"
+  export XDG_RUNTIME_DIR="$E2E_WORK/runtime" XDG_CONFIG_HOME="$E2E_WORK/config" QT_QPA_PLATFORM=xcb
+  unset WAYLAND_DISPLAY
+}
+
+e2e_start_program() {
+  "$E2E_PROGRAM_DIR/sumwright" "$@" >"$E2E_WORK/program.log" 2>&1 &
+  E2E_PROGRAM_PID=$!
+}
+
+e2e_window_count() {
+  xwininfo -root -tree | grep -c "\"$E2E_TITLE"
+}
+e2e_has_window() {
+  [ "$(e2e_window_count)" -ge 1 ]
+}
+# Waits for the main window and prints its X id.
+e2e_wait_window() {
+  e2e_wait_for 200 e2e_has_window || e2e_fail "no window titled \"$E2E_TITLE\""
+  local id
+  id=$(xdotool search --name "^$E2E_TITLE" | head -n 1)
+  [ -n "$id" ] || e2e_fail "xdotool finds no window titled \"$E2E_TITLE\""
+  echo "$id"
+}
+
+# Ends the program with SIGTERM (as a session end does) and checks status 0.
+e2e_stop_program() {
+  kill -TERM "$E2E_PROGRAM_PID"
+  wait "$E2E_PROGRAM_PID"
+  local status=$?
+  E2E_PROGRAM_PID=
+  [ "$status" -eq 0 ] || e2e_fail "the program ended with status $status after SIGTERM"
+}
+
+# The value of `key` in `section` of the settings file.
+e2e_ini_value() {
+  awk -v section="[$1]" -v key="$2" '/^\[/ { inside = (tolower($0) == tolower(section)); next }
+    inside && index($0, "=") { k = substr($0, 1, index($0, "=") - 1); if (tolower(k) == tolower(key)) { print substr($0, index($0, "=") + 1); exit } }' "$E2E_INI"
+}
