@@ -1,5 +1,6 @@
 #include "app/Loading.h"
 
+#include "app/ApplicationTitle.h"
 #include "app/Pictures.h"
 #include "controls/Label.h"
 #include "platform/ShapedWindow.h"
@@ -103,6 +104,7 @@ void ShowLoading(const QString& name, const QString& version, const QPixmap& pic
         Splash() = new TfrmLoading;
     Splash()->SetPicture(picture, transparent);
     Splash()->SetTitle(name + " " + version);
+    Splash()->setWindowTitle(ApplicationTitle());
     Splash()->CentreOn(screen);
     Splash()->show();
     QApplication::processEvents();

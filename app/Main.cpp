@@ -30,13 +30,11 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -419,7 +417,7 @@ void TfrmMain::ConnectMenus()
         connect(item, &QAction::triggered, this, [this, item] { pmoShowClick(item); });
     for (QAction* item : {pmoKeypad, pmoBank, pmoCats})
         connect(item, &QAction::triggered, this, [this, item] { pmoPanelToggle(item); });
-    connect(pmoTop, &QAction::triggered, this, [this] { pmoTopClick(pmoTop); });
+    connect(pmoTop, &QAction::triggered, this, &TfrmMain::pmoTopClick);
     connect(pmoShrunk, &QAction::triggered, this, &TfrmMain::pmoShrunkClick);
     connect(pmoHelp, &QAction::triggered, this, &TfrmMain::pmoHelpClick);
     connect(pmoAbout, &QAction::triggered, this, &TfrmMain::pmoAboutClick);
@@ -467,7 +465,7 @@ void TfrmMain::compStateRestoreState()
     // menu's row counts.
     CheckResultFormat(FormatOfItem(pmoDecimal->actionGroup()->checkedAction()));
     edtInput->selectAll();
-    pmoTopClick(nullptr);
+    pmoTopClick();
     UpdateHotkey();
     GiveContextMenus();
 }
@@ -540,11 +538,6 @@ void TfrmMain::tmrMinimizeTimer()
 bool TfrmMain::ApplicationMinimized() const
 {
     return windowState().testFlag(Qt::WindowMinimized);
-}
-
-void TfrmMain::closeEvent(QCloseEvent* event)
-{
-    event->accept();
 }
 
 void TfrmMain::compStateSaveState()
@@ -642,7 +635,7 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
     if (event->oldSize().isValid()) {
         int newWidth = event->size().width();
         int newHeight = event->size().height();
-        if (!FormCanResize(newWidth, newHeight)) {
+        if (!FormCanResize(newWidth)) {
             // A window manager that ignores the fixed size of Shrunk mode.
             FOwnResize = {true, true};
             resize(event->oldSize());
@@ -657,9 +650,8 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
     LayoutPanels();
 }
 
-bool TfrmMain::FormCanResize(int& newWidth, int& newHeight)
+bool TfrmMain::FormCanResize(int& newWidth)
 {
-    Q_UNUSED(newHeight);
     const TPanelState state = PanelState();
     // Qt's sizes of a window leave its frame out, so the frame adds nothing.
     constexpr int kFrameWidth = 0;
@@ -756,9 +748,8 @@ void TfrmMain::pmoPanelToggle(QAction* sender)
         edtInput->setFocus();
 }
 
-void TfrmMain::pmoTopClick(QAction* sender)
+void TfrmMain::pmoTopClick()
 {
-    Q_UNUSED(sender);
     SetStayOnTop(*this, pmoTop->isChecked());
 }
 
@@ -1012,11 +1003,6 @@ void TfrmMain::CheckResultFormat(TResultFormat format)
 }
 
 void TfrmMain::pmoResultClick(QAction* sender)
-{
-    ConvertShownResult(sender);
-}
-
-void TfrmMain::ConvertShownResult(QAction* sender)
 {
     const TResultFormat previous = FResultFormat;
     // Qt has already moved the check mark; while an error shows it goes back.

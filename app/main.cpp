@@ -1,6 +1,7 @@
 // The program: one instance per user, the main window, and a clean close
 // when the session ends.
 
+#include "app/ApplicationTitle.h"
 #include "app/Main.h"
 #include "app/SettingsPlace.h"
 #include "controls/ErrorReport.h"
@@ -56,7 +57,9 @@ int main(int argc, char* argv[])
     }
 
     try {
+        sw::SetApplicationTitle(sw::kLoadingTitle);
         sw::TfrmMain frmMain(SettingsPlace());
+        sw::SetApplicationTitle(sw::kRunningTitle);
         sw::SessionEnd sessionEnd;
         QObject::connect(&sessionEnd, &sw::SessionEnd::Ended, &frmMain,
                          [&frmMain] { CloseForSessionEnd(frmMain); });

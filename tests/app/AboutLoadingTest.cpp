@@ -1,5 +1,6 @@
 // The splash and the About box: shaped windows of our own pictures.
 #include "app/About.h"
+#include "app/ApplicationTitle.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
 #include "controls/HyperLink.h"
@@ -36,6 +37,17 @@ TEST(LoadingTest, ShowAndHide)
     EXPECT_EQ(LoadingWindow(), nullptr);
     HideLoading();
     EXPECT_EQ(LoadingWindow(), nullptr);
+}
+
+TEST(LoadingTest, ApplicationTitleWhileLoadingAndAfter)
+{
+    SetApplicationTitle(kLoadingTitle);
+    ShowLoading("Sumwright", "2.3b", CalculatorPicture(), false);
+    EXPECT_EQ(LoadingWindow()->windowTitle(), "Sumwright Loading...");
+    SetApplicationTitle(kRunningTitle);
+    EXPECT_EQ(LoadingWindow()->windowTitle(), "Sumwright") << "a splash still up is retitled";
+    EXPECT_EQ(ApplicationTitle(), "Sumwright");
+    HideLoading();
 }
 
 TEST(LoadingTest, CornersAreCutOut)
