@@ -63,6 +63,7 @@ void TfrmLoading::SetPicture(const QPixmap& picture, bool transparent)
         return;
     }
     QPixmap opaque(picture.size());
+    opaque.setDevicePixelRatio(picture.devicePixelRatio());  // stays as sharp as the picture
     opaque.fill(QColor(8, 24, 64));
     QPainter painter(&opaque);
     painter.drawPixmap(0, 0, picture);

@@ -2,6 +2,7 @@
 
 #include "app/About.h"
 #include "app/Addresses.h"
+#include "app/HelpPlace.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
 #include "app/UnrecognizedError.h"
@@ -766,8 +767,13 @@ void TfrmMain::pmoFontClick()
 
 void TfrmMain::pmoHelpClick()
 {
-    if (!QDesktopServices::openUrl(QUrl(kHelpPageAddress)))
-        ReportApplicationError(QString("Cannot open the help page ") + kHelpPageAddress);
+    try {
+        const QString page = QString::fromStdString(HelpPagePath());
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+            ReportApplicationError("Cannot open the help page " + page);
+    } catch (const Exception& error) {
+        ReportApplicationError(QString::fromStdString(error.Message()));
+    }
 }
 
 void TfrmMain::pmoAboutClick()
