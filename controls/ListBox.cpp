@@ -49,7 +49,7 @@ public:
         // short their text.
         QRect rect = option.rect;
         rect.setRight(std::max(rect.right(), list_.viewport()->width() - 1));
-        list_.DrawItem(*painter, index.row(), rect, state);
+        list_.PaintItem(*painter, index.row(), rect, state);
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
@@ -60,12 +60,19 @@ private:
     TQelCustomListBox& list_;
 };
 
+// A colour of a pair, or the list's own where the pair has none.
+QColor ColorOr(TColor color, const QColor& fallback) {
+    const QColor painted = ColorToQColor(color);
+    return painted.isValid() ? painted : fallback;
+}
+
 }  // namespace
 
 TQelCustomListBox::TQelCustomListBox(QWidget* parent)
     : QListWidget(parent),
       colorFocused_(new TQelColors(clWindowText, clAqua, this)),
-      colorSelected_(new TQelColors(clInfoText, clInfoBk, this)) {
+      colorSelected_(new TQelColors(clInfoText, clInfoBk, this)),
+      qelColors_(new TQelComponentColors(*this)) {
     setItemDelegate(new TListBoxDelegate(*this));
     SetTabStop(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -73,6 +80,8 @@ TQelCustomListBox::TQelCustomListBox(QWidget* parent)
     UpdateSelectionMode();
     for (TQelColors* colors : {colorFocused_, colorSelected_})
         connect(colors, &TQelColors::OnChange, this, [this] { viewport()->update(); });
+    connect(qelColors_, &TQelComponentColors::OnChange, this,
+            [this] { LoadSchemeColors(*qelColors_, *colorFocused_, colorSelected_); });
     connect(model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { ItemsInserted(first, last); });
     connect(model(), &QAbstractItemModel::rowsRemoved, this,
@@ -148,6 +157,13 @@ void TQelCustomListBox::SetItemIndex(int index) {
 QString TQelCustomListBox::Text() const { return ItemText(ItemIndex()); }
 
 void TQelCustomListBox::SetText(const QString& text) { SetItemText(ItemIndex(), text); }
+
+void TQelCustomListBox::SetColor(TColor color) {
+    color_ = color;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, ColorToQColor(color));
+    setPalette(colours);
+}
 
 void TQelCustomListBox::SetTabStop(bool tabStop) {
     tabStop_ = tabStop;
@@ -257,7 +273,7 @@ void TQelCustomListBox::ApplyExtent() {
     scheduleDelayedItemsLayout();
 }
 
-void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state) {
+void TQelCustomListBox::PaintItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state) {
     canvas.save();
     canvas.setFont(font());
     QColor background = palette().color(QPalette::Base);
@@ -265,8 +281,8 @@ void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect,
     const bool exists = index >= 0 && index < count();
     if (exists && (state & odSelected)) {
         const TQelColors& pair = entered_ ? *colorFocused_ : *colorSelected_;
-        background = ColorToQColor(pair.Background());
-        fontColor = ColorToQColor(pair.Font());
+        background = ColorOr(pair.Background(), background);
+        fontColor = ColorOr(pair.Font(), fontColor);
     }
     canvas.setBrush(background);
     canvas.setPen(fontColor);
@@ -274,12 +290,11 @@ void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect,
         canvas.fillRect(rect, background);
     } else if (isSignalConnected(QMetaMethod::fromSignal(&TQelCustomListBox::OnDrawItem))) {
         emit OnDrawItem(this, &canvas, index, rect, state);
-    } else {
+    } else if (isSignalConnected(QMetaMethod::fromSignal(&TQelCustomListBox::OnDrawText))) {
         canvas.fillRect(rect, background);
-        if (isSignalConnected(QMetaMethod::fromSignal(&TQelCustomListBox::OnDrawText)))
-            emit OnDrawText(this, &canvas, index, rect, state);
-        else
-            DrawDefault(canvas, index, rect);
+        emit OnDrawText(this, &canvas, index, rect, state);
+    } else {
+        DrawItem(canvas, index, rect);
     }
     canvas.restore();
     if (state & odFocus) {
@@ -292,8 +307,11 @@ void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect,
     emit OnItemDrawn(this, index, state);
 }
 
-void TQelCustomListBox::DrawDefault(QPainter& canvas, int index, const QRect& rect) {
-    QString text = item(index)->text();
+void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect) {
+    canvas.fillRect(rect, canvas.brush());
+    const QListWidgetItem* entry = item(index);
+    if (!entry) return;
+    QString text = entry->text();
     if (!expandTabs_) {
         // A tab shows as a blank rather than as a missing-glyph box.
         text.replace(u'\t', u' ');
