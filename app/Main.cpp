@@ -1,8 +1,10 @@
 #include "app/Main.h"
 
 #include "app/About.h"
+#include "app/ClipboardBank.h"
 #include "app/Addresses.h"
 #include "app/CustomVariables.h"
+#include "app/HelpPlace.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
 #include "app/UnrecognizedError.h"
@@ -15,6 +17,7 @@
 #include "controls/Image.h"
 #include "controls/IniFileStore.h"
 #include "controls/Label.h"
+#include "controls/ListBox.h"
 #include "controls/Memo.h"
 #include "controls/NoteBook.h"
 #include "controls/OVCCompState.h"
@@ -31,13 +34,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDesktopServices>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -118,6 +118,7 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     CreateTrayMenu();
     ConnectMenus();
     ConnectEvaluation();
+    CreateClipboardBank();
     CreateStateStorage();
     CreateVariables();
     move(kInitialLeft, kInitialTop);
@@ -250,12 +251,10 @@ void TfrmMain::CreateRightPanel()
     MakeBlack(*pnlKeys);
     pnlKeys->setFixedHeight(kKeysHeight);
 
-    lbxClipBrd = new QListWidget(pnlKeypad);
+    lbxClipBrd = new TQelListBox(pnlKeypad);
     lbxClipBrd->setObjectName("lbxClipBrd");
     lbxClipBrd->setToolTip("Custom Clipboard");
-    lbxClipBrd->setFocusPolicy(Qt::ClickFocus);
-    lbxClipBrd->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lbxClipBrd->setSortingEnabled(true);
+    lbxClipBrd->SetTabStop(false);
     lbxClipBrd->hide();
 
     auto* layout = new QVBoxLayout(pnlKeypad);
@@ -421,7 +420,7 @@ void TfrmMain::ConnectMenus()
         connect(item, &QAction::triggered, this, [this, item] { pmoShowClick(item); });
     for (QAction* item : {pmoKeypad, pmoBank, pmoCats})
         connect(item, &QAction::triggered, this, [this, item] { pmoPanelToggle(item); });
-    connect(pmoTop, &QAction::triggered, this, [this] { pmoTopClick(pmoTop); });
+    connect(pmoTop, &QAction::triggered, this, &TfrmMain::pmoTopClick);
     connect(pmoShrunk, &QAction::triggered, this, &TfrmMain::pmoShrunkClick);
     connect(pmoHelp, &QAction::triggered, this, &TfrmMain::pmoHelpClick);
     connect(pmoAbout, &QAction::triggered, this, &TfrmMain::pmoAboutClick);
@@ -481,7 +480,7 @@ void TfrmMain::compStateRestoreState()
     // menu's row counts.
     CheckResultFormat(FormatOfItem(pmoDecimal->actionGroup()->checkedAction()));
     edtInput->selectAll();
-    pmoTopClick(nullptr);
+    pmoTopClick();
     UpdateHotkey();
     GiveContextMenus();
 }
@@ -537,8 +536,7 @@ void TfrmMain::FormShow()
     if (corner.X != frame.x() || corner.Y != frame.y())
         move(corner.X, corner.Y);
     LayoutPanels();
-    if (lbxClipBrd->count() > 0)
-        lbxClipBrd->item(0)->setSelected(true);
+    FClipboardBank->SelectFirstEntry();
     if (FStartMinimized)
         tmrMinimize->start();
     HideLoading();
@@ -554,11 +552,6 @@ void TfrmMain::tmrMinimizeTimer()
 bool TfrmMain::ApplicationMinimized() const
 {
     return windowState().testFlag(Qt::WindowMinimized);
-}
-
-void TfrmMain::closeEvent(QCloseEvent* event)
-{
-    event->accept();
 }
 
 void TfrmMain::compStateSaveState()
@@ -657,7 +650,7 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
     if (event->oldSize().isValid()) {
         int newWidth = event->size().width();
         int newHeight = event->size().height();
-        if (!FormCanResize(newWidth, newHeight)) {
+        if (!FormCanResize(newWidth)) {
             // A window manager that ignores the fixed size of Shrunk mode.
             FOwnResize = {true, true};
             resize(event->oldSize());
@@ -672,9 +665,8 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
     LayoutPanels();
 }
 
-bool TfrmMain::FormCanResize(int& newWidth, int& newHeight)
+bool TfrmMain::FormCanResize(int& newWidth)
 {
-    Q_UNUSED(newHeight);
     const TPanelState state = PanelState();
     // Qt's sizes of a window leave its frame out, so the frame adds nothing.
     constexpr int kFrameWidth = 0;
@@ -714,22 +706,11 @@ void TfrmMain::pumMainPopup(QWidget* control)
     for (QAction* item : {pmoFont, pmoEdtN1, pmoEdtUndo, pmoEdtN2, pmoEdtCut, pmoEdtCopy, pmoEdtPaste,
                           pmoEdtSelectAll})
         item->setVisible(onInputOrStatus);
-    SetCustomClipboardItems(control);
+    FClipboardBank->SetCustomClipboardItems(control);
     pmoCatPage->setVisible(control == nbk || nbk->isAncestorOf(control));
     pmoCatPage->setEnabled(nbk->count() > 1);
     pmoNewCat->setVisible(false);
     pmoNewUnit->setVisible(false);
-}
-
-void TfrmMain::SetCustomClipboardItems(QWidget* control)
-{
-    const bool onList = control == lbxClipBrd || lbxClipBrd->isAncestorOf(control);
-    for (QAction* item : {pmoCBPaste, pmoCBAdd, pmoCBDelete})
-        item->setVisible(onList);
-    const int current = lbxClipBrd->currentRow();
-    pmoCBPaste->setEnabled(current >= 0 && current < lbxClipBrd->count());
-    pmoCBDelete->setEnabled(pmoCBPaste->isEnabled() && lbxClipBrd->item(current)->isSelected());
-    pmoCBAdd->setEnabled(edtInput->hasFocus() && edtInput->hasSelectedText());
 }
 
 void TfrmMain::ResetMenuItems()
@@ -771,9 +752,8 @@ void TfrmMain::pmoPanelToggle(QAction* sender)
         edtInput->setFocus();
 }
 
-void TfrmMain::pmoTopClick(QAction* sender)
+void TfrmMain::pmoTopClick()
 {
-    Q_UNUSED(sender);
     SetStayOnTop(*this, pmoTop->isChecked());
 }
 
@@ -790,8 +770,13 @@ void TfrmMain::pmoFontClick()
 
 void TfrmMain::pmoHelpClick()
 {
-    if (!QDesktopServices::openUrl(QUrl(kHelpPageAddress)))
-        ReportApplicationError(QString("Cannot open the help page ") + kHelpPageAddress);
+    try {
+        const QString page = QString::fromStdString(HelpPagePath());
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+            ReportApplicationError("Cannot open the help page " + page);
+    } catch (const Exception& error) {
+        ReportApplicationError(QString::fromStdString(error.Message()));
+    }
 }
 
 void TfrmMain::pmoAboutClick()
@@ -801,6 +786,16 @@ void TfrmMain::pmoAboutClick()
     place.moveCenter(frameGeometry().center());
     about.move(place.topLeft());
     about.exec();
+}
+
+// ---- Custom clipboard ----
+
+void TfrmMain::CreateClipboardBank()
+{
+    FClipboardBank = new TClipboardBank(*lbxClipBrd, *edtInput, {pmoCBPaste, pmoCBAdd, pmoCBDelete}, this);
+    connect(FClipboardBank, &TClipboardBank::InsertText, edtInput, &QLineEdit::insert);
+    connect(FClipboardBank, &TClipboardBank::OtherKeyDown, this, &TfrmMain::KeyDownCtrlEnter);
+    connect(FClipboardBank, &TClipboardBank::InputFocusRequested, this, [this] { edtInput->setFocus(); });
 }
 
 // ---- Evaluation ----
@@ -820,13 +815,11 @@ void TfrmMain::ConnectEvaluation()
 
 void TfrmMain::edtInputKeyDown(int& key, ShiftState shift)
 {
-    if (FInputKeyChords) {
-        if (FInputKeyChords->TrackBankKey(key, shift)) {
-            key = 0;
-            return;
-        }
-        FInputKeyChords->CancelChord();
+    if (FClipboardBank->KeyChords().TrackBankKey(key, shift)) {
+        key = 0;
+        return;
     }
+    FClipboardBank->KeyChords().CancelChord();
     // Caps Lock changes letters only, and no letter goes on calculating.
     const std::string typed = KeyToText(key, shift, false);
     const QString text = edtInput->text();
@@ -953,7 +946,7 @@ void TfrmMain::ResolveOperand(std::string& operand)
 {
     TOperandSources sources;
     sources.Variable = FCustomVariable;
-    sources.ClipboardEntries = ClipboardEntries();
+    sources.ClipboardEntries = FClipboardBank->Entries();
     sources.EachesSize = FOptions.EachesSize;
     sources.LastResult = FLastResult;
     // An expression that reads the last result is evaluated again on the
@@ -968,15 +961,6 @@ std::vector<std::string> TfrmMain::EntryLines() const
     for (const QString& line : memEnt->Lines())
         lines.push_back(ToText(line));
     return lines;
-}
-
-std::vector<std::string> TfrmMain::ClipboardEntries() const
-{
-    std::vector<std::string> entries;
-    entries.reserve(std::size_t(lbxClipBrd->count()));
-    for (int i = 0; i < lbxClipBrd->count(); ++i)
-        entries.push_back(ToText(lbxClipBrd->item(i)->text()));
-    return entries;
 }
 
 QString TfrmMain::GetClipboardText() const
@@ -1027,11 +1011,6 @@ void TfrmMain::CheckResultFormat(TResultFormat format)
 }
 
 void TfrmMain::pmoResultClick(QAction* sender)
-{
-    ConvertShownResult(sender);
-}
-
-void TfrmMain::ConvertShownResult(QAction* sender)
 {
     const TResultFormat previous = FResultFormat;
     // Qt has already moved the check mark; while an error shows it goes back.

@@ -40,18 +40,19 @@
 
 class QAction;
 class QActionGroup;
-class QListWidget;
 class QMenu;
 class QTimer;
 
 namespace sw {
 
+class TClipboardBank;
 class TCustomVariables;
 class TFontDialog;
 class TQelEdit;
 class TQelImage;
 class TQelIniFileStore;
 class TQelLabel;
+class TQelListBox;
 class TQelMemo;
 class TQelNoteBook;
 class TQelOvcCompState;
@@ -118,8 +119,6 @@ public:
     // Opens the support mail link of the unrecognised-error report; the
     // desktop's handler by default, a recorder in tests.
     void SetUrlOpener(UrlOpener opener) { FOpenUrl = std::move(opener); }
-    // The custom clipboard's key chords, which see the input line's keys first.
-    void SetInputKeyChords(TInputKeyChords* chords) { FInputKeyChords = chords; }
     // The custom variables, the first names the operand hook tries.
     void SetCustomVariableLookup(VariableLookup lookup) { FCustomVariable = std::move(lookup); }
 
@@ -134,12 +133,13 @@ public:
     void UpdateConstraints();
     void ApplyFont();
     void pumMainPopup(QWidget* control);
-    bool FormCanResize(int& newWidth, int& newHeight);
+    // Only the width is ever corrected; the height follows the panels.
+    bool FormCanResize(int& newWidth);
     int splCanResize(int newWidth);
     // Menu handlers run after Qt has inverted a checkable sender's check mark.
     void pmoShowClick(QObject* sender);
     void pmoPanelToggle(QAction* sender);
-    void pmoTopClick(QAction* sender);
+    void pmoTopClick();
     void pmoShrunkClick();
     void pmoFontClick();
     void pmoHelpClick();
@@ -152,7 +152,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
@@ -178,19 +177,17 @@ private:
     void GiveContextMenus();
     void LayoutMainPane();
     void RunStandardEditAction(const char* slot);
-    void SetCustomClipboardItems(QWidget* control);
+    void CreateClipboardBank();
     void ResetMenuItems();
     bool ApplicationMinimized() const;
     TPanelState PanelState() const;
     void ConnectEvaluation();
-    void ConvertShownResult(QAction* sender);
     // Checks the row of `format` in both menus and no other.
     void CheckResultFormat(TResultFormat format);
     TResultFormat FormatOfItem(const QAction* item) const;
     void ShowUnrecognizedError(const QString& expression, const QString& message);
     void SelectLastLine(TQelMemo& pane, const QString& lastLine);
     std::vector<std::string> EntryLines() const;
-    std::vector<std::string> ClipboardEntries() const;
 
     TSettingsPlace FPlace;
     TOptions FOptions;
@@ -215,7 +212,7 @@ private:
     };
     std::array<TFormatItems, 4> FFormatItems;
     UrlOpener FOpenUrl;
-    TInputKeyChords* FInputKeyChords = nullptr;
+    TClipboardBank* FClipboardBank = nullptr;
     VariableLookup FCustomVariable;
     TCustomVariables* FVariables = nullptr;
 
@@ -232,7 +229,7 @@ private:
     TSplitter* spl = nullptr;
     TQelPanelS* pnlKeypad = nullptr;
     TQelPanelS* pnlKeys = nullptr;
-    QListWidget* lbxClipBrd = nullptr;
+    TQelListBox* lbxClipBrd = nullptr;
     TQelPanelS* pnlCategories = nullptr;
     TQelNoteBook* nbk = nullptr;
     TFontDialog* dlgFont = nullptr;

@@ -8,9 +8,10 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QPen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextOption>
 
@@ -42,15 +43,13 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         TOwnerDrawState state = 0;
-        if (option.state & QStyle::State_Selected)
-            state |= odSelected;
-        if (option.state & QStyle::State_HasFocus)
-            state |= odFocus;
+        if (option.state & QStyle::State_Selected) state |= odSelected;
+        if (option.state & QStyle::State_HasFocus) state |= odFocus;
         // Selected items are filled across the whole visible row, however
         // short their text.
         QRect rect = option.rect;
         rect.setRight(std::max(rect.right(), list_.viewport()->width() - 1));
-        list_.DrawItem(*painter, index.row(), rect, state);
+        list_.PaintItem(*painter, index.row(), rect, state);
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
@@ -61,35 +60,44 @@ private:
     TQelCustomListBox& list_;
 };
 
+// A colour of a pair, or the list's own where the pair has none.
+QColor ColorOr(TColor color, const QColor& fallback) {
+    const QColor painted = ColorToQColor(color);
+    return painted.isValid() ? painted : fallback;
+}
+
 }  // namespace
 
 TQelCustomListBox::TQelCustomListBox(QWidget* parent)
     : QListWidget(parent),
       colorFocused_(new TQelColors(clWindowText, clAqua, this)),
-      colorSelected_(new TQelColors(clInfoText, clInfoBk, this)) {
+      colorSelected_(new TQelColors(clInfoText, clInfoBk, this)),
+      qelColors_(new TQelComponentColors(*this)) {
     setItemDelegate(new TListBoxDelegate(*this));
+    SetTabStop(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     UpdateSelectionMode();
     for (TQelColors* colors : {colorFocused_, colorSelected_})
         connect(colors, &TQelColors::OnChange, this, [this] { viewport()->update(); });
+    connect(qelColors_, &TQelComponentColors::OnChange, this,
+            [this] { LoadSchemeColors(*qelColors_, *colorFocused_, colorSelected_); });
     connect(model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { ItemsInserted(first, last); });
     connect(model(), &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex&, int first, int) { ItemsRemoved(first); });
     connect(model(), &QAbstractItemModel::modelReset, this, [this] {
         textExtent_ = 0;
+        widestCount_ = 0;
         ApplyExtent();
     });
-    connect(model(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& first, const QModelIndex& last) { WidenExtent(first.row(), last.row()); });
+    connect(model(), &QAbstractItemModel::dataChanged, this, &TQelCustomListBox::RecomputeExtent);
 }
 
 QStringList TQelCustomListBox::Items() const {
     QStringList lines;
     lines.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        lines.append(item(i)->text());
+    for (int i = 0; i < count(); ++i) lines.append(item(i)->text());
     return lines;
 }
 
@@ -98,11 +106,9 @@ void TQelCustomListBox::SetItems(const QStringList& lines) {
     // One sort after all are in, instead of a sorted insertion per line.
     const bool sorted = isSortingEnabled();
     setSortingEnabled(false);
-    for (const QString& line : lines)
-        addItem(new TListBoxItem(line));
+    for (const QString& line : lines) addItem(new TListBoxItem(line));
     setSortingEnabled(sorted);
-    if (sorted)
-        sortItems();
+    if (sorted) sortItems();
     emit OnItemsSet(this);
 }
 
@@ -118,8 +124,7 @@ QString TQelCustomListBox::ItemText(int index) const {
 }
 
 void TQelCustomListBox::SetItemText(int index, const QString& text) {
-    if (QListWidgetItem* found = item(index))
-        found->setText(text);
+    if (QListWidgetItem* found = item(index)) found->setText(text);
 }
 
 bool TQelCustomListBox::Selected(int index) const {
@@ -128,14 +133,12 @@ bool TQelCustomListBox::Selected(int index) const {
 }
 
 void TQelCustomListBox::SetSelected(int index, bool selected) {
-    if (QListWidgetItem* found = item(index))
-        found->setSelected(selected);
+    if (QListWidgetItem* found = item(index)) found->setSelected(selected);
 }
 
 int TQelCustomListBox::SelectedCount() const {
     int selected = 0;
-    for (int i = 0; i < count(); ++i)
-        selected += item(i)->isSelected() ? 1 : 0;
+    for (int i = 0; i < count(); ++i) selected += item(i)->isSelected() ? 1 : 0;
     return selected;
 }
 
@@ -155,9 +158,21 @@ QString TQelCustomListBox::Text() const { return ItemText(ItemIndex()); }
 
 void TQelCustomListBox::SetText(const QString& text) { SetItemText(ItemIndex(), text); }
 
+void TQelCustomListBox::SetColor(TColor color) {
+    color_ = color;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, ColorToQColor(color));
+    setPalette(colours);
+}
+
+void TQelCustomListBox::SetTabStop(bool tabStop) {
+    tabStop_ = tabStop;
+    // A click takes the focus in mousePressEvent, for the left button only.
+    setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void TQelCustomListBox::SetItemHeight(int height) {
-    if (height <= 0 || height == itemHeight_)
-        return;
+    if (height <= 0 || height == itemHeight_) return;
     itemHeight_ = height;
     scheduleDelayedItemsLayout();
 }
@@ -176,14 +191,12 @@ void TQelCustomListBox::UpdateSelectionMode() {
     if (!multiSelect_)
         setSelectionMode(QAbstractItemView::SingleSelection);
     else
-        setSelectionMode(extendedSelect_ ? QAbstractItemView::ExtendedSelection
-                                         : QAbstractItemView::MultiSelection);
+        setSelectionMode(extendedSelect_ ? QAbstractItemView::ExtendedSelection : QAbstractItemView::MultiSelection);
 }
 
 void TQelCustomListBox::SetSorted(bool sorted) {
     setSortingEnabled(sorted);
-    if (sorted)
-        sortItems();
+    if (sorted) sortItems();
 }
 
 void TQelCustomListBox::SetExpandTabs(bool expand) {
@@ -215,15 +228,17 @@ void TQelCustomListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int star
     // move the focus mark to a neighbour of its own choosing.
     const int current = ItemIndex();
     currentRemoved_ = current >= start && current <= end;
+    for (int i = start; i <= end && i < count(); ++i)
+        if (TextExtent(item(i)->text()) == textExtent_) --widestCount_;
     QListWidget::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void TQelCustomListBox::ItemsRemoved(int first) {
-    RecomputeExtent();
+    // Only the removal of the last of the widest items narrows the extent.
+    if (widestCount_ <= 0) RecomputeExtent();
     const bool moveCurrent = currentRemoved_ || ItemIndex() < 0;
     currentRemoved_ = false;
-    if (moveCurrent && count() > 0)
-        SetCurrentOnly(std::min(first, count() - 1));
+    if (moveCurrent && count() > 0) SetCurrentOnly(std::min(first, count() - 1));
 }
 
 int TQelCustomListBox::TextExtent(const QString& text) const {
@@ -231,20 +246,25 @@ int TQelCustomListBox::TextExtent(const QString& text) const {
     return metrics.horizontalAdvance(text) + metrics.horizontalAdvance(u'X');
 }
 
+void TQelCustomListBox::CountExtent(int extent) {
+    if (extent > textExtent_) {
+        textExtent_ = extent;
+        widestCount_ = 1;
+    } else if (extent == textExtent_) {
+        ++widestCount_;
+    }
+}
+
 void TQelCustomListBox::WidenExtent(int first, int last) {
-    int widest = textExtent_;
-    for (int i = std::max(first, 0); i <= last && i < count(); ++i)
-        widest = std::max(widest, TextExtent(item(i)->text()));
-    if (widest == textExtent_)
-        return;
-    textExtent_ = widest;
-    ApplyExtent();
+    const int previous = textExtent_;
+    for (int i = std::max(first, 0); i <= last && i < count(); ++i) CountExtent(TextExtent(item(i)->text()));
+    if (textExtent_ != previous) ApplyExtent();
 }
 
 void TQelCustomListBox::RecomputeExtent() {
     textExtent_ = 0;
-    for (int i = 0; i < count(); ++i)
-        textExtent_ = std::max(textExtent_, TextExtent(item(i)->text()));
+    widestCount_ = 0;
+    for (int i = 0; i < count(); ++i) CountExtent(TextExtent(item(i)->text()));
     ApplyExtent();
 }
 
@@ -253,7 +273,7 @@ void TQelCustomListBox::ApplyExtent() {
     scheduleDelayedItemsLayout();
 }
 
-void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state) {
+void TQelCustomListBox::PaintItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state) {
     canvas.save();
     canvas.setFont(font());
     QColor background = palette().color(QPalette::Base);
@@ -261,8 +281,8 @@ void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect,
     const bool exists = index >= 0 && index < count();
     if (exists && (state & odSelected)) {
         const TQelColors& pair = entered_ ? *colorFocused_ : *colorSelected_;
-        background = ColorToQColor(pair.Background());
-        fontColor = ColorToQColor(pair.Font());
+        background = ColorOr(pair.Background(), background);
+        fontColor = ColorOr(pair.Font(), fontColor);
     }
     canvas.setBrush(background);
     canvas.setPen(fontColor);
@@ -270,12 +290,11 @@ void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect,
         canvas.fillRect(rect, background);
     } else if (isSignalConnected(QMetaMethod::fromSignal(&TQelCustomListBox::OnDrawItem))) {
         emit OnDrawItem(this, &canvas, index, rect, state);
-    } else {
+    } else if (isSignalConnected(QMetaMethod::fromSignal(&TQelCustomListBox::OnDrawText))) {
         canvas.fillRect(rect, background);
-        if (isSignalConnected(QMetaMethod::fromSignal(&TQelCustomListBox::OnDrawText)))
-            emit OnDrawText(this, &canvas, index, rect, state);
-        else
-            DrawDefault(canvas, index, rect);
+        emit OnDrawText(this, &canvas, index, rect, state);
+    } else {
+        DrawItem(canvas, index, rect);
     }
     canvas.restore();
     if (state & odFocus) {
@@ -288,8 +307,11 @@ void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect,
     emit OnItemDrawn(this, index, state);
 }
 
-void TQelCustomListBox::DrawDefault(QPainter& canvas, int index, const QRect& rect) {
-    QString text = item(index)->text();
+void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect) {
+    canvas.fillRect(rect, canvas.brush());
+    const QListWidgetItem* entry = item(index);
+    if (!entry) return;
+    QString text = entry->text();
     if (!expandTabs_) {
         // A tab shows as a blank rather than as a missing-glyph box.
         text.replace(u'\t', u' ');
@@ -327,18 +349,15 @@ void TQelCustomListBox::focusInEvent(QFocusEvent* event) {
 
 void TQelCustomListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
-    if (KeepsWindowFocus(event->reason()))
-        return;
+    if (KeepsWindowFocus(event->reason())) return;
     entered_ = false;
     viewport()->update();
 }
 
 void TQelCustomListBox::changeEvent(QEvent* event) {
     QListWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        RecomputeExtent();
-    if (event->type() == QEvent::ActivationChange && entered_ && isActiveWindow() &&
-        window()->focusWidget() != this) {
+    if (event->type() == QEvent::FontChange) RecomputeExtent();
+    if (event->type() == QEvent::ActivationChange && entered_ && isActiveWindow() && window()->focusWidget() != this) {
         entered_ = false;
         viewport()->update();
     }
@@ -349,7 +368,36 @@ void TQelCustomListBox::resizeEvent(QResizeEvent* event) {
     viewport()->update();
 }
 
+void TQelCustomListBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+    QListWidget::mousePressEvent(event);
+}
+
+void TQelCustomListBox::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() != Qt::NoButton && !(event->buttons() & Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseMoveEvent(event);
+}
+
+void TQelCustomListBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(event);
+}
+
 void TQelCustomListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
     QListWidget::mouseDoubleClickEvent(event);
     emit OnDblClick(this);
 }

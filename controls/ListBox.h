@@ -10,6 +10,10 @@
 // Sorted lists compare texts ignoring letter case, as the platform's lists
 // did. Add items through AddItem or Items so that they sort that way.
 // "Current" is the focused item (the caret); it need not be selected.
+// Subclasses that draw their items themselves override DrawItem.
+// As the platform's lists did, only the left button takes the focus and
+// selects: a right click opens a context menu over the control that had the
+// focus, leaving focus and selection as they were.
 
 #include "controls/AppColors.h"
 #include "controls/Defs.h"
@@ -60,6 +64,9 @@ public:
     QString Text() const;
     void SetText(const QString& text);
 
+    // Off: the list takes the focus only by a click.
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop);
     int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int height);
     // Several items selectable; with ExtendedSelect by Shift and Ctrl
@@ -85,6 +92,11 @@ public:
     // Colours of selected items while the list has the focus, and while not.
     TQelColors* ColorFocused() const { return colorFocused_; }
     TQelColors* ColorSelected() const { return colorSelected_; }
+    // The link to the colour scheme, which sets the two pairs above.
+    TQelComponentColors* QelColors() const { return qelColors_; }
+    // Background of the list and its unselected items.
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
     // The list holds its window's focus (also while the window is inactive
     // or a popup menu is open over it).
     bool Focused() const { return entered_; }
@@ -96,7 +108,7 @@ public:
 
     // Draws item `index` into `rect` as the list does on screen; public for
     // the item delegate.
-    void DrawItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state);
+    void PaintItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state);
 
 signals:
     // Drawing events get the canvas prepared with the list's font, the item's
@@ -115,11 +127,18 @@ signals:
     void OnDblClick(sw::TQelCustomListBox* sender);
 
 protected:
+    // Draws an item when no drawing event is connected, on a canvas whose
+    // brush and pen carry the item's background and font colour. By default
+    // the rectangle is filled and the text written two pixels from the left.
+    virtual void DrawItem(QPainter& canvas, int index, const QRect& rect);
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
@@ -128,14 +147,17 @@ private:
     void ItemsRemoved(int first);
     void WidenExtent(int first, int last);
     void RecomputeExtent();
+    void CountExtent(int extent);
     int TextExtent(const QString& text) const;
     void ApplyExtent();
     void UpdateSelectionMode();
     void SetCurrentOnly(int index);
-    void DrawDefault(QPainter& canvas, int index, const QRect& rect);
 
     TQelColors* colorFocused_;
     TQelColors* colorSelected_;
+    TQelComponentColors* qelColors_;
+    TColor color_ = clWindow;
+    bool tabStop_ = true;
     int itemHeight_ = 16;
     bool multiSelect_ = false;
     bool extendedSelect_ = true;
@@ -144,7 +166,8 @@ private:
     bool entered_ = false;
     bool currentRemoved_ = false;
     int scrollWidth_ = 0;
-    int textExtent_ = 0;  // widest item text plus one X
+    int textExtent_ = 0;   // widest item text plus one X
+    int widestCount_ = 0;  // items that wide
     int tag_ = 0;
     QString tagText_;
 };
@@ -156,6 +179,8 @@ class TQelListBox : public TQelCustomListBox {
     Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
     Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(int Color READ Color WRITE SetColor)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
     Q_PROPERTY(bool MultiSelect READ MultiSelect WRITE SetMultiSelect)
     Q_PROPERTY(bool ExtendedSelect READ ExtendedSelect WRITE SetExtendedSelect)

@@ -386,7 +386,7 @@ TEST_F(EditWindow, ExitReportsTheMessageToTheEventBeforeOnExit) {
     second.setFocus();
     EXPECT_EQ(events, (std::vector<std::string>{"exit valid", "exit"}));
     EXPECT_TRUE(first.LastError().isEmpty());
-    EXPECT_EQ(first.Value(), QVariant(QString("12")));
+    EXPECT_EQ(first.Value(), QVariant(12));
 }
 
 TEST_F(EditWindow, ExitWithoutTheEventShowsAMessageAndTakesTheFocusBack) {
@@ -415,7 +415,7 @@ TEST_F(EditWindow, SettingTextValidatesAtOnceButNotWhileLoading) {
     second.SetText("");
     EXPECT_EQ(reports, std::vector<QString>{"A value must be entered"});
     EXPECT_TRUE(second.hasFocus()) << "the field takes the focus back for the message";
-    EXPECT_EQ(second.Value(), QVariant(QString("5"))) << "an invalid text keeps the previous value";
+    EXPECT_EQ(second.Value(), QVariant(5)) << "an invalid text keeps the previous value";
 
     reports.clear();
     third.SetValueType(vtInteger);
@@ -453,7 +453,7 @@ public:
 TEST_F(EditWindow, InvalidValueIsAHookASubclassCanTakeOver) {
     RecordingEdit edit(&window);
     edit.SetValueType(vtDate);
-    edit.SetText("1");
+    edit.SetText("today");
     edit.SetText("");
     EXPECT_EQ(edit.messages, std::vector<QString>{"A value must be entered"});
     EXPECT_TRUE(reports.empty());
@@ -598,6 +598,27 @@ TEST_F(EditWindow, InputLineDeliversVirtualKeysToKeyDownAndKeyUp) {
         QObject::disconnect(down);
         QObject::disconnect(up);
     }
+}
+
+TEST_F(EditWindow, AHeldKeyIsReleasedOnceAtTheEnd) {
+    ConfigureAsInputLine(first);
+    int downs = 0;
+    int ups = 0;
+    QObject::connect(&first, &TQelCustomEdit::KeyDown, [&](int& key, ShiftState) { downs += key == '5'; });
+    QObject::connect(&first, &TQelCustomEdit::KeyUp, [&](int& key, ShiftState) { ups += key == '5'; });
+    // As X11 delivers a held key: each repeated press comes with a release.
+    QTest::sendKeyEvent(QTest::Press, &first, Qt::Key_5, '5', Qt::NoModifier);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, "5", true);
+        QApplication::sendEvent(&first, &release);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5", true);
+        QApplication::sendEvent(&first, &repeat);
+    }
+    EXPECT_EQ(ups, 0);
+    QTest::sendKeyEvent(QTest::Release, &first, Qt::Key_5, '5', Qt::NoModifier);
+    EXPECT_EQ(downs, 4);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(first.text(), "5555");
 }
 
 TEST_F(EditWindow, KeyConsumedByKeyDownIsNotTyped) {

@@ -1,5 +1,5 @@
-#include "controls/ListBox.h"
 #include "controls/Edit.h"
+#include "controls/ListBox.h"
 #include "controls/StoredProperty.h"
 
 #include "ActiveWindow.h"
@@ -54,8 +54,7 @@ TEST(ListBox, EachAddedItemBecomesCurrentWhereItLandsInASortedList) {
     for (const Case& c : cases) {
         TQelListBox list;
         ConfigureAsClipboard(list);
-        for (const char* text : c.added)
-            list.AddItem(text);
+        for (const char* text : c.added) list.AddItem(text);
         EXPECT_EQ(list.Items(), c.items);
         EXPECT_EQ(list.ItemIndex(), c.current) << c.added.back();
         // Current is not selected: the list's user decides about the selection.
@@ -155,6 +154,14 @@ TEST(ListBox, HorizontalExtentFollowsTheWidestItem) {
     // Deleting recomputes from the items left; clearing leaves no extent.
     delete list->takeItem(1);
     EXPECT_EQ(list->HorizontalExtent(), metrics.horizontalAdvance("0001") + metrics.horizontalAdvance(u'X'));
+    // Of two equally wide items, deleting one keeps the extent; a shorter
+    // text narrows it.
+    list->AddItem(longText);
+    list->AddItem("002" + QString(200, u'7'));
+    delete list->takeItem(1);
+    EXPECT_EQ(list->HorizontalExtent(), longExtent);
+    list->SetItemText(1, "0002");
+    EXPECT_EQ(list->HorizontalExtent(), metrics.horizontalAdvance("0002") + metrics.horizontalAdvance(u'X'));
     list->AddItem(longText);
     list->clear();
     EXPECT_EQ(list->HorizontalExtent(), 0);
@@ -223,6 +230,63 @@ TEST(ListBox, DrawTextGetsAPreparedCanvasAndEveryItemIsAnnounced) {
     EXPECT_EQ(announced, (std::vector<int>{0, 1}));
 }
 
+// The first column of item 0's text whose colour differs from the
+// background, inside the focus rectangle's dotted frame.
+int FirstInkColumn(TQelCustomListBox& list) {
+    const QImage shot = list.viewport()->grab().toImage();
+    const QRect row = list.visualItemRect(list.item(0));
+    const QColor background = list.palette().color(QPalette::Base);
+    for (int x = 1; x < shot.width() - 1; ++x)
+        for (int y = row.top() + 1; y < row.bottom(); ++y)
+            if (shot.pixelColor(x, y) != background) return x;
+    return -1;
+}
+
+TEST(ListBox, ExpandTabsWritesTabsToStopsOfEightCharacters) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new TQelListBox(&window);
+    layout->addWidget(list);
+    list->SetItems({"\tX"});
+    window.resize(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int stop = 2 + 8 * QFontMetrics(list->font()).averageCharWidth();
+    const int withoutExpansion = FirstInkColumn(*list);
+    EXPECT_GT(withoutExpansion, 2) << "the X is drawn after a blank";
+    EXPECT_LT(withoutExpansion, stop) << "without ExpandTabs a tab is a blank";
+    list->SetExpandTabs(true);
+    EXPECT_GE(FirstInkColumn(*list), stop);
+}
+
+TEST(ListBox, OnlyTheLeftButtonTakesTheFocusAndSelects) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new TQelEdit(&window);
+    auto* list = new TQelListBox(&window);
+    layout->addWidget(edit);
+    layout->addWidget(list);
+    ConfigureAsClipboard(*list);
+    list->SetTabStop(false);
+    list->SetItems({"0001", "0012", "0023"});
+    ShowActive(window);
+    edit->setFocus();
+    edit->setText("12+34");
+    edit->setSelection(3, 2);
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, second);
+    EXPECT_TRUE(edit->hasFocus()) << "the context menu is for the control that had the focus";
+    EXPECT_EQ(edit->selectedText(), "34");
+    EXPECT_EQ(list->SelectedCount(), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_TRUE(list->Selected(1));
+    EXPECT_EQ(list->ItemIndex(), 1);
+    // Not a tab stop: Tab from the input line does not reach it.
+    edit->setFocus();
+    EXPECT_FALSE(list->focusPolicy() & Qt::TabFocus);
+}
+
 TEST(ListBox, KeysReachTheWindowAsVirtualKeys) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -232,8 +296,7 @@ TEST(ListBox, KeysReachTheWindowAsVirtualKeys) {
     std::vector<int> keys;
     QObject::connect(list, &TQelCustomListBox::KeyDown, [&](int& key, ShiftState) {
         keys.push_back(key);
-        if (key == kVkDelete)
-            key = 0;
+        if (key == kVkDelete) key = 0;
     });
     ShowActive(window);
     list->setFocus();
