@@ -2,6 +2,8 @@
 
 #include "app/About.h"
 #include "app/Addresses.h"
+#include "app/CategoriesPanel.h"
+#include "app/CategoryPages.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
 #include "app/UnrecognizedError.h"
@@ -118,6 +120,7 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     ConnectMenus();
     ConnectEvaluation();
     CreateStateStorage();
+    CreateCategories();
     move(kInitialLeft, kInitialTop);
     resize(kInitialWidth, kInitialHeight);
     setWindowTitle(MainCaption(0));
@@ -447,6 +450,14 @@ void TfrmMain::CreateStateStorage()
     connect(compState, &TQelOvcCompState::OnSaveState, this, &TfrmMain::compStateSaveState);
 }
 
+void TfrmMain::CreateCategories()
+{
+    FCategories = new TCategoriesPanel(*nbk, *pmoCatPage, *compState, this);
+    connect(FCategories, &TCategoriesPanel::CategoryCountChanged, this, [this](int count) { FCategoryCount = count; });
+    connect(FCategories, &TCategoriesPanel::UnitsChanged, this, [this] { FRecalcNeeded = true; });
+    connect(FCategories, &TCategoriesPanel::KeyDownCtrlEnter, this, &TfrmMain::KeyDownCtrlEnter);
+}
+
 // ---- Start-up and shutdown ----
 
 void TfrmMain::FormCreate()
@@ -456,6 +467,9 @@ void TfrmMain::FormCreate()
     FStartMinimized = FOptions.StartMinimized;
     FEngine = std::make_unique<TQelSumwright>();
     FEngine->SetOnResolveOperand([this](std::string& operand) { ResolveOperand(operand); });
+    FCategories->BuildCategoryPanel(FEngine->UnitCategories(),
+                                    CustomUnitsPath(FOptions.CustomCategoriesFile, FPlace.ProgramDirectory),
+                                    FOptions.CategoriesPerPage, *edtInput->ColorFocused());
     edtInput->setFocus();
 }
 
@@ -467,6 +481,7 @@ void TfrmMain::compStateRestoreState()
     // menu's row counts.
     CheckResultFormat(FormatOfItem(pmoDecimal->actionGroup()->checkedAction()));
     edtInput->selectAll();
+    FCategories->RestoreSelections();
     pmoTopClick(nullptr);
     UpdateHotkey();
     GiveContextMenus();
@@ -700,8 +715,7 @@ void TfrmMain::pumMainPopup(QWidget* control)
                           pmoEdtSelectAll})
         item->setVisible(onInputOrStatus);
     SetCustomClipboardItems(control);
-    pmoCatPage->setVisible(control == nbk || nbk->isAncestorOf(control));
-    pmoCatPage->setEnabled(nbk->count() > 1);
+    FCategories->pumMainPopup(control);
     pmoNewCat->setVisible(false);
     pmoNewUnit->setVisible(false);
 }
