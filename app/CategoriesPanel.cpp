@@ -119,7 +119,7 @@ void TCategoriesPanel::FillCategoryCombo(int c, TQelComboBox& combo, TQelLabel& 
         const TQelUnit& unit = category.GetUnit(u);
         items << FromText(UnitItemText(unit.Symbol(), unit.Name()));
     }
-    combo.addItems(items);
+    combo.SetItems(items);
     combo.SelectItem(category.SelectedIndex());
     combo.SetTag(combo.currentIndex());
     combo.setMaxVisibleItems(category.UnitCount());

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -88,9 +89,13 @@ private:
 }  // namespace
 
 TQelComboBox::TQelComboBox(QWidget* parent)
-    : QComboBox(parent), colorFocused_(new TQelColors(clWindowText, clAqua, this))
+    : QComboBox(parent), colorFocused_(new TQelColors(clWindowText, clAqua, this)),
+      items_(new QStringListModel(this))
 {
     setEditable(false);
+    // Texts only: a fraction of the memory of the default model's items,
+    // which counts for a category of many thousand units.
+    setModel(items_);
     setItemDelegate(new TComboItemDelegate(*this));
     if (auto* list = qobject_cast<QListView*>(view()))
         list->setUniformItemSizes(true);
@@ -99,19 +104,17 @@ TQelComboBox::TQelComboBox(QWidget* parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(colorFocused_, &TQelColors::OnChange, this, [this] { update(); });
     connect(this, &QComboBox::activated, this, [this] { emit OnChange(this); });
-    KeepNoSelectionOnFirstInsert();
 }
 
-void TQelComboBox::KeepNoSelectionOnFirstInsert()
+QStringList TQelComboBox::Items() const
 {
-    // The platform's combo box selects the first item added to an empty list;
-    // this one keeps no selection until SelectItem is called.
-    connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this,
-            [this] { indexBeforeInsert_ = currentIndex(); });
-    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
-        if (indexBeforeInsert_ < 0 && currentIndex() >= 0)
-            setCurrentIndex(-1);
-    });
+    return items_->stringList();
+}
+
+void TQelComboBox::SetItems(const QStringList& items)
+{
+    items_->setStringList(items);
+    setCurrentIndex(-1);
 }
 
 void TQelComboBox::SelectItem(int index)
@@ -150,7 +153,7 @@ void TQelComboBox::SetComboType(TComboType type)
     QStringList items;
     for (const TState& state : kStates)
         items << StateItem(state, type);
-    addItems(items);
+    SetItems(items);
 }
 
 void TQelComboBox::SetOnDrawText(DrawTextEvent handler)

@@ -18,10 +18,12 @@
 
 #include <QComboBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class QPainter;
+class QStringListModel;
 
 namespace sw {
 
@@ -31,6 +33,7 @@ class TQelComboBox : public QComboBox {
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
     Q_PROPERTY(int DropDownCount READ maxVisibleItems WRITE setMaxVisibleItems)
     Q_PROPERTY(QString Text READ currentText)
+    Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
     Q_PROPERTY(sw::QelTypes::TArrowsHandling ArrowsHandling READ ArrowsHandling WRITE SetArrowsHandling)
     Q_PROPERTY(bool EnterAsTab READ EnterAsTab WRITE SetEnterAsTab)
     Q_PROPERTY(bool ExpandTabs READ ExpandTabs WRITE SetExpandTabs)
@@ -64,6 +67,12 @@ public:
     static constexpr int kDefaultItemHeight = 13;
 
     explicit TQelComboBox(QWidget* parent = nullptr);
+
+    // The items' texts; setting them replaces the list in one step and
+    // leaves no item selected until SelectItem (the platform's addItem
+    // selects the first item added to an empty list).
+    QStringList Items() const;
+    void SetItems(const QStringList& items);
 
     // Selects `index`; when that leaves no item selected in a list with
     // items, the first item is selected.
@@ -127,7 +136,6 @@ private:
     void SelectBySearch();
     // The first item that begins with `prefix`, ignoring case; -1 when none.
     int FindByPrefix(const QString& prefix) const;
-    void KeepNoSelectionOnFirstInsert();
 
     int itemHeight_ = kDefaultItemHeight;
     TArrowsHandling arrowsHandling_ = ahAsTabs;
@@ -140,7 +148,7 @@ private:
     DrawTextEvent onDrawText_;
     int tag_ = 0;
     QString tagText_;
-    int indexBeforeInsert_ = -1;
+    QStringListModel* items_;
 };
 
 }  // namespace sw

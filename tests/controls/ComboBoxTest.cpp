@@ -32,7 +32,7 @@ struct ComboWindow {
         for (QWidget* control : {static_cast<QWidget*>(before), static_cast<QWidget*>(combo),
                                  static_cast<QWidget*>(after)})
             layout->addWidget(control);
-        combo->addItems(kItems);
+        combo->SetItems(kItems);
         combo->SelectItem(0);
     }
 };
@@ -40,7 +40,7 @@ struct ComboWindow {
 TEST(ComboBox, FilledLaterKeepsNoSelectionUntilSelectItem)
 {
     TQelComboBox combo;
-    combo.addItems({"a", "b"});
+    combo.SetItems({"a", "b"});
     EXPECT_EQ(combo.currentIndex(), -1);
     combo.SelectItem(1);
     EXPECT_EQ(combo.currentIndex(), 1);
@@ -48,6 +48,9 @@ TEST(ComboBox, FilledLaterKeepsNoSelectionUntilSelectItem)
     EXPECT_EQ(combo.currentIndex(), 0) << "an index past the end falls back to the first item";
     combo.SelectItem(-1);
     EXPECT_EQ(combo.currentIndex(), 0);
+    combo.SetItems({"c", "d", "e"});
+    EXPECT_EQ(combo.currentIndex(), -1) << "new items, no selection";
+    EXPECT_EQ(combo.property("Items").toStringList(), (QStringList{"c", "d", "e"}));
     TQelComboBox empty;
     empty.SelectItem(0);
     EXPECT_EQ(empty.currentIndex(), -1);
