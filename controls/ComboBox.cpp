@@ -96,9 +96,6 @@ TQelComboBox::TQelComboBox(QWidget* parent)
     // Texts only: a fraction of the memory of the default model's items,
     // which counts for a category of many thousand units.
     setModel(items_);
-    setItemDelegate(new TComboItemDelegate(*this));
-    if (auto* list = qobject_cast<QListView*>(view()))
-        list->setUniformItemSizes(true);
     // The owner sets the size; measuring every item for a size hint would
     // cost as much as the items are many.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -127,7 +124,21 @@ void TQelComboBox::SelectItem(int index)
 void TQelComboBox::SetItemHeight(int height)
 {
     itemHeight_ = height;
-    view()->doItemsLayout();
+    if (popupPrepared_)
+        view()->doItemsLayout();
+}
+
+void TQelComboBox::showPopup()
+{
+    // The drop-down list is built when first opened: a window with hundreds
+    // of rows would otherwise build hundreds of lists at start-up.
+    if (!popupPrepared_) {
+        popupPrepared_ = true;
+        setItemDelegate(new TComboItemDelegate(*this));
+        if (auto* list = qobject_cast<QListView*>(view()))
+            list->setUniformItemSizes(true);
+    }
+    QComboBox::showPopup();
 }
 
 void TQelComboBox::SetExpandTabs(bool expand)
@@ -164,7 +175,7 @@ void TQelComboBox::SetOnDrawText(DrawTextEvent handler)
 
 bool TQelComboBox::DropDownVisible() const
 {
-    return view()->isVisible();
+    return popupPrepared_ && view()->isVisible();
 }
 
 void TQelComboBox::DrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state,

@@ -97,6 +97,7 @@ public:
     TQelColors* ColorFocused() const { return colorFocused_; }
     void SetOnDrawText(DrawTextEvent handler);
     bool DropDownVisible() const;
+    void showPopup() override;
 
     bool Visible() const { return VisibleFlag(*this); }
     int Left() const { return x(); }
@@ -149,6 +150,7 @@ private:
     int tag_ = 0;
     QString tagText_;
     QStringListModel* items_;
+    bool popupPrepared_ = false;
 };
 
 }  // namespace sw
