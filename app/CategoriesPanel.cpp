@@ -1,6 +1,7 @@
 #include "app/CategoriesPanel.h"
 
 #include "app/CategoryPages.h"
+#include "app/Options.h"
 #include "controls/ComboBox.h"
 #include "controls/ErrorReport.h"
 #include "controls/IniFileStore.h"
@@ -43,20 +44,20 @@ TCategoriesPanel::TCategoriesPanel(TQelNoteBook& nbk, QAction& pmoCatPage, TQelO
     connect(&pmoCatPage, &QAction::triggered, this, &TCategoriesPanel::pmoCatPageClick);
 }
 
-void TCategoriesPanel::BuildCategoryPanel(TQelUnitCategories& categories, const std::string& customUnitsFile,
-                                          int categoriesPerPage, const TQelColors& focusColors)
+int TCategoriesPanel::BuildCategoryPanel(TQelUnitCategories& categories, const TOptions& options,
+                                         const std::string& programDirectory, const TQelColors& focusColors)
 {
     FCategories = &categories;
     FFocusColors = &focusColors;
-    FCategoriesPerPage = std::max(categoriesPerPage, 1);
-    LoadCustomCategories(customUnitsFile);
+    FCategoriesPerPage = std::max(options.CategoriesPerPage, 1);
+    LoadCustomCategories(CustomUnitsPath(options.CustomCategoriesFile, programDirectory));
     FCategoryCount = FCategories->CategoryCount();
     for (int c = 0; c < FCategoryCount; ++c)
         AddCategoryRow(c);
     // Ties the cbxCat entries just added to their combos before the restore.
     FState.LookupControls();
     pmoCatPage.setEnabled(NextPageEnabled(nbk.count()));
-    emit CategoryCountChanged(FCategoryCount);
+    return FCategoryCount;
 }
 
 void TCategoriesPanel::LoadCustomCategories(const std::string& fileName)

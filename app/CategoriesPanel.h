@@ -29,6 +29,7 @@ class TQelLabel;
 class TQelNoteBook;
 class TQelOvcCompState;
 class TQelUnitCategories;
+struct TOptions;
 
 class TCategoriesPanel : public QObject {
     Q_OBJECT
@@ -42,11 +43,13 @@ public:
     // the rows' tags are kept by `state`.
     TCategoriesPanel(TQelNoteBook& nbk, QAction& pmoCatPage, TQelOvcCompState& state, QObject* parent);
 
-    // Loads `customUnitsFile` into `categories` (showing its report of
-    // rejected lines in a warning box) and creates one row per category.
-    // The combos take their focus colours from `focusColors`.
-    void BuildCategoryPanel(TQelUnitCategories& categories, const std::string& customUnitsFile,
-                            int categoriesPerPage, const TQelColors& focusColors);
+    // Loads the custom units file of `options` (a relative name is in
+    // `programDirectory`) into `categories`, showing its report of rejected
+    // lines in a warning box, and creates one row per category, as many to
+    // a page as `options` says. The combos take their focus colours from
+    // `focusColors`. Returns the number of categories.
+    int BuildCategoryPanel(TQelUnitCategories& categories, const TOptions& options,
+                           const std::string& programDirectory, const TQelColors& focusColors);
     int CategoryCount() const { return FCategoryCount; }
 
     // Selects in every row the unit its restored tag names (the first when
@@ -63,7 +66,6 @@ public:
     void cbxCatKeyDown(TQelComboBox* combo, int& key, ShiftState shift);
 
 signals:
-    void CategoryCountChanged(int count);
     // A category's selected unit changed.
     void UnitsChanged();
     // Every key of a combo that the row did not use, for the window's

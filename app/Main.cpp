@@ -3,7 +3,6 @@
 #include "app/About.h"
 #include "app/Addresses.h"
 #include "app/CategoriesPanel.h"
-#include "app/CategoryPages.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
 #include "app/UnrecognizedError.h"
@@ -453,7 +452,6 @@ void TfrmMain::CreateStateStorage()
 void TfrmMain::CreateCategories()
 {
     FCategories = new TCategoriesPanel(*nbk, *pmoCatPage, *compState, this);
-    connect(FCategories, &TCategoriesPanel::CategoryCountChanged, this, [this](int count) { FCategoryCount = count; });
     connect(FCategories, &TCategoriesPanel::UnitsChanged, this, [this] { FRecalcNeeded = true; });
     connect(FCategories, &TCategoriesPanel::KeyDownCtrlEnter, this, &TfrmMain::KeyDownCtrlEnter);
 }
@@ -467,9 +465,8 @@ void TfrmMain::FormCreate()
     FStartMinimized = FOptions.StartMinimized;
     FEngine = std::make_unique<TQelSumwright>();
     FEngine->SetOnResolveOperand([this](std::string& operand) { ResolveOperand(operand); });
-    FCategories->BuildCategoryPanel(FEngine->UnitCategories(),
-                                    CustomUnitsPath(FOptions.CustomCategoriesFile, FPlace.ProgramDirectory),
-                                    FOptions.CategoriesPerPage, *edtInput->ColorFocused());
+    FCategoryCount = FCategories->BuildCategoryPanel(FEngine->UnitCategories(), FOptions, FPlace.ProgramDirectory,
+                                                     *edtInput->ColorFocused());
     edtInput->setFocus();
 }
 
