@@ -22,46 +22,34 @@
 namespace sw {
 namespace {
 
-QRect ToQRect(const TRect& rect)
-{
-    return QRect(rect.Left, rect.Top, rect.Width, rect.Height);
-}
+QRect ToQRect(const TRect& rect) { return QRect(rect.Left, rect.Top, rect.Width, rect.Height); }
 
-QString FromText(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+QString FromText(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-TCategoriesPanel::TCategoriesPanel(TQelNoteBook& nbk, QAction& pmoCatPage, TQelOvcCompState& state,
-                                   QObject* parent)
-    : QObject(parent), nbk(nbk), pmoCatPage(pmoCatPage), FState(state)
-{
-    if (nbk.count() == 0)
-        nbk.AddPage(FromText(CategoryPageName(0)));
+TCategoriesPanel::TCategoriesPanel(TQelNoteBook& nbk, QAction& pmoCatPage, TQelOvcCompState& state, QObject* parent)
+    : QObject(parent), nbk(nbk), pmoCatPage(pmoCatPage), FState(state) {
+    if (nbk.count() == 0) nbk.AddPage(FromText(CategoryPageName(0)));
     nbk.widget(0)->installEventFilter(this);
     connect(&pmoCatPage, &QAction::triggered, this, &TCategoriesPanel::pmoCatPageClick);
 }
 
 int TCategoriesPanel::BuildCategoryPanel(TQelUnitCategories& categories, const TOptions& options,
-                                         const std::string& programDirectory, const TQelColors& focusColors)
-{
+                                         const std::string& programDirectory, const TQelColors& focusColors) {
     FCategories = &categories;
     FFocusColors = &focusColors;
     FCategoriesPerPage = std::max(options.CategoriesPerPage, 1);
     LoadCustomCategories(CustomUnitsPath(options.CustomCategoriesFile, programDirectory));
     FCategoryCount = FCategories->CategoryCount();
-    for (int c = 0; c < FCategoryCount; ++c)
-        AddCategoryRow(c);
+    for (int c = 0; c < FCategoryCount; ++c) AddCategoryRow(c);
     // Ties the cbxCat entries just added to their combos before the restore.
     FState.LookupControls();
     pmoCatPage.setEnabled(NextPageEnabled(nbk.count()));
     return FCategoryCount;
 }
 
-void TCategoriesPanel::LoadCustomCategories(const std::string& fileName)
-{
+void TCategoriesPanel::LoadCustomCategories(const std::string& fileName) {
     try {
         FCategories->LoadCustomCategories(fileName);
     } catch (const EQelUnitName& report) {
@@ -74,8 +62,7 @@ void TCategoriesPanel::LoadCustomCategories(const std::string& fileName)
     }
 }
 
-void TCategoriesPanel::ShowReport(const std::string& report)
-{
+void TCategoriesPanel::ShowReport(const std::string& report) {
     QMessageBox box(QMessageBox::Warning, kReportTitle, FromText(CustomUnitsReportText(report, kReportLines)),
                     QMessageBox::Ok);
     box.setObjectName("dlgCustomUnitsReport");
@@ -85,8 +72,7 @@ void TCategoriesPanel::ShowReport(const std::string& report)
     box.exec();
 }
 
-void TCategoriesPanel::AddCategoryRow(int c)
-{
+void TCategoriesPanel::AddCategoryRow(int c) {
     const int last = nbk.LastPageIndex();
     if (last < PageOfCategory(c, FCategoriesPerPage))
         nbk.AddPage(FromText(CategoryPageName(last + 1)))->installEventFilter(this);
@@ -110,8 +96,7 @@ void TCategoriesPanel::AddCategoryRow(int c)
     FillCategoryCombo(c, *combo, *label);
 }
 
-void TCategoriesPanel::FillCategoryCombo(int c, TQelComboBox& combo, TQelLabel& label)
-{
+void TCategoriesPanel::FillCategoryCombo(int c, TQelComboBox& combo, TQelLabel& label) {
     const TQelUnitCategory& category = FCategories->GetCategory(c);
     label.SetCaption(FromText(CategoryLabelText(category.Caption())));
     QStringList items;
@@ -126,8 +111,7 @@ void TCategoriesPanel::FillCategoryCombo(int c, TQelComboBox& combo, TQelLabel& 
     combo.setMaxVisibleItems(category.UnitCount());
 }
 
-void TCategoriesPanel::RestoreSelections()
-{
+void TCategoriesPanel::RestoreSelections() {
     for (int p = 0; p < nbk.count(); ++p) {
         for (TQelComboBox* combo : nbk.widget(p)->findChildren<TQelComboBox*>(Qt::FindDirectChildrenOnly)) {
             combo->SelectItem(UnitIndexOfTag(combo->Tag(), combo->count()));
@@ -136,18 +120,15 @@ void TCategoriesPanel::RestoreSelections()
     }
 }
 
-void TCategoriesPanel::cbxCatChange(TQelComboBox* combo)
-{
+void TCategoriesPanel::cbxCatChange(TQelComboBox* combo) {
     const int c = CategoryOfComboName(combo->objectName().toStdString());
-    if (!FCategories || c < 0 || c >= FCategories->CategoryCount())
-        return;
+    if (!FCategories || c < 0 || c >= FCategories->CategoryCount()) return;
     FCategories->GetCategory(c).SelectUnit(combo->currentIndex());
     combo->SetTag(combo->currentIndex());
     emit UnitsChanged();
 }
 
-void TCategoriesPanel::cbxCatKeyDown(TQelComboBox* combo, int& key, ShiftState shift)
-{
+void TCategoriesPanel::cbxCatKeyDown(TQelComboBox* combo, int& key, ShiftState shift) {
     if ((key == kVkUp || key == kVkDown) && !combo->DropDownVisible()) {
         combo->showPopup();
         key = 0;
@@ -156,27 +137,22 @@ void TCategoriesPanel::cbxCatKeyDown(TQelComboBox* combo, int& key, ShiftState s
     emit KeyDownCtrlEnter(key, shift);
 }
 
-void TCategoriesPanel::pmoCatPageClick()
-{
+void TCategoriesPanel::pmoCatPageClick() {
     nbk.setCurrentIndex(NextCategoryPage(nbk.currentIndex(), nbk.LastPageIndex()));
 }
 
-void TCategoriesPanel::pumMainPopup(QWidget* control)
-{
+void TCategoriesPanel::pumMainPopup(QWidget* control) {
     pmoCatPage.setVisible(control == &nbk || nbk.isAncestorOf(control));
     pmoCatPage.setEnabled(NextPageEnabled(nbk.count()));
 }
 
-bool TCategoriesPanel::eventFilter(QObject* watched, QEvent* event)
-{
+bool TCategoriesPanel::eventFilter(QObject* watched, QEvent* event) {
     // The combos are anchored to their page's right edge.
-    if (event->type() == QEvent::Resize)
-        LayOutPage(*static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::Resize) LayOutPage(*static_cast<QWidget*>(watched));
     return QObject::eventFilter(watched, event);
 }
 
-void TCategoriesPanel::LayOutPage(QWidget& page)
-{
+void TCategoriesPanel::LayOutPage(QWidget& page) {
     for (TQelComboBox* combo : page.findChildren<TQelComboBox*>(Qt::FindDirectChildrenOnly))
         combo->resize(CategoryRowGeometry(0, page.width()).Combo.Width, combo->height());
 }

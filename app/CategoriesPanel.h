@@ -48,8 +48,8 @@ public:
     // lines in a warning box, and creates one row per category, as many to
     // a page as `options` says. The combos take their focus colours from
     // `focusColors`. Returns the number of categories.
-    int BuildCategoryPanel(TQelUnitCategories& categories, const TOptions& options,
-                           const std::string& programDirectory, const TQelColors& focusColors);
+    int BuildCategoryPanel(TQelUnitCategories& categories, const TOptions& options, const std::string& programDirectory,
+                           const TQelColors& focusColors);
     int CategoryCount() const { return FCategoryCount; }
 
     // Selects in every row the unit its restored tag names (the first when

@@ -60,9 +60,8 @@ public:
     using TOwnerDrawState = int;
     // Draws item `index` into `rect`, which the control has already filled;
     // the painter carries the item's font and colours.
-    using DrawTextEvent =
-        std::function<void(TQelComboBox& control, QPainter& painter, int index, const QRect& rect,
-                           TOwnerDrawState state)>;
+    using DrawTextEvent = std::function<void(TQelComboBox& control, QPainter& painter, int index, const QRect& rect,
+                                             TOwnerDrawState state)>;
 
     static constexpr int kDefaultItemHeight = 13;
 
@@ -118,8 +117,7 @@ public:
     void SetTagText(const QString& text) { tagText_ = text; }
 
     // Fills `rect` and draws item `index` as the list and the closed box do.
-    void DrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state,
-                  const QPalette& palette);
+    void DrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state, const QPalette& palette);
 
 signals:
     // A handler sets the key to 0 to consume it.

@@ -30,36 +30,30 @@ protected:
     TQelNoteBook* Notebook() const { return Find<TQelNoteBook>("nbk"); }
     QString Shown() const { return Find<TQelLabel>("lblResult")->Caption(); }
 
-    void WriteUnitsFile(const QByteArray& content, const QString& name = "SmwCustomUnits.Ini") const
-    {
+    void WriteUnitsFile(const QByteArray& content, const QString& name = "SmwCustomUnits.Ini") const {
         QFile file(dir_.Path() + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(content), content.size());
     }
-    void Evaluate(const QString& text)
-    {
+    void Evaluate(const QString& text) {
         Input()->setFocus();
         Input()->SetText(text);
         QTest::keyClick(Input(), Qt::Key_Return);
     }
     // Chooses a unit as a user does: the combo takes the focus, a typed
     // letter selects the first unit that begins with it.
-    void Choose(int c, char letter)
-    {
+    void Choose(int c, char letter) {
         Combo(c)->setFocus();
         QTest::keyClick(Combo(c), letter);
     }
-    QStringList PageNames() const
-    {
+    QStringList PageNames() const {
         QStringList names;
-        for (int i = 0; i < Notebook()->count(); ++i)
-            names << Notebook()->widget(i)->objectName();
+        for (int i = 0; i < Notebook()->count(); ++i) names << Notebook()->widget(i)->objectName();
         return names;
     }
 };
 
-TEST_F(CategoriesTest, OneRowPerBuiltInCategory)
-{
+TEST_F(CategoriesTest, OneRowPerBuiltInCategory) {
     TfrmMain& window = Start();
     EXPECT_EQ(window.CategoryCount(), 5);
     EXPECT_EQ(PageNames(), QStringList{"Cat0"});
@@ -79,8 +73,7 @@ TEST_F(CategoriesTest, OneRowPerBuiltInCategory)
     EXPECT_FALSE(Item("pmoCatPage")->isEnabled()) << "one page";
 }
 
-TEST_F(CategoriesTest, ChangingTheUnitEvaluatesTheSameExpressionAgain)
-{
+TEST_F(CategoriesTest, ChangingTheUnitEvaluatesTheSameExpressionAgain) {
     Start();
     Evaluate("5'mi'");
     EXPECT_EQ(Shown(), "8046.72'm'");
@@ -94,8 +87,7 @@ TEST_F(CategoriesTest, ChangingTheUnitEvaluatesTheSameExpressionAgain)
     EXPECT_EQ(Input()->text(), "5'mi'") << "evaluated again, not replaced by its result";
 }
 
-TEST_F(CategoriesTest, ChosenUnitsAndPageComeBackAfterARestart)
-{
+TEST_F(CategoriesTest, ChosenUnitsAndPageComeBackAfterARestart) {
     dir_.WriteSettings("[Options]\nCategoriesPerPage=2\n");
     Start();
     Choose(0, 'k');
@@ -116,14 +108,12 @@ TEST_F(CategoriesTest, ChosenUnitsAndPageComeBackAfterARestart)
     EXPECT_EQ(Shown(), "1.5'hr'");
 }
 
-TEST_F(CategoriesTest, NextPageCyclesThroughThePages)
-{
+TEST_F(CategoriesTest, NextPageCyclesThroughThePages) {
     dir_.WriteSettings("[Options]\nCategoriesPerPage=2\n");
     TfrmMain& window = Start();
     EXPECT_EQ(PageNames(), (QStringList{"Cat0", "Cat1", "Cat2"}));
     const int rows[] = {2, 2, 1};
-    for (int p = 0; p < 3; ++p)
-        EXPECT_EQ(Notebook()->widget(p)->findChildren<TQelComboBox*>().size(), rows[p]) << p;
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(Notebook()->widget(p)->findChildren<TQelComboBox*>().size(), rows[p]) << p;
     EXPECT_EQ(Combo(2)->parentWidget()->objectName(), "Cat1");
     EXPECT_EQ(Combo(3)->y(), 20);
     EXPECT_EQ(Find<TQelPanelS>("pnlCategories")->height(), 2 * 20 + 1);
@@ -138,8 +128,7 @@ TEST_F(CategoriesTest, NextPageCyclesThroughThePages)
     EXPECT_EQ(shown, (QStringList{"Cat1", "Cat2", "Cat0", "Cat1"}));
 }
 
-TEST_F(CategoriesTest, SavedTagSelectsItsUnitAndOutOfRangeTheFirst)
-{
+TEST_F(CategoriesTest, SavedTagSelectsItsUnitAndOutOfRangeTheFirst) {
     dir_.WriteSettings("[MainFormControls]\ncbxCat0.Tag=3\ncbxCat1.Tag=99\ncbxCat2.Tag=abc\n");
     Start();
     EXPECT_EQ(Combo(0)->currentText(), "km  (kilometers)");
@@ -150,8 +139,7 @@ TEST_F(CategoriesTest, SavedTagSelectsItsUnitAndOutOfRangeTheFirst)
     EXPECT_EQ(Shown(), "8.04672'km'");
 }
 
-TEST_F(CategoriesTest, DownOnAClosedComboOpensIt)
-{
+TEST_F(CategoriesTest, DownOnAClosedComboOpensIt) {
     Start();
     TQelComboBox* length = Combo(0);
     length->setFocus();
@@ -165,23 +153,22 @@ TEST_F(CategoriesTest, DownOnAClosedComboOpensIt)
     length->hidePopup();
 }
 
-TEST_F(CategoriesTest, AcceleratorFocusesTheRowsCombo)
-{
+TEST_F(CategoriesTest, AcceleratorFocusesTheRowsCombo) {
     Start();
     Input()->setFocus();
     QTest::keyClick(Input(), Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), Combo(1));
 }
 
-TEST_F(CategoriesTest, RejectedLinesAreReportedAndTheRestLoads)
-{
+TEST_F(CategoriesTest, RejectedLinesAreReportedAndTheRestLoads) {
     WriteUnitsFile("[&Speed]\nkn:knots=0.514444\n-kn:knots=1\n[Bad]\n/x=2\nm :meters=1\n[Empty]\nq=\n");
     AnswerNextMessageBox(QMessageBox::Ok);
     TfrmMain& window = Start();
     EXPECT_EQ(dialogName_, "dlgCustomUnitsReport");
-    EXPECT_EQ(dialogText_, "[&Speed]\n-kn:knots \tUnit symbols cannot begin with a hyphen\n"
-                           "[Bad]\n/x: \tUnit symbols may contain only letters, numbers, and hyphens\n"
-                           "m :meters \tUnit symbols may contain only letters, numbers, and hyphens");
+    EXPECT_EQ(dialogText_,
+              "[&Speed]\n-kn:knots \tUnit symbols cannot begin with a hyphen\n"
+              "[Bad]\n/x: \tUnit symbols may contain only letters, numbers, and hyphens\n"
+              "m :meters \tUnit symbols may contain only letters, numbers, and hyphens");
     EXPECT_EQ(dialogButtons_, QMessageBox::Ok);
     ASSERT_EQ(window.CategoryCount(), 7);
     EXPECT_EQ(Combo(5)->count(), 1);
@@ -195,8 +182,7 @@ TEST_F(CategoriesTest, RejectedLinesAreReportedAndTheRestLoads)
     EXPECT_EQ(Shown(), "4'kn'");
 }
 
-TEST_F(CategoriesTest, UnitsFileNamedRelativeOrAbsolute)
-{
+TEST_F(CategoriesTest, UnitsFileNamedRelativeOrAbsolute) {
     WriteUnitsFile("[&Speed]\nkn=1\n", "relative.ini");
     dir_.WriteSettings("[Options]\nCustomCategoriesFile=relative.ini\n");
     EXPECT_EQ(Start().CategoryCount(), 6);
@@ -205,14 +191,17 @@ TEST_F(CategoriesTest, UnitsFileNamedRelativeOrAbsolute)
     dir_.WriteSettings(("[Options]\nCustomCategoriesFile=" + dir_.Path() + "absolute.ini\n").toUtf8());
     EXPECT_EQ(Start().CategoryCount(), 7);
     Stop();
-    EXPECT_TRUE(QString::fromUtf8(dir_.ReadSettings()).contains("CustomCategoriesFile=" + dir_.Path() + "absolute.ini"));
+    EXPECT_TRUE(
+        QString::fromUtf8(dir_.ReadSettings()).contains("CustomCategoriesFile=" + dir_.Path() + "absolute.ini"));
 }
 
-QByteArray BinaryJunk()
-{
+QByteArray BinaryJunk() {
     // Looks like a picture file, with one section and one entry among the bytes.
     QByteArray data("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-    data += QByteArray("\n[\xff\xfe\x01]\n\x80\x81=\x03" "7\x04\n", 14);
+    data += QByteArray(
+        "\n[\xff\xfe\x01]\n\x80\x81=\x03"
+        "7\x04\n",
+        14);
     quint32 seed = 12345;
     while (data.size() < 64 * 1024) {
         seed = seed * 1103515245u + 12345u;
@@ -222,11 +211,11 @@ QByteArray BinaryJunk()
     return data;
 }
 
-TEST_F(CategoriesTest, BadUnitsFilesStillStartTheProgram)
-{
+TEST_F(CategoriesTest, BadUnitsFilesStillStartTheProgram) {
     QByteArray big = "[Big]\n";
     for (int i = 0; big.size() < 10 * 1024 * 1024; ++i)
-        big += "u" + QByteArray::number(i) + ":unit number " + QByteArray::number(i) + "=" + QByteArray::number(i + 1) + "\n";
+        big += "u" + QByteArray::number(i) + ":unit number " + QByteArray::number(i) + "=" + QByteArray::number(i + 1) +
+               "\n";
     QByteArray many;
     for (int i = 0; i < 500; ++i)
         many += "[Category " + QByteArray::number(i) + "]\na" + QByteArray::number(i) + "=1\nb" +
@@ -244,8 +233,7 @@ TEST_F(CategoriesTest, BadUnitsFilesStillStartTheProgram)
     };
     for (const auto& row : rows) {
         WriteUnitsFile(row.content);
-        if (row.report)
-            AnswerNextMessageBox(QMessageBox::Ok);
+        if (row.report) AnswerNextMessageBox(QMessageBox::Ok);
         TfrmMain& window = Start();
         EXPECT_EQ(window.CategoryCount(), row.categories) << row.name;
         const TQelComboBox* last = Find<TQelComboBox>(("cbxCat" + std::to_string(row.categories - 1)).c_str());

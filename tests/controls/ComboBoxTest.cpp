@@ -26,19 +26,17 @@ struct ComboWindow {
     TQelComboBox* combo = new TQelComboBox(&window);
     QLineEdit* after = new QLineEdit(&window);
 
-    ComboWindow()
-    {
+    ComboWindow() {
         auto* layout = new QVBoxLayout(&window);
-        for (QWidget* control : {static_cast<QWidget*>(before), static_cast<QWidget*>(combo),
-                                 static_cast<QWidget*>(after)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(before), static_cast<QWidget*>(combo), static_cast<QWidget*>(after)})
             layout->addWidget(control);
         combo->SetItems(kItems);
         combo->SelectItem(0);
     }
 };
 
-TEST(ComboBox, FilledLaterKeepsNoSelectionUntilSelectItem)
-{
+TEST(ComboBox, FilledLaterKeepsNoSelectionUntilSelectItem) {
     TQelComboBox combo;
     combo.SetItems({"a", "b"});
     EXPECT_EQ(combo.currentIndex(), -1);
@@ -56,8 +54,7 @@ TEST(ComboBox, FilledLaterKeepsNoSelectionUntilSelectItem)
     EXPECT_EQ(empty.currentIndex(), -1);
 }
 
-TEST(ComboBox, TagAndItemIndexAreStoredProperties)
-{
+TEST(ComboBox, TagAndItemIndexAreStoredProperties) {
     TQelComboBox combo;
     combo.addItems({"a", "b", "c"});
     auto tag = StoredProperty::Find(combo, "Tag");
@@ -79,8 +76,7 @@ struct KeyRow {
     int index;          // the combo's index afterwards (from 1)
 };
 
-TEST(ComboBox, KeysThatMoveTheFocus)
-{
+TEST(ComboBox, KeysThatMoveTheFocus) {
     const KeyRow rows[] = {
         {"Down as Tab", ahAsTabs, true, Qt::Key_Down, Qt::NoModifier, "after", 1},
         {"Up as Shift+Tab", ahAsTabs, true, Qt::Key_Up, Qt::NoModifier, "before", 1},
@@ -99,7 +95,7 @@ TEST(ComboBox, KeysThatMoveTheFocus)
         w.combo->SelectItem(1);
         w.combo->setFocus();
         QTest::keyClick(w.combo, row.key, row.modifiers);
-        QWidget* expected = QString(row.focus) == "before" ? static_cast<QWidget*>(w.before)
+        QWidget* expected = QString(row.focus) == "before"  ? static_cast<QWidget*>(w.before)
                             : QString(row.focus) == "after" ? static_cast<QWidget*>(w.after)
                                                             : static_cast<QWidget*>(w.combo);
         EXPECT_EQ(QApplication::focusWidget(), expected) << row.name;
@@ -108,16 +104,14 @@ TEST(ComboBox, KeysThatMoveTheFocus)
     }
 }
 
-TEST(ComboBox, KeyDownSeesKeysAndMayConsumeThem)
-{
+TEST(ComboBox, KeyDownSeesKeysAndMayConsumeThem) {
     ComboWindow w;
     ShowActive(w.window);
     w.combo->SetArrowsHandling(ahNone);
     QList<std::pair<int, ShiftState>> seen;
     QObject::connect(w.combo, &TQelComboBox::KeyDown, [&](int& key, ShiftState shift) {
         seen.append({key, shift});
-        if (key == kVkDown)
-            key = 0;
+        if (key == kVkDown) key = 0;
     });
     w.combo->setFocus();
     QTest::keyClick(w.combo, Qt::Key_Down);
@@ -127,8 +121,7 @@ TEST(ComboBox, KeyDownSeesKeysAndMayConsumeThem)
     EXPECT_EQ(seen, (QList<std::pair<int, ShiftState>>{{kVkDown, 0}, {kVkControl, ssCtrl}, {kVkReturn, ssCtrl}}));
 }
 
-TEST(ComboBox, IncrementalSearchSelectsByTypedLetters)
-{
+TEST(ComboBox, IncrementalSearchSelectsByTypedLetters) {
     ComboWindow w;
     ShowActive(w.window);
     w.combo->SetActiveEntry(true);
@@ -137,8 +130,9 @@ TEST(ComboBox, IncrementalSearchSelectsByTypedLetters)
     w.combo->SelectItem(4);
     w.combo->setFocus();
     const std::pair<Qt::Key, QString> steps[] = {
-        {Qt::Key_M, "mm  (millimeters)"}, {Qt::Key_A, "ma"}, {Qt::Key_Backspace, "mm  (millimeters)"},
-        {Qt::Key_I, "mi  (miles, statute)"}, {Qt::Key_X, "mi  (miles, statute)"},
+        {Qt::Key_M, "mm  (millimeters)"},         {Qt::Key_A, "ma"},
+        {Qt::Key_Backspace, "mm  (millimeters)"}, {Qt::Key_I, "mi  (miles, statute)"},
+        {Qt::Key_X, "mi  (miles, statute)"},
     };
     for (const auto& [key, expected] : steps) {
         QTest::keyClick(w.combo, key);
@@ -148,8 +142,7 @@ TEST(ComboBox, IncrementalSearchSelectsByTypedLetters)
     EXPECT_EQ(changes, 4);
 }
 
-TEST(ComboBox, StateListsReplaceTheItems)
-{
+TEST(ComboBox, StateListsReplaceTheItems) {
     TQelComboBox combo;
     combo.addItems({"x"});
     combo.SetComboType(TQelComboBox::ctFullState);
@@ -164,8 +157,7 @@ TEST(ComboBox, StateListsReplaceTheItems)
     EXPECT_EQ(combo.count(), 0);
 }
 
-TEST(ComboBox, SelectedItemIsDrawnInColorFocused)
-{
+TEST(ComboBox, SelectedItemIsDrawnInColorFocused) {
     TQelComboBox combo;
     combo.addItems({"a\tb"});
     combo.ColorFocused()->SetBackground(0x0000FF);  // red, as 0x00BBGGRR
@@ -176,9 +168,8 @@ TEST(ComboBox, SelectedItemIsDrawnInColorFocused)
     combo.DrawItem(painter, 0, image.rect(), 0, combo.palette());
     EXPECT_EQ(image.pixelColor(39, 0), combo.palette().color(QPalette::Base));
     int drawn = -1;
-    combo.SetOnDrawText([&](TQelComboBox&, QPainter&, int index, const QRect&, TQelComboBox::TOwnerDrawState) {
-        drawn = index;
-    });
+    combo.SetOnDrawText(
+        [&](TQelComboBox&, QPainter&, int index, const QRect&, TQelComboBox::TOwnerDrawState) { drawn = index; });
     combo.DrawItem(painter, 0, image.rect(), 0, combo.palette());
     EXPECT_EQ(drawn, 0);
 }
