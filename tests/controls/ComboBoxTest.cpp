@@ -5,6 +5,7 @@
 
 #include "ActiveWindow.h"
 
+#include <QAbstractItemView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -140,6 +141,17 @@ TEST(ComboBox, IncrementalSearchSelectsByTypedLetters) {
     }
     EXPECT_EQ(w.combo->SearchText(), "mix") << "an unmatched letter stays in the search text";
     EXPECT_EQ(changes, 4);
+}
+
+TEST(ComboBox, DropDownListDrawsItsItemsAtTheItemHeight) {
+    ComboWindow w;
+    ShowActive(w.window);
+    w.combo->SetItemHeight(30);
+    EXPECT_FALSE(w.combo->DropDownVisible());
+    w.combo->showPopup();
+    EXPECT_TRUE(w.combo->DropDownVisible());
+    EXPECT_EQ(w.combo->view()->sizeHintForRow(0), 30);
+    w.combo->hidePopup();
 }
 
 TEST(ComboBox, StateListsReplaceTheItems) {
