@@ -101,7 +101,7 @@ private:
 QObject* TQelOvcCompState::FindControl(const QString& name) const {
     if (!indexed_)
         return FindChildNoCase(*window_, name);
-    return name.isEmpty() ? nullptr : controlIndex_.value(name.toCaseFolded(), nullptr);
+    return name.isEmpty() ? nullptr : controlIndex_.value(name.toCaseFolded()).data();
 }
 
 void TQelOvcCompState::LookupControls() {

@@ -106,8 +106,9 @@ private:
     bool storeFormSize_ = false;
     bool restored_ = false;
     bool saved_ = false;
-    // Case-folded name -> the first child of that name, during a pass.
-    QHash<QString, QObject*> controlIndex_;
+    // Case-folded name -> the first child of that name, during a pass;
+    // guarded, since restoring a property may delete a control.
+    QHash<QString, QPointer<QObject>> controlIndex_;
     bool indexed_ = false;
     // The stored outer size while the window's frame is not yet known.
     QSize pendingOuterSize_;
