@@ -47,6 +47,7 @@ namespace sw {
 
 class TClipboardBank;
 class TCustomVariables;
+class TCategoriesPanel;
 class TFontDialog;
 class TQelEdit;
 class TQelImage;
@@ -166,6 +167,7 @@ private:
     void ConnectMenus();
     void CreateStateStorage();
     void CreateVariables();
+    void CreateCategories();
 
     void FormCreate();
     void FormShow();
@@ -215,6 +217,7 @@ private:
     TClipboardBank* FClipboardBank = nullptr;
     VariableLookup FCustomVariable;
     TCustomVariables* FVariables = nullptr;
+    TCategoriesPanel* FCategories = nullptr;
 
     // Controls, named as the settings file and the menus know them.
     TQelPanelS* pnlMain = nullptr;
