@@ -2,6 +2,7 @@
 
 #include "app/About.h"
 #include "app/Addresses.h"
+#include "app/Keypad.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
 #include "app/UnrecognizedError.h"
@@ -49,7 +50,6 @@ namespace sw {
 namespace {
 
 constexpr int kInputHeight = 24;
-constexpr int kKeysHeight = 125;
 
 // The result formats as both menus show them: the main menu's items carry
 // Ctrl shortcuts, the tray menu's none.
@@ -113,6 +113,7 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowIcon(CalculatorPicture(QSize(32, 40)));
     CreateControls();
+    CreateKeypad();
     CreateMenus();
     CreateTrayMenu();
     ConnectMenus();
@@ -246,7 +247,6 @@ void TfrmMain::CreateRightPanel()
     pnlKeys = new TQelPanelS(pnlKeypad);
     pnlKeys->setObjectName("pnlKeys");
     MakeBlack(*pnlKeys);
-    pnlKeys->setFixedHeight(kKeysHeight);
 
     lbxClipBrd = new QListWidget(pnlKeypad);
     lbxClipBrd->setObjectName("lbxClipBrd");
@@ -282,6 +282,17 @@ void TfrmMain::CreateCategoriesPanel()
     layout->setContentsMargins(pnlCategories->frameWidth(), pnlCategories->frameWidth(),
                                pnlCategories->frameWidth(), pnlCategories->frameWidth());
     layout->addWidget(nbk);
+}
+
+// The keypad edits the input line at its caret; Calculate leaves the caret at the end.
+void TfrmMain::CreateKeypad()
+{
+    FKeypad = new TKeypad(*pnlKeys, *edtInput, this);
+    connect(FKeypad, &TKeypad::InputEdited, this, [this](const QString& text, int caret) {
+        edtInput->SetText(text);
+        edtInput->setCursorPosition(caret);
+    });
+    connect(FKeypad, &TKeypad::Calculate, this, [this] { Calculate(); edtInput->end(false); });
 }
 
 // ---- Menus ----
@@ -456,6 +467,7 @@ void TfrmMain::FormCreate()
     FStartMinimized = FOptions.StartMinimized;
     FEngine = std::make_unique<TQelSumwright>();
     FEngine->SetOnResolveOperand([this](std::string& operand) { ResolveOperand(operand); });
+    FKeypad->ResetKeypadImages();
     edtInput->setFocus();
 }
 
@@ -488,10 +500,6 @@ void TfrmMain::GiveContextMenus()
     for (QWidget* control : findChildren<QWidget*>()) {
         if (qobject_cast<QMenu*>(control))
             continue;
-        if (control == pnlKeys || pnlKeys->isAncestorOf(control)) {
-            control->setContextMenuPolicy(Qt::PreventContextMenu);
-            continue;
-        }
         if (control->contextMenuPolicy() == Qt::CustomContextMenu)
             continue;
         control->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -47,6 +47,7 @@ class QTimer;
 namespace sw {
 
 class TFontDialog;
+class TKeypad;
 class TQelEdit;
 class TQelImage;
 class TQelIniFileStore;
@@ -158,6 +159,7 @@ private:
     void CreateMainPane();
     void CreateRightPanel();
     void CreateCategoriesPanel();
+    void CreateKeypad();
     void CreateMenus();
     void CreateTrayMenu();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
@@ -215,6 +217,7 @@ private:
     UrlOpener FOpenUrl;
     TInputKeyChords* FInputKeyChords = nullptr;
     VariableLookup FCustomVariable;
+    TKeypad* FKeypad = nullptr;
 
     // Controls, named as the settings file and the menus know them.
     TQelPanelS* pnlMain = nullptr;
