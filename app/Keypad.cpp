@@ -42,6 +42,8 @@ TKeypad::TKeypad(TQelPanelS& keys, const QLineEdit& input, QObject* parent) : QO
     pumNothing = new QMenu(&keys);
     pumNothing->setObjectName("pumNothing");
     keys.setFixedHeight(kKeypadHeight);
+    // A plain black panel: the keys cover it, each with a black margin of its own.
+    keys.setFrameStyle(QFrame::NoFrame);
     CreateKeys(keys);
 }
 

@@ -257,8 +257,8 @@ void TfrmMain::CreateRightPanel()
     lbxClipBrd->hide();
 
     auto* layout = new QVBoxLayout(pnlKeypad);
-    layout->setContentsMargins(pnlKeypad->frameWidth(), pnlKeypad->frameWidth(), pnlKeypad->frameWidth(),
-                               pnlKeypad->frameWidth());
+    // The contents already leave out the bevel: the keypad gets all 100 pixels.
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(pnlKeys, 0, Qt::AlignTop);
     layout->addWidget(lbxClipBrd, 1);

@@ -61,7 +61,7 @@ protected:
 TEST_F(KeypadTest, SeventeenKeysWithTheirNamesPlacesAndHints)
 {
     auto* keys = Find<TQelPanelS>("pnlKeys");
-    EXPECT_EQ(keys->height(), 125);
+    EXPECT_EQ(keys->geometry(), QRect(1, 1, 100, 125)) << "inside the right-hand panel's bevel";
     const struct {
         const char* name;
         const char* tag;
