@@ -2,6 +2,7 @@
 
 #include "controls/Defs.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace sw {
@@ -27,7 +28,10 @@ void TQelImage::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    const qreal ratio = devicePixelRatioF();
+    QPainter painter(this);
+    // The ratio of what is really painted on: the screen's backing store, or
+    // a picture the widget is rendered into.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     if (picture_.isNull() || pictureRatio_ != ratio) {
         picture_ = provider_(pictureName_, ratio);
         pictureRatio_ = ratio;
@@ -35,7 +39,6 @@ void TQelImage::paintEvent(QPaintEvent* event) {
     // Whole logical pixels, so that the picture lands on device pixels one to one.
     const QSizeF size = picture_.deviceIndependentSize();
     const QPoint corner(qRound((width() - size.width()) / 2), qRound((height() - size.height()) / 2));
-    QPainter painter(this);
     painter.drawPixmap(corner, picture_);
 }
 
