@@ -134,12 +134,13 @@ public:
     void UpdateConstraints();
     void ApplyFont();
     void pumMainPopup(QWidget* control);
-    bool FormCanResize(int& newWidth, int& newHeight);
+    // Only the width is ever corrected; the height follows the panels.
+    bool FormCanResize(int& newWidth);
     int splCanResize(int newWidth);
     // Menu handlers run after Qt has inverted a checkable sender's check mark.
     void pmoShowClick(QObject* sender);
     void pmoPanelToggle(QAction* sender);
-    void pmoTopClick(QAction* sender);
+    void pmoTopClick();
     void pmoShrunkClick();
     void pmoFontClick();
     void pmoHelpClick();
@@ -152,7 +153,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
@@ -183,7 +183,6 @@ private:
     bool ApplicationMinimized() const;
     TPanelState PanelState() const;
     void ConnectEvaluation();
-    void ConvertShownResult(QAction* sender);
     // Checks the row of `format` in both menus and no other.
     void CheckResultFormat(TResultFormat format);
     TResultFormat FormatOfItem(const QAction* item) const;

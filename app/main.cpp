@@ -1,6 +1,7 @@
 // The program: one instance per user, the main window, and a clean close
 // when the session ends.
 
+#include "app/ApplicationTitle.h"
 #include "app/Main.h"
 #include "app/SettingsPlace.h"
 #include "controls/ErrorReport.h"
@@ -12,16 +13,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 sw::TSettingsPlace SettingsPlace()
 {
     const sw::TSettingsPlace place = sw::ChooseSettingsPlace(
-        sw::ExeDirectory(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
+        sw::ExeDirectory(), sw::UserConfigDirectory(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
     // The configuration folder may not exist yet; a failure here shows up as
     // the store's error naming the file when it is written.
     QDir().mkpath(QString::fromStdString(place.SettingsDirectory));
@@ -44,6 +45,9 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Sumwright");
+    // The menu entry's name: Wayland's app id and the X11 window class
+    // ("Sumwright", the application name) tie the window to its icon.
+    QApplication::setDesktopFileName("example.sumwright.Sumwright");
 
     sw::SingleInstance instance;
     if (!instance.Claim())
@@ -56,7 +60,9 @@ int main(int argc, char* argv[])
     }
 
     try {
+        sw::SetApplicationTitle(sw::kLoadingTitle);
         sw::TfrmMain frmMain(SettingsPlace());
+        sw::SetApplicationTitle(sw::kRunningTitle);
         sw::SessionEnd sessionEnd;
         QObject::connect(&sessionEnd, &sw::SessionEnd::Ended, &frmMain,
                          [&frmMain] { CloseForSessionEnd(frmMain); });

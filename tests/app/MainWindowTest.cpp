@@ -9,6 +9,7 @@
 #include "platform/FontDialog.h"
 #include "platform/Splitter.h"
 #include "platform/StayOnTop.h"
+#include "util/StringUtils.h"
 
 #include "WindowTest.h"
 
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -469,11 +471,12 @@ TEST_F(MainWindowTest, HelpOpensTheHelpPage)
 {
     TfrmMain& window = Start();
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("https", &recorder, "Open");
+    QDesktopServices::setUrlHandler("file", &recorder, "Open");
     window.pmoHelpClick();
-    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("file");
     ASSERT_EQ(recorder.urls.size(), 1);
-    EXPECT_EQ(recorder.urls[0].toString(), "https://sumwright.example/help/");
+    // The manual that the build puts beside the program, not a web address.
+    EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(QString::fromStdString(ExeDirectory()) + "manual.html"));
 }
 
 TEST_F(MainWindowTest, AboutOpensModallyAndClosesWithEscape)
