@@ -14,16 +14,15 @@ namespace {
 
 enum class TKeyKind { Digit, Operator, Backspace, Calculate };
 
-TKeyKind KindOf(char action)
-{
+TKeyKind KindOf(char action) {
     switch (action) {
-    case 'A':
-    case 'S':
-    case 'M':
-    case 'D': return TKeyKind::Operator;
-    case 'B': return TKeyKind::Backspace;
-    case 'E': return TKeyKind::Calculate;
-    default: return TKeyKind::Digit;
+        case 'A':
+        case 'S':
+        case 'M':
+        case 'D': return TKeyKind::Operator;
+        case 'B': return TKeyKind::Backspace;
+        case 'E': return TKeyKind::Calculate;
+        default: return TKeyKind::Digit;
     }
 }
 
@@ -36,32 +35,30 @@ struct TFaceColors {
 // Over turns the face blue with a light blue rim; pressed is a deep blue,
 // darkest at the top, as a key pushed in. Faces stay dark enough for white
 // and orange signs to read (contrast above 4.5 in every state).
-TFaceColors FaceColors(TKeyKind kind, TKeyPicture picture)
-{
+TFaceColors FaceColors(TKeyKind kind, TKeyPicture picture) {
     const QColor rimLit(143, 208, 255);
     if (kind == TKeyKind::Calculate) {
         switch (picture) {
-        case TKeyPicture::Up: return {QColor(34, 110, 48), QColor(18, 70, 30), QColor(80, 160, 96)};
-        case TKeyPicture::Over: return {QColor(52, 160, 72), QColor(30, 110, 46), rimLit};
-        case TKeyPicture::Down: return {QColor(6, 40, 14), QColor(12, 56, 22), rimLit};
+            case TKeyPicture::Up: return {QColor(34, 110, 48), QColor(18, 70, 30), QColor(80, 160, 96)};
+            case TKeyPicture::Over: return {QColor(52, 160, 72), QColor(30, 110, 46), rimLit};
+            case TKeyPicture::Down: return {QColor(6, 40, 14), QColor(12, 56, 22), rimLit};
         }
     }
     switch (picture) {
-    case TKeyPicture::Up: return {QColor(70, 76, 86), QColor(40, 44, 52), QColor(110, 118, 130)};
-    case TKeyPicture::Over: return {QColor(58, 98, 150), QColor(30, 60, 100), rimLit};
-    case TKeyPicture::Down: return {QColor(8, 16, 34), QColor(16, 30, 56), rimLit};
+        case TKeyPicture::Up: return {QColor(70, 76, 86), QColor(40, 44, 52), QColor(110, 118, 130)};
+        case TKeyPicture::Over: return {QColor(58, 98, 150), QColor(30, 60, 100), rimLit};
+        case TKeyPicture::Down: return {QColor(8, 16, 34), QColor(16, 30, 56), rimLit};
     }
     return {};
 }
 
-QColor SignColor(TKeyKind kind, TKeyPicture picture)
-{
+QColor SignColor(TKeyKind kind, TKeyPicture picture) {
     const bool lit = picture != TKeyPicture::Up;
     switch (kind) {
-    case TKeyKind::Operator: return lit ? QColor(255, 204, 112) : QColor(255, 176, 64);
-    case TKeyKind::Backspace: return lit ? QColor(255, 160, 150) : QColor(255, 128, 112);
-    case TKeyKind::Digit:
-    case TKeyKind::Calculate: break;
+        case TKeyKind::Operator: return lit ? QColor(255, 204, 112) : QColor(255, 176, 64);
+        case TKeyKind::Backspace: return lit ? QColor(255, 160, 150) : QColor(255, 128, 112);
+        case TKeyKind::Digit:
+        case TKeyKind::Calculate: break;
     }
     return lit ? QColor(255, 255, 255) : QColor(240, 240, 240);
 }
@@ -76,23 +73,20 @@ struct TCanvas {
 
     int Pixels(qreal logical) const { return std::max(1, int(std::lround(logical * Scale))); }
     // A bar of whole device pixels centred on `centre` moved by (dx, dy) logical pixels.
-    void Bar(qreal width, qreal height, qreal dx = 0, qreal dy = 0) const
-    {
+    void Bar(qreal width, qreal height, qreal dx = 0, qreal dy = 0) const {
         const int w = Pixels(width);
         const int h = Pixels(height);
         Painter.drawRect(QRect(int(std::lround(Centre.x() + dx * Scale - w / 2.0)),
                                int(std::lround(Centre.y() + dy * Scale - h / 2.0)), w, h));
     }
-    void Dot(qreal diameter, qreal dx, qreal dy) const
-    {
+    void Dot(qreal diameter, qreal dx, qreal dy) const {
         const qreal d = Pixels(diameter);
         Painter.drawEllipse(QRectF(Centre.x() + dx * Scale - d / 2, Centre.y() + dy * Scale - d / 2, d, d));
     }
     QPointF At(qreal dx, qreal dy) const { return Centre + QPointF(dx * Scale, dy * Scale); }
 };
 
-void DrawDigit(const TCanvas& canvas, char digit)
-{
+void DrawDigit(const TCanvas& canvas, char digit) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
@@ -108,8 +102,7 @@ void DrawDigit(const TCanvas& canvas, char digit)
     canvas.Painter.setPen(Qt::NoPen);
 }
 
-void DrawBackspace(const TCanvas& canvas)
-{
+void DrawBackspace(const TCanvas& canvas) {
     QPainter& painter = canvas.Painter;
     const QColor color = painter.brush().color();
     QPainterPath tag;
@@ -129,8 +122,7 @@ void DrawBackspace(const TCanvas& canvas)
     painter.setBrush(color);
 }
 
-void DrawMultiply(const TCanvas& canvas)
-{
+void DrawMultiply(const TCanvas& canvas) {
     QPainter& painter = canvas.Painter;
     painter.setPen(QPen(painter.brush().color(), 2 * canvas.Scale, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(canvas.At(-3.6, -3.6), canvas.At(3.6, 3.6));
@@ -138,34 +130,32 @@ void DrawMultiply(const TCanvas& canvas)
     painter.setPen(Qt::NoPen);
 }
 
-void DrawSign(const TCanvas& canvas, char action)
-{
+void DrawSign(const TCanvas& canvas, char action) {
     switch (action) {
-    case 'A':
-        canvas.Bar(11, 2);
-        canvas.Bar(2, 11);
-        break;
-    case 'S': canvas.Bar(11, 2); break;
-    case 'M': DrawMultiply(canvas); break;
-    case 'D':
-        canvas.Bar(11, 2);
-        canvas.Dot(3, 0, -4);
-        canvas.Dot(3, 0, 4);
-        break;
-    case 'E':
-        canvas.Bar(11, 2, 0, -2.5);
-        canvas.Bar(11, 2, 0, 2.5);
-        break;
-    case 'P': canvas.Dot(4, 0, 3); break;
-    case 'B': DrawBackspace(canvas); break;
-    default: DrawDigit(canvas, action); break;
+        case 'A':
+            canvas.Bar(11, 2);
+            canvas.Bar(2, 11);
+            break;
+        case 'S': canvas.Bar(11, 2); break;
+        case 'M': DrawMultiply(canvas); break;
+        case 'D':
+            canvas.Bar(11, 2);
+            canvas.Dot(3, 0, -4);
+            canvas.Dot(3, 0, 4);
+            break;
+        case 'E':
+            canvas.Bar(11, 2, 0, -2.5);
+            canvas.Bar(11, 2, 0, 2.5);
+            break;
+        case 'P': canvas.Dot(4, 0, 3); break;
+        case 'B': DrawBackspace(canvas); break;
+        default: DrawDigit(canvas, action); break;
     }
 }
 
 }  // namespace
 
-QPixmap PaintKeypadPicture(const TKeypadKey& key, TKeyPicture picture, qreal devicePixelRatio)
-{
+QPixmap PaintKeypadPicture(const TKeypadKey& key, TKeyPicture picture, qreal devicePixelRatio) {
     const qreal scale = devicePixelRatio > 0 ? devicePixelRatio : 1;
     const QSize pixels(int(std::ceil(PictureWidth(key) * scale)), int(std::ceil(PictureHeight(key) * scale)));
     QPixmap result(pixels);
@@ -197,17 +187,13 @@ QPixmap PaintKeypadPicture(const TKeypadKey& key, TKeyPicture picture, qreal dev
     return result;
 }
 
-QPixmap TKeypadPictures::Picture(const QString& name, qreal devicePixelRatio)
-{
+QPixmap TKeypadPictures::Picture(const QString& name, qreal devicePixelRatio) {
     const QString cacheKey = name + QLatin1Char('@') + QString::number(devicePixelRatio);
-    if (const auto cached = FCache.constFind(cacheKey); cached != FCache.cend())
-        return *cached;
-    if (name.size() < 2)
-        return {};
+    if (const auto cached = FCache.constFind(cacheKey); cached != FCache.cend()) return *cached;
+    if (name.size() < 2) return {};
     const TKeypadKey* key = FindKeypadKey(name.chopped(1).toStdString());
     const QChar state = name.back();
-    if (!key || (state != u'U' && state != u'O' && state != u'D'))
-        return {};
+    if (!key || (state != u'U' && state != u'O' && state != u'D')) return {};
     const TKeyPicture picture = state == u'U' ? TKeyPicture::Up : state == u'O' ? TKeyPicture::Over : TKeyPicture::Down;
     QPixmap painted = PaintKeypadPicture(*key, picture, devicePixelRatio);
     ++FPainted;

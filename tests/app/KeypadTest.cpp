@@ -31,8 +31,7 @@ namespace {
 
 class KeypadTest : public test::TWindowTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TWindowTest::SetUp();
         Start();
         QApplication::processEvents();
@@ -45,21 +44,18 @@ protected:
     QStringList Results() const { return Find<TQelMemo>("memRes")->Lines(); }
     QWindow* Window() const { return window_->windowHandle(); }
     // A point of `control` in the window's coordinates, its centre by default.
-    QPoint At(QWidget* control, QPoint local = {-1, -1}) const
-    {
+    QPoint At(QWidget* control, QPoint local = {-1, -1}) const {
         return control->mapTo(window_.get(), local == QPoint(-1, -1) ? control->rect().center() : local);
     }
     void Click(const char* name) { QTest::mouseClick(Window(), Qt::LeftButton, {}, At(Key(name))); }
     void DoubleClick(const char* name) { QTest::mouseDClick(Window(), Qt::LeftButton, {}, At(Key(name))); }
-    void SetInput(const QString& text, int caret)
-    {
+    void SetInput(const QString& text, int caret) {
         Input()->setText(text);
         Input()->setCursorPosition(caret);
     }
 };
 
-TEST_F(KeypadTest, SeventeenKeysWithTheirNamesPlacesAndHints)
-{
+TEST_F(KeypadTest, SeventeenKeysWithTheirNamesPlacesAndHints) {
     auto* keys = Find<TQelPanelS>("pnlKeys");
     EXPECT_EQ(keys->geometry(), QRect(1, 1, 100, 125)) << "inside the right-hand panel's bevel";
     const struct {
@@ -90,8 +86,7 @@ TEST_F(KeypadTest, SeventeenKeysWithTheirNamesPlacesAndHints)
     EXPECT_EQ(keys->findChildren<TQelImage*>().size(), 17);
 }
 
-TEST_F(KeypadTest, RightClickShowsNoMenu)
-{
+TEST_F(KeypadTest, RightClickShowsNoMenu) {
     auto* pumNothing = Find<QMenu>("pumNothing");
     ASSERT_NE(pumNothing, nullptr);
     EXPECT_TRUE(pumNothing->isEmpty());
@@ -103,8 +98,7 @@ TEST_F(KeypadTest, RightClickShowsNoMenu)
     EXPECT_EQ(Key("kp7")->Tag(), 0) << "the right button presses no key";
 }
 
-TEST_F(KeypadTest, SevenTimesSixAndCalculateTwice)
-{
+TEST_F(KeypadTest, SevenTimesSixAndCalculateTwice) {
     Click("kp7");
     Click("kpM");
     Click("kp6");
@@ -120,8 +114,7 @@ TEST_F(KeypadTest, SevenTimesSixAndCalculateTwice)
     EXPECT_EQ(Entries(), QStringList({"7*6"}));
 }
 
-TEST_F(KeypadTest, DoubleClickOnCalculateEvaluatesTwice)
-{
+TEST_F(KeypadTest, DoubleClickOnCalculateEvaluatesTwice) {
     SetInput("2+3", 3);
     DoubleClick("kpE");
     EXPECT_EQ(Results(), QStringList({"5"}));
@@ -131,8 +124,7 @@ TEST_F(KeypadTest, DoubleClickOnCalculateEvaluatesTwice)
     EXPECT_EQ(Input()->cursorPosition(), 1);
 }
 
-TEST_F(KeypadTest, DoubleClicksEditTheInputAtTheCaret)
-{
+TEST_F(KeypadTest, DoubleClicksEditTheInputAtTheCaret) {
     const struct {
         const char* key;
         const char* text;
@@ -140,9 +132,8 @@ TEST_F(KeypadTest, DoubleClicksEditTheInputAtTheCaret)
         const char* expected;
         int expectedCaret;
     } rows[] = {
-        {"kpA", "12", 2, "(12)", 4}, {"kpA", "12", 1, "1)2", 2}, {"kpS", "12", 1, "1(2", 2},
-        {"kpM", "2", 1, "2^", 2},    {"kpD", "7", 1, "7%", 2},   {"kp7", "1", 1, "177", 3},
-        {"kpP", "1", 1, "1.", 2},    {"kpB", "123", 2, "", 0},
+        {"kpA", "12", 2, "(12)", 4}, {"kpA", "12", 1, "1)2", 2}, {"kpS", "12", 1, "1(2", 2}, {"kpM", "2", 1, "2^", 2},
+        {"kpD", "7", 1, "7%", 2},    {"kp7", "1", 1, "177", 3},  {"kpP", "1", 1, "1.", 2},   {"kpB", "123", 2, "", 0},
     };
     for (const auto& row : rows) {
         SetInput(row.text, row.caret);
@@ -152,8 +143,7 @@ TEST_F(KeypadTest, DoubleClicksEditTheInputAtTheCaret)
     }
 }
 
-TEST_F(KeypadTest, BackspaceDeletesTheSelectionOrTheCharacterBeforeTheCaret)
-{
+TEST_F(KeypadTest, BackspaceDeletesTheSelectionOrTheCharacterBeforeTheCaret) {
     SetInput("12345", 5);
     Input()->setSelection(1, 2);
     Click("kpB");
@@ -166,8 +156,7 @@ TEST_F(KeypadTest, BackspaceDeletesTheSelectionOrTheCharacterBeforeTheCaret)
     EXPECT_EQ(Input()->cursorPosition(), 0);
 }
 
-TEST_F(KeypadTest, PicturesFollowTheMouse)
-{
+TEST_F(KeypadTest, PicturesFollowTheMouse) {
     TQelImage* key = Key("kp5");
     int enters = 0;
     QObject::connect(key, &TQelImage::OnMouseEnter, [&] { ++enters; });
@@ -191,8 +180,7 @@ TEST_F(KeypadTest, PicturesFollowTheMouse)
     EXPECT_FALSE(key->MouseIn());
 }
 
-TEST_F(KeypadTest, PressMoveOffAndReleaseElsewhereLeavesTheKeyUp)
-{
+TEST_F(KeypadTest, PressMoveOffAndReleaseElsewhereLeavesTheKeyUp) {
     TQelImage* key = Key("kp8");
     QTest::mouseMove(Window(), At(key));
     QTest::mousePress(Window(), Qt::LeftButton, {}, At(key));
@@ -207,8 +195,7 @@ TEST_F(KeypadTest, PressMoveOffAndReleaseElsewhereLeavesTheKeyUp)
     EXPECT_EQ(Input()->text(), "") << "released elsewhere: no click";
 }
 
-TEST_F(KeypadTest, OtherButtonsChangeNothing)
-{
+TEST_F(KeypadTest, OtherButtonsChangeNothing) {
     TQelImage* key = Key("kp4");
     QTest::mouseMove(Window(), At(key));
     ASSERT_EQ(key->PictureName(), "KP4O");
@@ -224,8 +211,7 @@ TEST_F(KeypadTest, OtherButtonsChangeNothing)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-TEST_F(KeypadTest, ViewMenuHidesAndShowsTheKeypadAndTheChoiceIsSaved)
-{
+TEST_F(KeypadTest, ViewMenuHidesAndShowsTheKeypadAndTheChoiceIsSaved) {
     QAction* item = Item("pmoKeypad");
     item->trigger();
     EXPECT_FALSE(item->isChecked());
@@ -246,8 +232,7 @@ TEST_F(KeypadTest, ViewMenuHidesAndShowsTheKeypadAndTheChoiceIsSaved)
 
 // ---- The controller and its pictures on their own ----
 
-TEST(KeypadPictures, PaintedOnlyWhenShownAndKeptPerRatio)
-{
+TEST(KeypadPictures, PaintedOnlyWhenShownAndKeptPerRatio) {
     TQelPanelS keys;
     QLineEdit input;
     TKeypad keypad(keys, input);
@@ -263,8 +248,7 @@ TEST(KeypadPictures, PaintedOnlyWhenShownAndKeptPerRatio)
     EXPECT_EQ(keypad.Pictures().PaintedCount(), 18);
 }
 
-TEST(KeypadPictures, FiftyOnePicturesAtEveryRatio)
-{
+TEST(KeypadPictures, FiftyOnePicturesAtEveryRatio) {
     TKeypadPictures pictures;
     for (const qreal ratio : {1.0, 1.5, 2.0}) {
         std::set<std::size_t> distinct;
@@ -291,8 +275,7 @@ TEST(KeypadPictures, FiftyOnePicturesAtEveryRatio)
 // A bar of the minus sign ends sharply at every ratio: down its middle column
 // each pixel is face or sign, none a blend of the two, as a picture scaled up
 // from fewer pixels would have.
-TEST(KeypadPictures, EdgesLandOnWholeDevicePixels)
-{
+TEST(KeypadPictures, EdgesLandOnWholeDevicePixels) {
     TKeypadPictures pictures;
     for (const qreal ratio : {1.0, 1.5, 2.0}) {
         const QImage minus = pictures.Picture("KPSU", ratio).toImage();
@@ -309,8 +292,7 @@ TEST(KeypadPictures, EdgesLandOnWholeDevicePixels)
 }
 
 // The share of pixels in which two pictures differ clearly.
-double Difference(const QImage& a, const QImage& b)
-{
+double Difference(const QImage& a, const QImage& b) {
     int differing = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
@@ -323,8 +305,7 @@ double Difference(const QImage& a, const QImage& b)
 }
 
 // The relative luminance of an sRGB colour, from 0 (black) to 1 (white).
-double Luminance(QRgb pixel)
-{
+double Luminance(QRgb pixel) {
     const auto linear = [](int channel) {
         const double c = channel / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -334,8 +315,7 @@ double Luminance(QRgb pixel)
 
 // The contrast ratio of the brightest and the darkest pixel in the middle of
 // the picture, the sign against its face: 4.5 is the usual least for text.
-double Contrast(const QImage& image)
-{
+double Contrast(const QImage& image) {
     double low = 1;
     double high = 0;
     for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
@@ -346,8 +326,7 @@ double Contrast(const QImage& image)
     return (high + 0.05) / (low + 0.05);
 }
 
-TEST(KeypadPictures, UpOverAndPressedToldApartAndSignsStandOut)
-{
+TEST(KeypadPictures, UpOverAndPressedToldApartAndSignsStandOut) {
     TKeypadPictures pictures;
     for (const TKeypadKey& key : kKeypadKeys) {
         const QString tag = key.TagText;

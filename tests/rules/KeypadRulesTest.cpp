@@ -12,8 +12,7 @@
 namespace sw {
 namespace {
 
-const TKeypadKey& Key(const char* tagText)
-{
+const TKeypadKey& Key(const char* tagText) {
     const TKeypadKey* key = FindKeypadKey(tagText);
     EXPECT_NE(key, nullptr) << tagText;
     return *key;
@@ -21,8 +20,7 @@ const TKeypadKey& Key(const char* tagText)
 
 // ---- The keys ----
 
-TEST(KeypadKeys, SeventeenKeysTileThePanelWithoutOverlap)
-{
+TEST(KeypadKeys, SeventeenKeysTileThePanelWithoutOverlap) {
     std::vector<int> covered(kKeypadWidth * kKeypadHeight, 0);
     std::set<std::string> names;
     for (const TKeypadKey& key : kKeypadKeys) {
@@ -36,12 +34,10 @@ TEST(KeypadKeys, SeventeenKeysTileThePanelWithoutOverlap)
             }
     }
     EXPECT_EQ(names.size(), 17u);
-    for (int count : covered)
-        ASSERT_EQ(count, 1);
+    for (int count : covered) ASSERT_EQ(count, 1);
 }
 
-TEST(KeypadKeys, PlacesHintsAndPictures)
-{
+TEST(KeypadKeys, PlacesHintsAndPictures) {
     const struct {
         const char* tag;
         int left, top, width, height;
@@ -73,8 +69,7 @@ TEST(KeypadKeys, PlacesHintsAndPictures)
     EXPECT_EQ(FindKeypadKey("KP"), nullptr);
 }
 
-TEST(KeypadKeys, FiftyOnePictureNames)
-{
+TEST(KeypadKeys, FiftyOnePictureNames) {
     std::set<std::string> pictures;
     for (const TKeypadKey& key : kKeypadKeys)
         for (TKeyPicture picture : {TKeyPicture::Up, TKeyPicture::Over, TKeyPicture::Down})
@@ -109,8 +104,7 @@ struct TPressRow {
     bool Calculate = false;
 };
 
-TKeypadOutcome RunPresses(const TPressRow& row)
-{
+TKeypadOutcome RunPresses(const TPressRow& row) {
     TKeypadOutcome outcome{{row.Start.Text, row.Start.SelStart, row.Start.SelLength}, false};
     for (const TPress& press : row.Presses) {
         const bool calculated = outcome.Calculate;
@@ -120,8 +114,7 @@ TKeypadOutcome RunPresses(const TPressRow& row)
     return outcome;
 }
 
-TEST(KeypadPress, ClicksAndDoubleClicks)
-{
+TEST(KeypadPress, ClicksAndDoubleClicks) {
     const TPressRow rows[] = {
         // A click inserts at the caret, replacing a selection.
         {"digit at the end", {"12", 2, 0}, {{"KP7"}}, {"127", 3, 0}},
@@ -170,8 +163,7 @@ TEST(KeypadPress, ClicksAndDoubleClicks)
     }
 }
 
-TEST(KeypadPress, SecondPressAloneAsTheHandlersDefineIt)
-{
+TEST(KeypadPress, SecondPressAloneAsTheHandlersDefineIt) {
     // The second press on its own, as KPDblClick and KPInsertChar define it.
     EXPECT_EQ(KPDblClick('S', {"1-2", 2, 0}).Line, (TKeypadLine{"1(2", 2, 0}));
     EXPECT_EQ(KPDblClick('A', {"1+", 2, 0}).Line, (TKeypadLine{"(1)", 3, 0}));
@@ -181,22 +173,17 @@ TEST(KeypadPress, SecondPressAloneAsTheHandlersDefineIt)
     EXPECT_EQ(KeypadPress(Key("KPP"), kDouble, {"1.", 2, 0}).Line, (TKeypadLine{"1.", 2, 0}));
 }
 
-TEST(KPInsertChar, InsertsOrReplacesTheCharacterBeforeTheCaret)
-{
+TEST(KPInsertChar, InsertsOrReplacesTheCharacterBeforeTheCaret) {
     const struct {
         TKeypadLine line;
         const char* text;
         int back;
         TKeypadLine expected;
     } rows[] = {
-        {{"ab", 1, 0}, "X", 0, {"aXb", 1, 0}},
-        {{"ab", 1, 0}, "X", 1, {"Xb", 0, 0}},
-        {{"ab", 2, 0}, "X", 1, {"aX", 1, 0}},
-        {{"ab", 0, 0}, "X", 1, {"Xab", 0, 0}},
-        {{"abcd", 1, 2}, "X", 0, {"aXd", 1, 0}},
-        {{"abcd", 1, 2}, "X", 1, {"Xd", 0, 0}},
-        {{"", 0, 0}, "X", 0, {"X", 0, 0}},
-        {{"a\xC3\xA9", 3, 0}, "X", 1, {"aX", 1, 0}},
+        {{"ab", 1, 0}, "X", 0, {"aXb", 1, 0}},   {{"ab", 1, 0}, "X", 1, {"Xb", 0, 0}},
+        {{"ab", 2, 0}, "X", 1, {"aX", 1, 0}},    {{"ab", 0, 0}, "X", 1, {"Xab", 0, 0}},
+        {{"abcd", 1, 2}, "X", 0, {"aXd", 1, 0}}, {{"abcd", 1, 2}, "X", 1, {"Xd", 0, 0}},
+        {{"", 0, 0}, "X", 0, {"X", 0, 0}},       {{"a\xC3\xA9", 3, 0}, "X", 1, {"aX", 1, 0}},
     };
     for (const auto& row : rows)
         EXPECT_EQ(KPInsertChar(row.line, row.text, row.back), row.expected)
