@@ -1,8 +1,11 @@
 // The main window: controls and menus under their names, the layout rules,
 // and the window state kept in the settings file.
 #include "app/Main.h"
+#include "controls/AppColors.h"
+#include "controls/Edit.h"
 #include "controls/ErrorReport.h"
 #include "controls/IniFileStore.h"
+#include "controls/Memo.h"
 #include "controls/NoteBook.h"
 #include "controls/OVCCompState.h"
 #include "controls/Panels.h"
@@ -708,6 +711,25 @@ TEST_F(MainWindowTest, SavingRecordsTheProgramPath)
     Stop();
     QSettings registry("Ostrel", "Calculator");
     EXPECT_EQ(registry.value("Default").toString(), QCoreApplication::applicationFilePath());
+}
+
+// The window offers no application name, so no stored scheme can reach its
+// fields, even one stored under the program's own name.
+TEST_F(MainWindowTest, FieldsKeepTheirLayoutColoursWithoutAnApplicationName)
+{
+    {
+        QSettings scheme(QSettings::NativeFormat, QSettings::UserScope, "Sumwright", "System");
+        scheme.setValue("Colors/Focused", "clRed");
+    }
+    Start();
+    for (const char* name : {"edtInput", "memRes", "memEnt"}) {
+        const auto* colors = Control(name)->findChild<TQelComponentColors*>();
+        ASSERT_NE(colors, nullptr) << name;
+        EXPECT_TRUE(colors->AutoLoadColors()) << name;
+        EXPECT_EQ(colors->AppName(), "") << name;
+    }
+    EXPECT_EQ(Find<TQelEdit>("edtInput")->ColorFocused()->Background(), clAqua);
+    EXPECT_EQ(Find<TQelMemo>("memRes")->ColorFocused()->Background(), clAqua);
 }
 
 TEST_F(MainWindowTest, TrayCloseClosesAndSaves)
