@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -87,10 +88,10 @@ struct TCanvas {
 };
 
 void DrawDigit(const TCanvas& canvas, char digit) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPixelSize(canvas.Pixels(14));
+    // The application's own face, which the window has loaded already: a bold
+    // face of its own would cost the program half a megabyte.
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(canvas.Pixels(15));
     const QString text(QChar::fromLatin1(digit));
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
     // The digit's ink centred, its baseline on a whole pixel.
