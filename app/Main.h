@@ -46,6 +46,7 @@ class QTimer;
 
 namespace sw {
 
+class TCategoriesPanel;
 class TFontDialog;
 class TKeypad;
 class TQelEdit;
@@ -167,6 +168,7 @@ private:
     void AddSeparator(QMenu* menu, const char* name);
     void ConnectMenus();
     void CreateStateStorage();
+    void CreateCategories();
 
     void FormCreate();
     void FormShow();
@@ -216,6 +218,7 @@ private:
     UrlOpener FOpenUrl;
     TInputKeyChords* FInputKeyChords = nullptr;
     VariableLookup FCustomVariable;
+    TCategoriesPanel* FCategories = nullptr;
     TKeypad* FKeypad = nullptr;
 
     // Controls, named as the settings file and the menus know them.
