@@ -64,18 +64,15 @@ e2e_spawn() {
   e2e_pids+=($!)
 }
 
+# Xvfb picks a free display itself (-displayfd) and names it once it listens:
+# end-to-end tests that run in parallel never share a display.
 e2e_start_xvfb() {
-  local n display=
-  for ((n = 90; n < 400; n++)); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      display=":$n"
-      break
-    fi
-  done
-  [ -n "$display" ] || e2e_fail "no free X display number"
-  e2e_spawn "$E2E_WORK/xvfb.log" Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp
-  export DISPLAY=$display
-  e2e_wait_for 100 xwininfo -root >/dev/null 2>&1 || e2e_fail "Xvfb did not start on $display: $(cat "$E2E_WORK/xvfb.log")"
+  local number_file="$E2E_WORK/display-number"
+  : >"$number_file"
+  e2e_spawn "$E2E_WORK/xvfb.log" Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$number_file"
+  e2e_wait_for 100 test -s "$number_file" || e2e_fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
+  export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
+  e2e_wait_for 100 xwininfo -root >/dev/null 2>&1 || e2e_fail "Xvfb does not answer on $DISPLAY: $(cat "$E2E_WORK/xvfb.log")"
 }
 
 # A window manager, for stay-on-top, focus, minimising and restoring.
