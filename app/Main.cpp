@@ -1,8 +1,8 @@
 #include "app/Main.h"
 
 #include "app/About.h"
-#include "app/ClipboardBank.h"
 #include "app/Addresses.h"
+#include "app/ClipboardBank.h"
 #include "app/HelpPlace.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
