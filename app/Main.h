@@ -45,6 +45,7 @@ class QTimer;
 
 namespace sw {
 
+class TCategoriesPanel;
 class TClipboardBank;
 class TFontDialog;
 class TQelEdit;
@@ -164,6 +165,7 @@ private:
     void AddSeparator(QMenu* menu, const char* name);
     void ConnectMenus();
     void CreateStateStorage();
+    void CreateCategories();
 
     void FormCreate();
     void FormShow();
@@ -212,6 +214,7 @@ private:
     UrlOpener FOpenUrl;
     TClipboardBank* FClipboardBank = nullptr;
     VariableLookup FCustomVariable;
+    TCategoriesPanel* FCategories = nullptr;
 
     // Controls, named as the settings file and the menus know them.
     TQelPanelS* pnlMain = nullptr;

@@ -64,15 +64,15 @@ e2e_spawn() {
   e2e_pids+=($!)
 }
 
-# Xvfb picks a free display itself (-displayfd) and names it once it listens:
-# end-to-end tests that run in parallel never share a display.
 e2e_start_xvfb() {
-  local number_file="$E2E_WORK/display-number"
-  : >"$number_file"
-  e2e_spawn "$E2E_WORK/xvfb.log" Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$number_file"
-  e2e_wait_for 100 test -s "$number_file" || e2e_fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
-  export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
-  e2e_wait_for 100 xwininfo -root >/dev/null 2>&1 || e2e_fail "Xvfb does not answer on $DISPLAY: $(cat "$E2E_WORK/xvfb.log")"
+  # Xvfb takes a free display number itself and writes it to fd 3: tests that
+  # run side by side (ctest -j) never pick the same number.
+  : >"$E2E_WORK/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+  e2e_pids+=($!)
+  e2e_wait_for 100 grep -q '[0-9]' "$E2E_WORK/display" || e2e_fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
+  export DISPLAY=":$(head -n 1 "$E2E_WORK/display")"
+  e2e_wait_for 100 xwininfo -root >/dev/null 2>&1 || e2e_fail "Xvfb did not start on $DISPLAY: $(cat "$E2E_WORK/xvfb.log")"
 }
 
 # A window manager, for stay-on-top, focus, minimising and restoring.
