@@ -40,19 +40,20 @@
 
 class QAction;
 class QActionGroup;
-class QListWidget;
 class QMenu;
 class QTimer;
 
 namespace sw {
 
 class TCategoriesPanel;
+class TClipboardBank;
 class TFontDialog;
 class TKeypad;
 class TQelEdit;
 class TQelImage;
 class TQelIniFileStore;
 class TQelLabel;
+class TQelListBox;
 class TQelMemo;
 class TQelNoteBook;
 class TQelOvcCompState;
@@ -119,8 +120,6 @@ public:
     // Opens the support mail link of the unrecognised-error report; the
     // desktop's handler by default, a recorder in tests.
     void SetUrlOpener(UrlOpener opener) { FOpenUrl = std::move(opener); }
-    // The custom clipboard's key chords, which see the input line's keys first.
-    void SetInputKeyChords(TInputKeyChords* chords) { FInputKeyChords = chords; }
     // The custom variables, the first names the operand hook tries.
     void SetCustomVariableLookup(VariableLookup lookup) { FCustomVariable = std::move(lookup); }
 
@@ -180,7 +179,7 @@ private:
     void GiveContextMenus();
     void LayoutMainPane();
     void RunStandardEditAction(const char* slot);
-    void SetCustomClipboardItems(QWidget* control);
+    void CreateClipboardBank();
     void ResetMenuItems();
     bool ApplicationMinimized() const;
     TPanelState PanelState() const;
@@ -191,7 +190,6 @@ private:
     void ShowUnrecognizedError(const QString& expression, const QString& message);
     void SelectLastLine(TQelMemo& pane, const QString& lastLine);
     std::vector<std::string> EntryLines() const;
-    std::vector<std::string> ClipboardEntries() const;
 
     TSettingsPlace FPlace;
     TOptions FOptions;
@@ -216,7 +214,7 @@ private:
     };
     std::array<TFormatItems, 4> FFormatItems;
     UrlOpener FOpenUrl;
-    TInputKeyChords* FInputKeyChords = nullptr;
+    TClipboardBank* FClipboardBank = nullptr;
     VariableLookup FCustomVariable;
     TCategoriesPanel* FCategories = nullptr;
     TKeypad* FKeypad = nullptr;
@@ -234,7 +232,7 @@ private:
     TSplitter* spl = nullptr;
     TQelPanelS* pnlKeypad = nullptr;
     TQelPanelS* pnlKeys = nullptr;
-    QListWidget* lbxClipBrd = nullptr;
+    TQelListBox* lbxClipBrd = nullptr;
     TQelPanelS* pnlCategories = nullptr;
     TQelNoteBook* nbk = nullptr;
     TFontDialog* dlgFont = nullptr;
