@@ -45,10 +45,11 @@ class QTimer;
 
 namespace sw {
 
+class TCategoriesPanel;
 class TClipboardBank;
 class TCustomVariables;
-class TCategoriesPanel;
 class TFontDialog;
+class TKeypad;
 class TQelEdit;
 class TQelImage;
 class TQelIniFileStore;
@@ -159,6 +160,7 @@ private:
     void CreateMainPane();
     void CreateRightPanel();
     void CreateCategoriesPanel();
+    void CreateKeypad();
     void CreateMenus();
     void CreateTrayMenu();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
@@ -218,6 +220,7 @@ private:
     VariableLookup FCustomVariable;
     TCustomVariables* FVariables = nullptr;
     TCategoriesPanel* FCategories = nullptr;
+    TKeypad* FKeypad = nullptr;
 
     // Controls, named as the settings file and the menus know them.
     TQelPanelS* pnlMain = nullptr;
