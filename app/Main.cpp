@@ -2,6 +2,8 @@
 
 #include "app/About.h"
 #include "app/Addresses.h"
+#include "app/Hotkey.h"
+#include "app/Tray.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
 #include "app/UnrecognizedError.h"
@@ -18,7 +20,9 @@
 #include "controls/NoteBook.h"
 #include "controls/OVCCompState.h"
 #include "controls/Panels.h"
+#include "controls/TrayIcon.h"
 #include "engine/Sumwright.h"
+#include "platform/ClipboardText.h"
 #include "platform/FontDialog.h"
 #include "platform/Splitter.h"
 #include "platform/StayOnTop.h"
@@ -117,6 +121,7 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     CreateTrayMenu();
     ConnectMenus();
     ConnectEvaluation();
+    CreateHotkeyAndTray();
     CreateStateStorage();
     move(kInitialLeft, kInitialTop);
     resize(kInitialWidth, kInitialHeight);
@@ -504,7 +509,7 @@ void TfrmMain::GiveContextMenus()
 
 void TfrmMain::UpdateHotkey()
 {
-    setWindowTitle(MainCaption(pmoShortcut->property("Tag").toInt()));
+    FHotkey->UpdateHotkey();
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -534,12 +539,12 @@ void TfrmMain::tmrMinimizeTimer()
 {
     tmrMinimize->stop();
     FStartMinimized = false;
-    showMinimized();
+    FTray->Minimize();
 }
 
 bool TfrmMain::ApplicationMinimized() const
 {
-    return windowState().testFlag(Qt::WindowMinimized);
+    return FTray->IsMinimized();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)
@@ -559,6 +564,7 @@ void TfrmMain::compStateSaveState()
 
 void TfrmMain::FormDestroy()
 {
+    FHotkey->Unregister();
     FEngine.reset();
     try {
         WriteOptions(*ifsMain, FOptions, ApplicationMinimized());
@@ -966,30 +972,65 @@ std::vector<std::string> TfrmMain::ClipboardEntries() const
 
 QString TfrmMain::GetClipboardText() const
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    return data && data->hasText() ? data->text() : QString();
+    return FromText(ReadClipboardText(kClipboardReadLimit, kMaxClipboardExpression).value_or(""));
 }
 
 TfrmMain::TClipboardOutcome TfrmMain::EvaluateClipboard()
 {
-    TClipboardOutcome outcome = TClipboardOutcome::Failed;
+    return EvaluateClipboardFrom(ToText(GetClipboardText()));
+}
+
+TfrmMain::TClipboardOutcome TfrmMain::EvaluateClipboardFrom(const std::string& text)
+{
     try {
-        const QString result = FromText(EvaluateFormatted(ToText(GetClipboardText())));
-        if (GetClipboardText() != result) {
-            QGuiApplication::clipboard()->setText(result, QClipboard::Clipboard);
+        const TClipboardEvaluation evaluation =
+            EvaluateClipboardText(text, [this](const std::string& expression) { return EvaluateFormatted(expression); });
+        if (evaluation.Outcome == TClipboardOutcome::Replaced)
+            QGuiApplication::clipboard()->setText(FromText(evaluation.Result), QClipboard::Clipboard);
+        // The exclamation for a failure: on this platform the same beep as the default one.
+        if (evaluation.Outcome != TClipboardOutcome::Unchanged)
             DefaultBeep();
-            outcome = TClipboardOutcome::Replaced;
-        } else {
-            outcome = TClipboardOutcome::Unchanged;
-        }
+        return evaluation.Outcome;
     } catch (const std::exception& error) {
-        // The exclamation: on this platform the same beep as the default one.
-        if (IsEngineError(error))
-            DefaultBeep();
-        else
-            ReportApplicationError(QString::fromUtf8(error.what()));
+        ReportApplicationError(QString::fromUtf8(error.what()));
+        return TClipboardOutcome::Failed;
     }
-    return outcome;
+}
+
+// ---- Hotkey and tray ----
+
+void TfrmMain::CreateHotkeyAndTray()
+{
+    tyiMain = new TQelTrayIcon(this, this);
+    tyiMain->setObjectName("tyiMain");
+    tyiMain->setIcon(windowIcon());
+    FTray = new TTray(tyiMain, pumTray, mniRestore, this);
+    FHotkey = new THotkey(pmoShortcut, this, this);
+    connect(FHotkey, &THotkey::HotkeyChanged, this, [this](int code) {
+        setWindowTitle(MainCaption(code));
+        FTray->SetHint(windowTitle());
+    });
+    connect(FHotkey, &THotkey::Pressed, this, &TfrmMain::WMHotKey);
+    connect(FTray, &TTray::Minimizing, this, &TfrmMain::Minimizing);
+    connect(FTray, &TTray::Restored, this, &TfrmMain::Restored);
+}
+
+void TfrmMain::WMHotKey()
+{
+    const bool dialogOpen = FHotkey->DialogOpen();
+    const std::optional<std::string> text =
+        dialogOpen ? std::nullopt : ReadClipboardText(kClipboardReadLimit, kMaxClipboardExpression);
+    switch (HotkeyPressStep(dialogOpen, text && !text->empty())) {
+    case THotkeyStep::Ignore:
+        return;
+    case THotkeyStep::Restore:
+        FTray->Restore();
+        return;
+    case THotkeyStep::EvaluateClipboard:
+        if (RestoresAfterEvaluation(EvaluateClipboardFrom(*text)))
+            FTray->Restore();
+        return;
+    }
 }
 
 // ---- Result formats ----

@@ -18,6 +18,7 @@
 // walk, continue-with-result, the names) are in InputWorkflow.h; the result
 // formats are in engine/ResultFormat.h.
 
+#include "app/HotkeyRules.h"
 #include "app/InputWorkflow.h"
 #include "app/Layout.h"
 #include "app/Options.h"
@@ -30,6 +31,7 @@
 #include <QWidget>
 
 #include <array>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -47,6 +49,7 @@ class QTimer;
 namespace sw {
 
 class TFontDialog;
+class THotkey;
 class TQelEdit;
 class TQelImage;
 class TQelIniFileStore;
@@ -56,7 +59,9 @@ class TQelNoteBook;
 class TQelOvcCompState;
 class TQelPanelS;
 class TQelSumwright;
+class TQelTrayIcon;
 class TSplitter;
+class TTray;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -71,8 +76,10 @@ public:
     static constexpr int kInitialHeight = 389;
     static constexpr int kMinimizeDelayMs = 250;
     static constexpr int kStartFontPointSize = 8;
+    // The longest a clipboard owner may take to answer before the hotkey gives up.
+    static constexpr std::chrono::milliseconds kClipboardReadLimit{1000};
 
-    enum class TClipboardOutcome { Unchanged, Replaced, Failed };
+    using TClipboardOutcome = sw::TClipboardOutcome;
     using UrlOpener = std::function<bool(const QUrl&)>;
     using VariableLookup = std::function<std::optional<std::string>(std::string_view name)>;
 
@@ -145,8 +152,16 @@ public:
     void pmoAboutClick();
     void mniCloseClick();
     void tmrMinimizeTimer();
+    // A press of the global hotkey.
+    void WMHotKey();
     // The panels' places for the current client size.
     void LayoutPanels();
+
+signals:
+    // The window goes to the tray, or comes back from it: the other windows
+    // of the program follow (closing keeps their open marks).
+    void Minimizing();
+    void Restored();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -181,6 +196,8 @@ private:
     bool ApplicationMinimized() const;
     TPanelState PanelState() const;
     void ConnectEvaluation();
+    void CreateHotkeyAndTray();
+    TClipboardOutcome EvaluateClipboardFrom(const std::string& text);
     void ConvertShownResult(QAction* sender);
     // Checks the row of `format` in both menus and no other.
     void CheckResultFormat(TResultFormat format);
@@ -215,6 +232,8 @@ private:
     UrlOpener FOpenUrl;
     TInputKeyChords* FInputKeyChords = nullptr;
     VariableLookup FCustomVariable;
+    THotkey* FHotkey = nullptr;
+    TTray* FTray = nullptr;
 
     // Controls, named as the settings file and the menus know them.
     TQelPanelS* pnlMain = nullptr;
@@ -234,6 +253,7 @@ private:
     TQelNoteBook* nbk = nullptr;
     TFontDialog* dlgFont = nullptr;
     QTimer* tmrMinimize = nullptr;
+    TQelTrayIcon* tyiMain = nullptr;
     TQelIniFileStore* ifsMain = nullptr;
     TQelOvcCompState* compState = nullptr;
 
