@@ -65,6 +65,14 @@ TClipboardEvaluation EvaluateClipboardText(const std::string& text, const TEvalu
 
 THotkeyDialogKey HotkeyDialogKeyDown(int key, ShiftState shift, bool newShown)
 {
+    // A modifier key counts as held while it is pressed, whether or not the
+    // platform's event says so already.
+    if (key == kVkShift)
+        shift |= ssShift;
+    else if (key == kVkControl)
+        shift |= ssCtrl;
+    else if (key == kVkMenu)
+        shift |= ssAlt;
     const bool plain = (shift & (ssShift | ssCtrl | ssAlt)) == 0;
     if (plain && key == kVkReturn)
         return {newShown ? THotkeyDialogAction::Accept : THotkeyDialogAction::Cancel, 0, false};

@@ -133,6 +133,9 @@ TEST(HotkeyDialog, EveryKeyRule)
         {kVkControl, ssCtrl, false, A::Record, 0x4011, false},
         {kVkShift, ssShift, false, A::Record, 0x2010, false},
         {kVkMenu, ssAlt, false, A::Record, 0x8012, false},
+        {kVkControl, kNone, false, A::Record, 0x4011, false},
+        {kVkShift, ssCtrl, false, A::Record, 0x6010, false},
+        {kVkMenu, kNone, true, A::Record, 0x8012, false},
         // The space bar alone and the Windows and menu keys disable.
         {kVkSpace, kNone, false, A::Record, kVkSpace, true},
         {kVkSpace, ssCtrl, false, A::Record, 0x4020, false},
