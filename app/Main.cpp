@@ -550,6 +550,10 @@ bool TfrmMain::ApplicationMinimized() const
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    // Only a visible window's close ends the program by itself; closed from
+    // the tray ("Close", the session's end) the window is hidden.
+    if (isHidden())
+        QCoreApplication::quit();
 }
 
 void TfrmMain::compStateSaveState()
