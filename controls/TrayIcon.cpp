@@ -38,7 +38,9 @@ bool TQelTrayIcon::eventFilter(QObject* watched, QEvent* event)
         const bool minimized = FMainWindow->windowState() & Qt::WindowMinimized;
         if (minimized && !wasMinimized)
             MinimizeHook();
-        else if (wasMinimized && !minimized)
+        // A hidden window comes back only through Restore: the window
+        // system may report the hidden window as no longer minimised.
+        else if (wasMinimized && !minimized && (FMainWindow->isVisible() || !FRestoreDone))
             RestoreHook();
     }
     return QSystemTrayIcon::eventFilter(watched, event);

@@ -140,6 +140,9 @@ private:
         if (!reply)
             return std::nullopt;
         if (reply->type != FIncr) {
+            // Read in part, a long value stays: it goes now.
+            if (reply->bytes_after > 0)
+                xcb_delete_property(FConnection, FWindow, FProperty);
             std::string text(static_cast<const char*>(xcb_get_property_value(reply.get())),
                              std::size_t(xcb_get_property_value_length(reply.get())));
             if (text.size() > maxBytes)
@@ -148,23 +151,48 @@ private:
         }
         // A large text comes in pieces, each announced by a new value of the
         // property; deleting it asks for the next, and an empty piece ends.
+        // Past maxBytes the pieces are only counted off, not read, so the
+        // owner finishes its transfer and goes on answering others.
         std::string text;
         for (;;) {
             if (!WaitFor(XCB_PROPERTY_NOTIFY, deadline))
                 return std::nullopt;
+            if (text.size() > maxBytes) {
+                if (PropertyLength() == 0)
+                    return text;
+                xcb_delete_property(FConnection, FWindow, FProperty);
+                xcb_flush(FConnection);
+                continue;
+            }
             TReply<xcb_get_property_reply_t> piece = TakeProperty(maxBytes);
             if (!piece)
                 return std::nullopt;
             const int length = xcb_get_property_value_length(piece.get());
             if (length == 0)
                 return text;
-            text.append(static_cast<const char*>(xcb_get_property_value(piece.get())), std::size_t(length));
-            if (text.size() > maxBytes) {
-                // Enough to know it is too long; the owner's transfer times out on its side.
-                text.resize(maxBytes + 1);
-                return text;
+            // A piece longer than was read stays until it is deleted; deleted
+            // again after the owner has put the next one, that one would be lost.
+            if (piece->bytes_after > 0) {
+                xcb_delete_property(FConnection, FWindow, FProperty);
+                xcb_flush(FConnection);
             }
+            text.append(static_cast<const char*>(xcb_get_property_value(piece.get())), std::size_t(length));
+            if (text.size() > maxBytes)
+                text.resize(maxBytes + 1);
         }
+    }
+
+    // The length of the property's value, read without taking it.
+    std::size_t PropertyLength()
+    {
+        TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            FConnection, xcb_get_property(FConnection, 0, FWindow, FProperty, XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
+            nullptr));
+        if (!reply)
+            return 0;
+        if (reply->bytes_after == 0)
+            xcb_delete_property(FConnection, FWindow, FProperty);
+        return reply->bytes_after;
     }
 
     xcb_connection_t* FConnection = nullptr;

@@ -12,27 +12,11 @@ source "$(dirname "$0")/lib.sh"
 e2e_require Xvfb xwininfo xprop xdotool xclip openbox trayer
 e2e_start_xvfb
 e2e_start_window_manager
-e2e_spawn "$E2E_WORK/trayer.log" trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 --transparent false
-e2e_wait_for 100 e2e_has_tray || e2e_fail "trayer did not take the notification area"
+source "$(dirname "$0")/hotkey-steps.bash"
+hotkey_start_tray
+hotkey_start_program
 
-settings="$E2E_WORK/Sumwright.INI"
-printf '[MainFormControls]\npmoShortcut.Tag=49221\n' >"$settings"
-e2e_install_program "$program" "$settings"
-e2e_start_program
-e2e_wait_window >/dev/null
-# The caption names the hotkey (the splash, gone by now, had the bare name).
-window=
-find_window() { window=$(xdotool search --name '^Sumwright 2\.3b  \(Ctrl\+Alt\+E\)$' | head -n 1); [ -n "$window" ]; }
-e2e_wait_for 100 find_window || e2e_fail "no window captioned \"Sumwright 2.3b  (Ctrl+Alt+E)\""
-
-copy() { printf '%s' "$1" | xclip -selection clipboard; }
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
-clipboard_is() { [ "$(clipboard)" = "$1" ]; }
-press() { xdotool key --clearmodifiers ctrl+alt+e; }
-shown() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-hidden() { ! shown; }
-# What reaches the program after a press has been handled: the main window
-# answers a second query only once the event loop runs again.
+# A press that changes nothing leaves nothing to wait for: it gets this long.
 settle() { sleep 0.3; }
 
 copy '2+3'
@@ -42,7 +26,7 @@ echo "2+3 and the hotkey: the clipboard holds 5"
 
 xdotool windowminimize "$window"
 e2e_wait_for 50 hidden || e2e_fail "minimising left the window on the screen"
-icon=$(e2e_tray_icon)
+icon=$(hotkey_tray_icon)
 [ -n "$icon" ] || e2e_fail "no icon in the notification area"
 echo "minimised: the window is hidden, the icon $icon is in the tray"
 
@@ -66,7 +50,7 @@ echo "with Num Lock on the hotkey still works"
 
 xdotool windowminimize "$window"
 e2e_wait_for 50 hidden || e2e_fail "minimising again left the window on the screen"
-icon=$(e2e_tray_icon)
+icon=$(hotkey_tray_icon)
 xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1
 e2e_wait_for 50 shown || e2e_fail "a double-click on the tray icon did not restore the window"
 echo "a double-click on the tray icon restores the window"

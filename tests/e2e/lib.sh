@@ -135,17 +135,3 @@ e2e_ini_value() {
   awk -v section="[$1]" -v key="$2" '/^\[/ { inside = (tolower($0) == tolower(section)); next }
     inside && index($0, "=") { k = substr($0, 1, index($0, "=") - 1); if (tolower(k) == tolower(key)) { print substr($0, index($0, "=") + 1); exit } }' "$E2E_INI"
 }
-
-# The notification area: a program owns the tray selection of screen 0.
-e2e_has_tray() {
-  xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && xdotool search --class trayer >/dev/null 2>&1
-}
-# The program's icon window in the notification area (Qt names it after
-# the program's class), or nothing.
-e2e_tray_icon() {
-  local id
-  for id in $(xdotool search --class sumwright 2>/dev/null); do
-    [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" -le 64 ] 2>/dev/null && { echo "$id"; return 0; }
-  done
-  return 1
-}
