@@ -55,6 +55,12 @@ xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1
 e2e_wait_for 50 shown || e2e_fail "a double-click on the tray icon did not restore the window"
 echo "a double-click on the tray icon restores the window"
 
+# What a desktop's own shortcut settings run where the key cannot be grabbed.
+copy '7*6'
+timeout 30 "$E2E_PROGRAM_DIR/sumwright" --evaluate-clipboard || e2e_fail "--evaluate-clipboard ended with status $?"
+e2e_wait_for 50 clipboard_is 42 || e2e_fail "after --evaluate-clipboard on 7*6 the clipboard holds '$(clipboard)'"
+echo "sumwright --evaluate-clipboard: the running instance put 42 on the clipboard"
+
 xdotool windowminimize "$window"
 e2e_wait_for 50 hidden || e2e_fail "minimising before the close left the window on the screen"
 e2e_stop_program
@@ -62,4 +68,6 @@ e2e_stop_program
   e2e_fail "closed while in the tray, StartMinimized is '$(e2e_ini_value Options StartMinimized)'"
 [ "$(e2e_ini_value MainFormControls pmoShortcut.Tag)" = 49221 ] || e2e_fail "pmoShortcut.Tag not kept"
 echo "closed from the tray: StartMinimized=1, pmoShortcut.Tag=49221"
+timeout 30 "$E2E_PROGRAM_DIR/sumwright" --evaluate-clipboard 2>/dev/null && e2e_fail "--evaluate-clipboard with no instance running ended with status 0"
+echo "--evaluate-clipboard with no instance running: status 1"
 echo "PASSED"
