@@ -1,15 +1,17 @@
 #include "app/About.h"
 
-#include "app/Addresses.h"
+#include "app/HelpPlace.h"
 #include "app/Pictures.h"
 #include "controls/HyperLink.h"
 #include "controls/Label.h"
 #include "platform/ShapedWindow.h"
+#include "util/Exception.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QUrl>
 
 namespace sw {
 namespace {
@@ -58,10 +60,18 @@ TfrmAbout::TfrmAbout(const QString& name, const QString& version, const QPixmap&
     lnkHelp_ = new TQelHyperLink(this);
     lnkHelp_->setObjectName("lnkHelp");
     TQelHyperLinkProperties link = lnkHelp_->HyperLink();
-    link.URL = kHelpPageAddress;
+    link.UseHTTP = false;
     link.Color = QColorToColor(QColor(255, 255, 160));
+    try {
+        link.URL = QUrl::fromLocalFile(QString::fromStdString(HelpPagePath())).toString();
+        lnkHelp_->SetCaption("Sumwright manual (F1)");
+    } catch (const Exception& error) {
+        // Shown, not raised: the About box is still worth opening.
+        link.Active = false;
+        lnkHelp_->SetCaption("The manual is not installed");
+        lnkHelp_->setToolTip(QString::fromStdString(error.Message()));
+    }
     lnkHelp_->SetHyperLink(link);
-    lnkHelp_->SetCaption(kHelpPageAddress);
     QPalette palette = lnkHelp_->palette();
     palette.setColor(QPalette::WindowText, QColor(160, 200, 255));
     lnkHelp_->setPalette(palette);

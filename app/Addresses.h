@@ -1,10 +1,10 @@
 #pragma once
-// The addresses the program opens: the help page ("&Help...", the About box)
-// and the support mailbox that the unrecognised-error report offers.
+// The support mailbox that the unrecognised-error report offers. It is a
+// build setting: cmake -DSUMWRIGHT_SUPPORT_MAIL=... (the help page is the
+// manual that ships with the program, see HelpPlace.h).
 
 namespace sw {
 
-inline constexpr const char* kHelpPageAddress = "https://sumwright.example/help/";
-inline constexpr const char* kSupportMailAddress = "support@sumwright.example";
+inline constexpr const char* kSupportMailAddress = SUMWRIGHT_SUPPORT_MAIL;
 
 }  // namespace sw

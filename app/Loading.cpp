@@ -1,5 +1,6 @@
 #include "app/Loading.h"
 
+#include "app/ApplicationTitle.h"
 #include "app/Pictures.h"
 #include "controls/Label.h"
 #include "platform/ShapedWindow.h"
@@ -62,6 +63,7 @@ void TfrmLoading::SetPicture(const QPixmap& picture, bool transparent)
         return;
     }
     QPixmap opaque(picture.size());
+    opaque.setDevicePixelRatio(picture.devicePixelRatio());  // stays as sharp as the picture
     opaque.fill(QColor(8, 24, 64));
     QPainter painter(&opaque);
     painter.drawPixmap(0, 0, picture);
@@ -103,6 +105,7 @@ void ShowLoading(const QString& name, const QString& version, const QPixmap& pic
         Splash() = new TfrmLoading;
     Splash()->SetPicture(picture, transparent);
     Splash()->SetTitle(name + " " + version);
+    Splash()->setWindowTitle(ApplicationTitle());
     Splash()->CentreOn(screen);
     Splash()->show();
     QApplication::processEvents();

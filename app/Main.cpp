@@ -2,6 +2,7 @@
 
 #include "app/About.h"
 #include "app/Addresses.h"
+#include "app/HelpPlace.h"
 #include "app/Hotkey.h"
 #include "app/Tray.h"
 #include "app/Loading.h"
@@ -39,8 +40,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -424,7 +423,7 @@ void TfrmMain::ConnectMenus()
         connect(item, &QAction::triggered, this, [this, item] { pmoShowClick(item); });
     for (QAction* item : {pmoKeypad, pmoBank, pmoCats})
         connect(item, &QAction::triggered, this, [this, item] { pmoPanelToggle(item); });
-    connect(pmoTop, &QAction::triggered, this, [this] { pmoTopClick(pmoTop); });
+    connect(pmoTop, &QAction::triggered, this, &TfrmMain::pmoTopClick);
     connect(pmoShrunk, &QAction::triggered, this, &TfrmMain::pmoShrunkClick);
     connect(pmoHelp, &QAction::triggered, this, &TfrmMain::pmoHelpClick);
     connect(pmoAbout, &QAction::triggered, this, &TfrmMain::pmoAboutClick);
@@ -472,7 +471,7 @@ void TfrmMain::compStateRestoreState()
     // menu's row counts.
     CheckResultFormat(FormatOfItem(pmoDecimal->actionGroup()->checkedAction()));
     edtInput->selectAll();
-    pmoTopClick(nullptr);
+    pmoTopClick();
     UpdateHotkey();
     GiveContextMenus();
 }
@@ -652,7 +651,7 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
     if (event->oldSize().isValid()) {
         int newWidth = event->size().width();
         int newHeight = event->size().height();
-        if (!FormCanResize(newWidth, newHeight)) {
+        if (!FormCanResize(newWidth)) {
             // A window manager that ignores the fixed size of Shrunk mode.
             FOwnResize = {true, true};
             resize(event->oldSize());
@@ -667,9 +666,8 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
     LayoutPanels();
 }
 
-bool TfrmMain::FormCanResize(int& newWidth, int& newHeight)
+bool TfrmMain::FormCanResize(int& newWidth)
 {
-    Q_UNUSED(newHeight);
     const TPanelState state = PanelState();
     // Qt's sizes of a window leave its frame out, so the frame adds nothing.
     constexpr int kFrameWidth = 0;
@@ -766,9 +764,8 @@ void TfrmMain::pmoPanelToggle(QAction* sender)
         edtInput->setFocus();
 }
 
-void TfrmMain::pmoTopClick(QAction* sender)
+void TfrmMain::pmoTopClick()
 {
-    Q_UNUSED(sender);
     SetStayOnTop(*this, pmoTop->isChecked());
 }
 
@@ -785,8 +782,13 @@ void TfrmMain::pmoFontClick()
 
 void TfrmMain::pmoHelpClick()
 {
-    if (!QDesktopServices::openUrl(QUrl(kHelpPageAddress)))
-        ReportApplicationError(QString("Cannot open the help page ") + kHelpPageAddress);
+    try {
+        const QString page = QString::fromStdString(HelpPagePath());
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+            ReportApplicationError("Cannot open the help page " + page);
+    } catch (const Exception& error) {
+        ReportApplicationError(QString::fromStdString(error.Message()));
+    }
 }
 
 void TfrmMain::pmoAboutClick()
@@ -1057,11 +1059,6 @@ void TfrmMain::CheckResultFormat(TResultFormat format)
 }
 
 void TfrmMain::pmoResultClick(QAction* sender)
-{
-    ConvertShownResult(sender);
-}
-
-void TfrmMain::ConvertShownResult(QAction* sender)
 {
     const TResultFormat previous = FResultFormat;
     // Qt has already moved the check mark; while an error shows it goes back.

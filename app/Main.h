@@ -140,12 +140,13 @@ public:
     void UpdateConstraints();
     void ApplyFont();
     void pumMainPopup(QWidget* control);
-    bool FormCanResize(int& newWidth, int& newHeight);
+    // Only the width is ever corrected; the height follows the panels.
+    bool FormCanResize(int& newWidth);
     int splCanResize(int newWidth);
     // Menu handlers run after Qt has inverted a checkable sender's check mark.
     void pmoShowClick(QObject* sender);
     void pmoPanelToggle(QAction* sender);
-    void pmoTopClick(QAction* sender);
+    void pmoTopClick();
     void pmoShrunkClick();
     void pmoFontClick();
     void pmoHelpClick();
@@ -198,7 +199,6 @@ private:
     void ConnectEvaluation();
     void CreateHotkeyAndTray();
     TClipboardOutcome EvaluateClipboardFrom(const std::string& text);
-    void ConvertShownResult(QAction* sender);
     // Checks the row of `format` in both menus and no other.
     void CheckResultFormat(TResultFormat format);
     TResultFormat FormatOfItem(const QAction* item) const;

@@ -2,16 +2,31 @@
 
 #include "platform/ShapedWindow.h"
 
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace sw {
+namespace {
+
+// A picture of `size` device-independent pixels holding as many device pixels
+// as the screen shows per pixel (QT_SCALE_FACTOR, a HiDPI monitor), so that
+// painting in the same coordinates stays sharp instead of being enlarged.
+QPixmap DeviceCanvas(QSize size, const QColor& fill)
+{
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap picture((QSizeF(size) * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(fill);
+    return picture;
+}
+
+}  // namespace
 
 QPixmap CalculatorPicture(QSize size)
 {
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
+    QPixmap picture = DeviceCanvas(size, Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF body(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
@@ -67,8 +82,7 @@ QPixmap ShapedPlate(QSize size, int radius)
 
 QPixmap ClosePicture(int side)
 {
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
+    QPixmap picture = DeviceCanvas(QSize(side, side), Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::white, 1.5));
@@ -82,16 +96,16 @@ QPixmap ClosePicture(int side)
 
 QPixmap MoreArrowPicture(QSize size)
 {
-    QPixmap picture(size.expandedTo(QSize(1, 1)));
-    picture.fill(Qt::black);
+    const QSize area = size.expandedTo(QSize(1, 1));
+    QPixmap picture = DeviceCanvas(area, Qt::black);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 255, 0));
     // As wide as the picture, half as high again, centred on its middle line.
-    const qreal width = picture.width() - 1.0;
-    const qreal half = qMin(width * 0.75, (picture.height() - 1.0) / 2);
-    const qreal middle = picture.height() / 2.0;
+    const qreal width = area.width() - 1.0;
+    const qreal half = qMin(width * 0.75, (area.height() - 1.0) / 2);
+    const qreal middle = area.height() / 2.0;
     const QPointF arrow[] = {{0.5, middle - half}, {0.5 + width, middle}, {0.5, middle + half}};
     painter.drawPolygon(arrow, 3);
     return picture;

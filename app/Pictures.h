@@ -2,7 +2,10 @@
 // The program's pictures, painted in code: the calculator that the splash, the
 // About box and the window icon show, and the shaped backgrounds of the splash
 // and the About box (fuchsia where the window is cut out), and the status
-// line's "(more)" arrow.
+// line's "(more)" arrow. Sizes are in device-independent pixels; the pictures
+// carry the screen's device pixel ratio, except the shaped plates, whose
+// cut-out must match the window mask, which is made in device-independent
+// pixels.
 
 #include <QPixmap>
 #include <QSize>

@@ -28,11 +28,30 @@ bool DirectoryWritable(const std::string& directory)
     return true;
 }
 
+bool IsSystemDirectory(const std::string& directory)
+{
+    static const char* const kSystemTrees[] = {"/usr/", "/bin/", "/sbin/", "/opt/", "/snap/"};
+    const std::string path = WithSlash(directory);
+    for (const char* tree : kSystemTrees) {
+        if (path.rfind(tree, 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::string UserConfigDirectory(const char* xdgConfigHome, const char* home)
+{
+    // A relative XDG_CONFIG_HOME is invalid and to be ignored.
+    if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/')
+        return WithSlash(xdgConfigHome);
+    return WithSlash(home != nullptr ? home : "") + ".config/";
+}
+
 TSettingsPlace ChooseSettingsPlace(const std::string& programDirectory, const std::string& configDirectory)
 {
     TSettingsPlace place;
     place.ProgramDirectory = WithSlash(programDirectory);
-    if (DirectoryWritable(place.ProgramDirectory))
+    if (!IsSystemDirectory(place.ProgramDirectory) && DirectoryWritable(place.ProgramDirectory))
         place.SettingsDirectory = place.ProgramDirectory;
     else
         place.SettingsDirectory = WithSlash(configDirectory) + TSettingsPlace::kConfigFolder + "/";

@@ -3,6 +3,7 @@
 // instance a press of its hotkey, for desktops where the program cannot grab
 // the key itself (Wayland): their own shortcut settings run the command.
 
+#include "app/ApplicationTitle.h"
 #include "app/Main.h"
 #include "app/SettingsPlace.h"
 #include "controls/ErrorReport.h"
@@ -14,16 +15,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 sw::TSettingsPlace SettingsPlace()
 {
     const sw::TSettingsPlace place = sw::ChooseSettingsPlace(
-        sw::ExeDirectory(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
+        sw::ExeDirectory(), sw::UserConfigDirectory(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
     // The configuration folder may not exist yet; a failure here shows up as
     // the store's error naming the file when it is written.
     QDir().mkpath(QString::fromStdString(place.SettingsDirectory));
@@ -56,6 +57,9 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Sumwright");
+    // The menu entry's name: Wayland's app id and the X11 window class
+    // ("Sumwright", the application name) tie the window to its icon.
+    QApplication::setDesktopFileName("example.sumwright.Sumwright");
 
     sw::SingleInstance instance;
     if (QApplication::arguments().contains(QString("--") + kEvaluateClipboard))
@@ -70,7 +74,9 @@ int main(int argc, char* argv[])
     }
 
     try {
+        sw::SetApplicationTitle(sw::kLoadingTitle);
         sw::TfrmMain frmMain(SettingsPlace());
+        sw::SetApplicationTitle(sw::kRunningTitle);
         instance.SetOnRequest([&frmMain](const std::string& request) {
             if (request == kEvaluateClipboard)
                 QMetaObject::invokeMethod(&frmMain, &sw::TfrmMain::WMHotKey, Qt::QueuedConnection);

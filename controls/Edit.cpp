@@ -3,10 +3,13 @@
 #include "controls/Beep.h"
 #include "controls/EditKeys.h"
 #include "controls/EditValue.h"
+#include "controls/ErrorList.h"
 #include "controls/ErrorReport.h"
 #include "controls/FocusColors.h"
 #include "controls/FocusNavigation.h"
+#include "controls/SystemDateFormat.h"
 #include "platform/VirtualKeys.h"
+#include "values/Clock.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -37,9 +40,11 @@ TQelCustomEdit::TQelCustomEdit(QWidget* parent)
     : QLineEdit(parent),
       value_(ResetEditValue(vtText)),
       colorFocused_(new TQelColors(clWindowText, clAqua, this)),
-      colours_(std::make_unique<FocusColors>(*this, *colorFocused_)) {
+      colours_(std::make_unique<FocusColors>(*this, *colorFocused_)),
+      qelColors_(new TQelComponentColors(*this)) {
     setMaxLength(kUnlimitedLength);
     connect(colorFocused_, &TQelColors::OnChange, this, [this] { colours_->Apply(Focused()); });
+    connect(qelColors_, &TQelComponentColors::OnChange, this, [this] { LoadSchemeColors(*qelColors_, *colorFocused_); });
     connect(this, &QLineEdit::textChanged, this, &TQelCustomEdit::TextChanged);
 }
 
@@ -53,8 +58,20 @@ void TQelCustomEdit::SetValueType(TQelValueType type) {
     if (type == valueType_)
         return;
     valueType_ = type;
+    if (type == vtCalculator)
+        formulator_ = std::make_unique<formulator::TQelFormulator>();
+    else
+        formulator_.reset();
     value_ = ResetEditValue(type);
     isNull_ = true;
+}
+
+void TQelCustomEdit::SetYearDisplay(TQelYearDisDig display) {
+    if (display == yearDisplay_)
+        return;
+    yearDisplay_ = display;
+    if (!loading_ && valueType_ == vtDate && !isNull_)
+        setText(DateValueText(value_, ValueSettings()));
 }
 
 int TQelCustomEdit::MaxLength() const { return maxLength() >= kUnlimitedLength ? 0 : maxLength(); }
@@ -88,7 +105,11 @@ void TQelCustomEdit::SetLoading(bool loading) {
 
 void TQelCustomEdit::Validate() {
     lastError_.clear();
-    const EditParse parse = ParseEditText(valueType_, text(), allowNull_);
+    const EditParse parse = ParseEditText(valueType_, text(), ValueSettings());
+    if (parse.measurement)
+        propMeasurement_ = *parse.measurement;
+    if (parse.phone)
+        propPhone_ = *parse.phone;
     if (!parse.valid) {
         InvalidValue(parse.message);
         return;
@@ -97,15 +118,25 @@ void TQelCustomEdit::Validate() {
     isNull_ = parse.isNull;
     if (parse.canonical != text())
         setText(parse.canonical);
+    if (errorList_)
+        errorList_->RemoveError(this);
 }
 
 void TQelCustomEdit::InvalidValue(const QString& message) {
     lastError_ = message;
-    if (isSignalConnected(QMetaMethod::fromSignal(&TQelCustomEdit::OnInvalidValue)))
+    if (errorList_) {
+        errorList_->AddError(this, message);
         emit OnInvalidValue(this);
-    else
+    } else if (isSignalConnected(QMetaMethod::fromSignal(&TQelCustomEdit::OnInvalidValue))) {
+        emit OnInvalidValue(this);
+    } else {
         ReportInMessageBox(message);
+    }
 }
+
+TQelErrorList* TQelCustomEdit::ErrorList() const { return errorList_; }
+
+void TQelCustomEdit::SetErrorList(TQelErrorList* list) { errorList_ = list; }
 
 void TQelCustomEdit::ReportInMessageBox(const QString& message) {
     // Taking the focus back while it is on its way elsewhere would tangle the
@@ -151,6 +182,10 @@ void TQelCustomEdit::ShowLabelsHighlighted(bool highlighted) {
     std::erase_if(labels_, [](const AttachedLabel& attached) { return attached.label.isNull(); });
     for (const AttachedLabel& attached : labels_)
         attached.label->SetAccelColorChar(highlighted ? attached.accelColor : LabelFontColor(*attached.label));
+}
+
+EditValueSettings TQelCustomEdit::ValueSettings() const {
+    return {allowNull_, propNumeric_, yearDisplay_, SystemDateFormat(), values::Today(), formulator_.get()};
 }
 
 CharSet TQelCustomEdit::PermittedSet() const {
@@ -272,6 +307,7 @@ void TQelCustomEdit::changeEvent(QEvent* event) {
 void TQelCustomEdit::EnterField(Qt::FocusReason reason) {
     entered_ = true;
     colours_->Apply(true);
+    ShowPlainEditingForm();
     if (autoSelect_ && reason != Qt::MouseFocusReason)
         selectAll();
     emit OnEnter(this);
@@ -288,6 +324,14 @@ void TQelCustomEdit::LeaveField() {
     if (lastError_.isEmpty())
         emit OnExitValid(this);
     emit OnExit(this);
+}
+
+void TQelCustomEdit::ShowPlainEditingForm() {
+    if (valueType_ != vtPhone && valueType_ != vtSSN && valueType_ != vtNDC)
+        return;
+    const QString plain = PlainEditingForm(valueType_, text());
+    if (plain != text())
+        setText(plain);
 }
 
 TQelEdit::TQelEdit(QWidget* parent) : TQelCustomEdit(parent) {}

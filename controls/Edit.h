@@ -13,8 +13,10 @@
 #include "controls/Defs.h"
 #include "controls/EditTypes.h"
 #include "controls/Label.h"
+#include "engine/Formulator.h"
 #include "util/Keys.h"
 #include "util/StringUtils.h"
+#include "values/EditProps.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -27,6 +29,8 @@
 namespace sw {
 
 class FocusColors;
+struct EditValueSettings;
+class TQelErrorList;
 
 class TQelCustomEdit : public QLineEdit {
     Q_OBJECT
@@ -64,6 +68,9 @@ public:
     void SetColorFont(TColor color);
     TColor Color() const;
     void SetColor(TColor color);
+    // The link to a stored colour scheme: when it names an application,
+    // ColorFocused takes that scheme's "Focused" colours.
+    TQelComponentColors* QelColors() const { return qelColors_; }
 
     // Setting a different text validates it at once, except while loading.
     QString Text() const { return text(); }
@@ -73,6 +80,20 @@ public:
     bool Loading() const { return loading_; }
     void SetLoading(bool loading);
 
+    // Bounds, digits and size of the integer and numeric kinds.
+    values::TQelPropNumeric& PropNumeric() { return propNumeric_; }
+    const values::TQelPropNumeric& PropNumeric() const { return propNumeric_; }
+    // Whole and fraction of the last weight or height parse, and the parts
+    // of the last telephone number.
+    const values::TQelPropMeasurement& PropMeasurement() const { return propMeasurement_; }
+    const values::TQelPropPhone& PropPhone() const { return propPhone_; }
+    TQelYearDisDig YearDisplay() const { return yearDisplay_; }
+    // Shows a date again in the new form.
+    void SetYearDisplay(TQelYearDisDig display);
+    // The formula evaluator of a vtCalculator field (null for other kinds);
+    // its OnResolveOperand is the owner's hook for names in the formula.
+    formulator::TQelFormulator* Formulator() const { return formulator_.get(); }
+
     QVariant Value() const { return value_; }
     bool IsNull() const { return isNull_; }
     // The last validation message; empty when the last validation passed.
@@ -80,9 +101,14 @@ public:
     // Parses the text by ValueType: a valid value is kept and shown in its
     // canonical form, an invalid one is reported through InvalidValue.
     void Validate();
-    // Reports a validation message: to OnInvalidValue when it is connected,
+    // Reports a validation message: to the ErrorList when there is one (and
+    // then to OnInvalidValue), else to OnInvalidValue when it is connected,
     // otherwise in a message box with the focus back on the field.
     virtual void InvalidValue(const QString& message);
+    // The list that collects this field's messages; a valid parse removes
+    // the field's entry. Forgotten when the list is destroyed.
+    TQelErrorList* ErrorList() const;
+    void SetErrorList(TQelErrorList* list);
 
     // The label that belongs to the field; forgotten when it is destroyed.
     TQelCustomLabel* LabelComponent() const { return labelComponent_; }
@@ -137,6 +163,10 @@ private:
     void ShowLabelsHighlighted(bool highlighted);
     std::vector<AttachedLabel>::iterator FindAttached(const TQelCustomLabel& label);
     CharSet PermittedSet() const;
+    // What the field's kind reads its text by: today's date and the user's
+    // date format besides the field's own settings.
+    EditValueSettings ValueSettings() const;
+    void ShowPlainEditingForm();
 
     TQelValueType valueType_ = vtText;
     CharSet allowedChars_;
@@ -152,9 +182,16 @@ private:
     bool leaving_ = false;
     QVariant value_;
     bool isNull_ = true;
+    values::TQelPropNumeric propNumeric_;
+    values::TQelPropMeasurement propMeasurement_;
+    values::TQelPropPhone propPhone_;
+    TQelYearDisDig yearDisplay_ = yddAuto;
+    std::unique_ptr<formulator::TQelFormulator> formulator_;
     QString lastError_;
     TQelColors* colorFocused_;
     std::unique_ptr<FocusColors> colours_;
+    TQelComponentColors* qelColors_;
+    QPointer<TQelErrorList> errorList_;
     QPointer<TQelCustomLabel> labelComponent_;
     std::vector<AttachedLabel> labels_;
     int tag_ = 0;
@@ -170,6 +207,7 @@ class TQelEdit : public TQelCustomEdit {
     Q_PROPERTY(sw::QelTypes::TQelValueType ValueType READ ValueType WRITE SetValueType)
     Q_PROPERTY(bool EnterAsTab READ EnterAsTab WRITE SetEnterAsTab)
     Q_PROPERTY(sw::QelTypes::TArrowsHandling ArrowsHandling READ ArrowsHandling WRITE SetArrowsHandling)
+    Q_PROPERTY(sw::QelTypes::TQelYearDisDig YearDisplay READ YearDisplay WRITE SetYearDisplay)
     Q_PROPERTY(bool CheckTabStop READ CheckTabStop WRITE SetCheckTabStop)
     Q_PROPERTY(bool AutoExit READ AutoExit WRITE SetAutoExit)
     Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)

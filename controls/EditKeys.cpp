@@ -1,6 +1,6 @@
 #include "controls/EditKeys.h"
 
-#include <QLocale>
+#include "controls/SystemDateFormat.h"
 
 namespace sw {
 
@@ -140,13 +140,6 @@ QString CharSetToQString(const CharSet& set) {
     return text;
 }
 
-char SystemDateSeparator() {
-    const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    for (const QChar c : format) {
-        if (!c.isLetter() && c.unicode() < 128)
-            return static_cast<char>(c.unicode());
-    }
-    return '/';
-}
+char SystemDateSeparator() { return SystemDateFormat().separator; }
 
 }  // namespace sw

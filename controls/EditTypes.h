@@ -31,9 +31,15 @@ Q_ENUM_NS(TQelValueType)
 enum TArrowsHandling { ahNone, ahAsTabs, ahVKeys };
 Q_ENUM_NS(TArrowsHandling)
 
+// Two or four digits of the year in a date field: yddAuto writes two for
+// the years a two-digit year reads back as.
+enum TQelYearDisDig { yddAuto, yddTwo, yddFour };
+Q_ENUM_NS(TQelYearDisDig)
+
 }  // namespace QelTypes
 
 using QelTypes::TArrowsHandling;
+using QelTypes::TQelYearDisDig;
 using QelTypes::TQelValueType;
 using QelTypes::ahAsTabs;
 using QelTypes::ahNone;
@@ -51,5 +57,8 @@ using QelTypes::vtPhone;
 using QelTypes::vtSSN;
 using QelTypes::vtText;
 using QelTypes::vtWeight;
+using QelTypes::yddAuto;
+using QelTypes::yddFour;
+using QelTypes::yddTwo;
 
 }  // namespace sw

@@ -60,6 +60,17 @@ constexpr long double kTanhLimit = 5678.22249441322L;
 
 long double Sign(long double x) { return x < 0 ? -1 : 1; }
 
+// The square as a step of its own: a fault stops the work there, as it would
+// on a processor that traps, so an overflowing square is reported as the
+// overflow and not as the invalid square root that follows it.
+long double CheckedSquare(long double x) {
+    return FpuChecked([&] { return x * x; });
+}
+
+long double ArcCos(long double x) { return std::atan2(std::sqrt(1 - CheckedSquare(x)), x); }
+
+long double ArcSin(long double x) { return std::atan2(x, std::sqrt(1 - CheckedSquare(x))); }
+
 long double ArcTanh(long double x) {
     if (x == 0) return 0;
     const long double y = std::fabs(x);
@@ -123,14 +134,14 @@ long double Compute(Id id, long double x) {
         case Id::Tanh: return Tanh(x);
         case Id::Tan: return std::tan(x);
         case Id::ArcCosh: return ArcCosh(x);
-        case Id::ArcCos: return std::atan2(std::sqrt(1 - x * x), x);
+        case Id::ArcCos: return ArcCos(x);
         case Id::Sec: return 1 / PreciseCos(x);
         case Id::Cosec:
         case Id::Csc: return 1 / PreciseSin(x);
         case Id::Cosh: return Cosh(x);
         case Id::Cos: return PreciseCos(x);
         case Id::ArcSinh: return ArcSinh(x);
-        case Id::ArcSin: return std::atan2(x, std::sqrt(1 - x * x));
+        case Id::ArcSin: return ArcSin(x);
         case Id::Sinh: return Sinh(x);
         case Id::Sin: return PreciseSin(x);
         case Id::Ceil: return CeilValue(x);

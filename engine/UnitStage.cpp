@@ -68,6 +68,9 @@ std::string TQelSumwright::ApplyUnit(const std::string& number, const std::strin
             product += item;
             expression += item;
         } else {
+            // A unit that ends in "*" or "/" leaves its value expression
+            // ending in that operator: 5'm*' is (5*1*), which lacks an operand.
+            if (item.empty() && op == '\0') throw EQelExpression("Missing operand");
             product += FUnitCategories.GetCategory(item).SelectedSymbol();
             if (op != '^') product += "^1";
             expression += FloatToFullText(FUnitCategories.Convert(item, 1.0L));

@@ -1,14 +1,17 @@
 // The splash and the About box: shaped windows of our own pictures.
 #include "app/About.h"
+#include "app/ApplicationTitle.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
 #include "controls/HyperLink.h"
+#include "util/StringUtils.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,17 @@ TEST(LoadingTest, ShowAndHide)
     EXPECT_EQ(LoadingWindow(), nullptr);
     HideLoading();
     EXPECT_EQ(LoadingWindow(), nullptr);
+}
+
+TEST(LoadingTest, ApplicationTitleWhileLoadingAndAfter)
+{
+    SetApplicationTitle(kLoadingTitle);
+    ShowLoading("Sumwright", "2.3b", CalculatorPicture(), false);
+    EXPECT_EQ(LoadingWindow()->windowTitle(), "Sumwright Loading...");
+    SetApplicationTitle(kRunningTitle);
+    EXPECT_EQ(LoadingWindow()->windowTitle(), "Sumwright") << "a splash still up is retitled";
+    EXPECT_EQ(ApplicationTitle(), "Sumwright");
+    HideLoading();
 }
 
 TEST(LoadingTest, CornersAreCutOut)
@@ -66,7 +80,9 @@ TEST(AboutTest, ShowsNameVersionPictureAndCredits)
     EXPECT_EQ(about.ProductText(), "Sumwright Version 2.3b");
     EXPECT_FALSE(about.findChild<QLabel*>("imgPicture")->pixmap().isNull());
     EXPECT_FALSE(about.findChild<QLabel*>("lblCredits")->text().isEmpty());
-    EXPECT_EQ(about.HelpLink()->URL(), "https://sumwright.example/help/");
+    // The build puts the manual beside this test program, as beside the calculator.
+    const QString manual = QString::fromStdString(ExeDirectory()) + "manual.html";
+    EXPECT_EQ(about.HelpLink()->URL(), QUrl::fromLocalFile(manual).toString());
     EXPECT_TRUE(about.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(about.size(), QSize(TfrmAbout::kWidth, TfrmAbout::kHeight));
     EXPECT_FALSE(about.mask().contains(QPoint(0, 0)));

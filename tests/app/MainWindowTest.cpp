@@ -1,14 +1,18 @@
 // The main window: controls and menus under their names, the layout rules,
 // and the window state kept in the settings file.
 #include "app/Main.h"
+#include "controls/AppColors.h"
+#include "controls/Edit.h"
 #include "controls/ErrorReport.h"
 #include "controls/IniFileStore.h"
+#include "controls/Memo.h"
 #include "controls/NoteBook.h"
 #include "controls/OVCCompState.h"
 #include "controls/Panels.h"
 #include "platform/FontDialog.h"
 #include "platform/Splitter.h"
 #include "platform/StayOnTop.h"
+#include "util/StringUtils.h"
 
 #include "WindowTest.h"
 
@@ -25,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -468,11 +473,12 @@ TEST_F(MainWindowTest, HelpOpensTheHelpPage)
 {
     TfrmMain& window = Start();
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("https", &recorder, "Open");
+    QDesktopServices::setUrlHandler("file", &recorder, "Open");
     window.pmoHelpClick();
-    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("file");
     ASSERT_EQ(recorder.urls.size(), 1);
-    EXPECT_EQ(recorder.urls[0].toString(), "https://sumwright.example/help/");
+    // The manual that the build puts beside the program, not a web address.
+    EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(QString::fromStdString(ExeDirectory()) + "manual.html"));
 }
 
 TEST_F(MainWindowTest, AboutOpensModallyAndClosesWithEscape)
@@ -704,6 +710,25 @@ TEST_F(MainWindowTest, SavingRecordsTheProgramPath)
     Stop();
     QSettings registry("Ostrel", "Calculator");
     EXPECT_EQ(registry.value("Default").toString(), QCoreApplication::applicationFilePath());
+}
+
+// The window offers no application name, so no stored scheme can reach its
+// fields, even one stored under the program's own name.
+TEST_F(MainWindowTest, FieldsKeepTheirLayoutColoursWithoutAnApplicationName)
+{
+    {
+        QSettings scheme(QSettings::NativeFormat, QSettings::UserScope, "Sumwright", "System");
+        scheme.setValue("Colors/Focused", "clRed");
+    }
+    Start();
+    for (const char* name : {"edtInput", "memRes", "memEnt"}) {
+        const auto* colors = Control(name)->findChild<TQelComponentColors*>();
+        ASSERT_NE(colors, nullptr) << name;
+        EXPECT_TRUE(colors->AutoLoadColors()) << name;
+        EXPECT_EQ(colors->AppName(), "") << name;
+    }
+    EXPECT_EQ(Find<TQelEdit>("edtInput")->ColorFocused()->Background(), clAqua);
+    EXPECT_EQ(Find<TQelMemo>("memRes")->ColorFocused()->Background(), clAqua);
 }
 
 TEST_F(MainWindowTest, TrayCloseClosesAndSaves)

@@ -222,31 +222,32 @@ TEST(EditValue, EmptyTextRuleOfTheTypedKinds) {
         bool allowNull;
         bool valid;
         bool isNull;
-        QString message;
+        QString message;  // or, for a valid text, the text shown
     } cases[] = {
         {vtText, "", false, true, false, ""},
         {vtCustom, "", false, true, false, ""},
-        {vtCalculator, "", false, true, false, ""},
+        {vtCalculator, "", false, true, false, "0"},
         {vtInteger, "", false, false, true, "A value must be entered"},
         {vtInteger, "", true, true, true, ""},
         {vtDate, "", false, false, true, "A value must be entered"},
+        {vtDate, "", true, true, true, ""},
         {vtWeight, "", false, false, true, "A value must be entered"},
-        {vtPhone, "555", false, true, false, ""},
-        {vtText, "a b", false, true, false, ""},
+        {vtPhone, "555", false, true, false, "000-0555"},
+        {vtText, "a b", false, true, false, "a b"},
     };
     for (const auto& row : cases) {
-        const EditParse parse = ParseEditText(row.type, row.text, row.allowNull);
+        EditValueSettings settings;
+        settings.allowNull = row.allowNull;
+        const EditParse parse = ParseEditText(row.type, row.text, settings);
         EXPECT_EQ(parse.valid, row.valid) << row.type << " '" << row.text.toStdString() << "'";
         EXPECT_EQ(parse.isNull, row.isNull) << row.type;
-        EXPECT_EQ(parse.message, row.message) << row.type;
-        if (parse.valid)
-            EXPECT_EQ(parse.canonical, row.text) << row.type;
+        EXPECT_EQ(parse.valid ? parse.canonical : parse.message, row.message) << row.type;
     }
 }
 
 TEST(EditValue, TextKindsKeepTheTextAsTheirValue) {
-    EXPECT_EQ(ParseEditText(vtText, " 2+3 ", false).value, QVariant(QString(" 2+3 ")));
-    EXPECT_EQ(ParseEditText(vtCustom, "a1b", false).value, QVariant(QString("a1b")));
+    EXPECT_EQ(ParseEditText(vtText, " 2+3 ", {}).value, QVariant(QString(" 2+3 ")));
+    EXPECT_EQ(ParseEditText(vtCustom, "a1b", {}).value, QVariant(QString("a1b")));
 }
 
 TEST(EditValue, ResetValueByKind) {
@@ -254,8 +255,8 @@ TEST(EditValue, ResetValueByKind) {
         TQelValueType type;
         QVariant value;
     } cases[] = {
-        {vtText, QString()},       {vtInteger, 0},         {vtNumeric, 0.0},     {vtCurrency, 0.0},
-        {vtCalculator, 0.0},       {vtDate, -693594},      {vtPhone, QString()}, {vtIPAddress, QString()},
+        {vtText, QString()},       {vtInteger, 0},         {vtNumeric, QVariant::fromValue(0.0L)},
+        {vtCurrency, QVariant::fromValue(0.0L)},  {vtCalculator, QVariant::fromValue(0.0L)},  {vtDate, -693594},      {vtPhone, QString()}, {vtIPAddress, QString()},
         {vtCustom, QString()},     {vtNDC, QString()},     {vtWeight, QString()},
     };
     for (const auto& row : cases)

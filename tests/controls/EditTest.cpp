@@ -386,7 +386,7 @@ TEST_F(EditWindow, ExitReportsTheMessageToTheEventBeforeOnExit) {
     second.setFocus();
     EXPECT_EQ(events, (std::vector<std::string>{"exit valid", "exit"}));
     EXPECT_TRUE(first.LastError().isEmpty());
-    EXPECT_EQ(first.Value(), QVariant(QString("12")));
+    EXPECT_EQ(first.Value(), QVariant(12));
 }
 
 TEST_F(EditWindow, ExitWithoutTheEventShowsAMessageAndTakesTheFocusBack) {
@@ -415,7 +415,7 @@ TEST_F(EditWindow, SettingTextValidatesAtOnceButNotWhileLoading) {
     second.SetText("");
     EXPECT_EQ(reports, std::vector<QString>{"A value must be entered"});
     EXPECT_TRUE(second.hasFocus()) << "the field takes the focus back for the message";
-    EXPECT_EQ(second.Value(), QVariant(QString("5"))) << "an invalid text keeps the previous value";
+    EXPECT_EQ(second.Value(), QVariant(5)) << "an invalid text keeps the previous value";
 
     reports.clear();
     third.SetValueType(vtInteger);
@@ -453,7 +453,7 @@ public:
 TEST_F(EditWindow, InvalidValueIsAHookASubclassCanTakeOver) {
     RecordingEdit edit(&window);
     edit.SetValueType(vtDate);
-    edit.SetText("1");
+    edit.SetText("today");
     edit.SetText("");
     EXPECT_EQ(edit.messages, std::vector<QString>{"A value must be entered"});
     EXPECT_TRUE(reports.empty());

@@ -143,6 +143,12 @@ TEST(FunctionValue, TangentsAndInverseTrigonometry) {
         {"ARCCOS", -1, "3.14159265358979324"},
         {"ARCCOS", 1, "0"},
         {"ARCCOS", 2, "Invalid floating point operation"},
+        // The square overflows first; the square root's fault never happens.
+        {"ARCCOS", 6.3E4931L, "Floating point overflow"},
+        {"ARCSIN", 1.1E4932L, "Floating point overflow"},
+        {"ARCSIN", -1.1E4932L, "Floating point overflow"},
+        {"ARCCOS", 2E2466L, "Floating point overflow"},
+        {"ARCCOS", 1E2466L, "Invalid floating point operation"},
     });
 }
 

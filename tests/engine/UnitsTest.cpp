@@ -128,9 +128,11 @@ TEST(UnitsTest, WrittenUnitErrors) {
         {"5'xyz'", "UnitConversion: Unit 'xyz' not found in any category"},
         {"5'm**s'", "UnitConversion: Unit '' not found in any category"},
         {"5'^2'", "UnitConversion: Unit '' not found in any category"},
-        // An operator at the end of a unit is followed by nothing.
-        {"5'm*'", "UnitConversion: Unit '' not found in any category"},
-        {"5'm/'", "UnitConversion: Unit '' not found in any category"},
+        // An operator at the end of a unit leaves the value expression
+        // ending in it.
+        {"5'm*'", "Expression: Missing operand"},
+        {"68'm/'", "Expression: Missing operand"},
+        {"5'm/s*'", "Expression: Missing operand"},
         {"5'm^'", "Expression: Invalid unit symbol"},
         // Each item is checked in its turn, left to right.
         {"5'xyz/s/N'", "UnitConversion: Unit 'xyz' not found in any category"},

@@ -1,0 +1,28 @@
+#include "app/ApplicationTitle.h"
+
+#include "app/Loading.h"
+
+namespace sw {
+namespace {
+
+QString& Title()
+{
+    static QString title = kRunningTitle;
+    return title;
+}
+
+}  // namespace
+
+QString ApplicationTitle()
+{
+    return Title();
+}
+
+void SetApplicationTitle(const QString& title)
+{
+    Title() = title;
+    if (TfrmLoading* splash = LoadingWindow())
+        splash->setWindowTitle(title);
+}
+
+}  // namespace sw

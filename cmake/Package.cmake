@@ -1,0 +1,23 @@
+# The Debian package: `cpack -G DEB` in the build directory (./dev package).
+# Installed under /usr; the run-time dependencies are what dpkg-shlibdeps
+# finds in the programs, so they follow the libraries they were built with.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME sumwright)
+set(CPACK_PACKAGE_VENDOR "Sumwright developers")
+set(CPACK_PACKAGE_CONTACT "Sumwright developers <${SUMWRIGHT_SUPPORT_MAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for expressions with units and numerals")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A small desktop calculator window that stays on top: type an expression, press Enter.\n"
+    "Decimal, hexadecimal and Roman numerals, 27 functions, 13 operators, the factorial,\n"
+    "and quantities with units converted into the unit chosen for each category.\n"
+    "Includes sumwright-cli, the same engine on the command line.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The one thing dpkg-shlibdeps cannot see: Qt loads the display platform
+# (xcb, wayland) as a plugin at run time, and without it no window opens.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+include(CPack)

@@ -1,0 +1,11 @@
+#pragma once
+// The order and separator of the user's short date format, read from the
+// system locale once, when a date field first needs them.
+
+#include "values/DateValue.h"
+
+namespace sw {
+
+const values::TDateFormat& SystemDateFormat();
+
+}  // namespace sw
