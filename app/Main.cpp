@@ -2,6 +2,7 @@
 
 #include "app/About.h"
 #include "app/Addresses.h"
+#include "app/ClipboardEvaluation.h"
 #include "app/HelpPlace.h"
 #include "app/Hotkey.h"
 #include "app/Tray.h"
@@ -9,7 +10,6 @@
 #include "app/Pictures.h"
 #include "app/UnrecognizedError.h"
 #include "app/WindowColors.h"
-#include "controls/Beep.h"
 #include "controls/Defs.h"
 #include "controls/Edit.h"
 #include "controls/EditKeys.h"
@@ -21,9 +21,7 @@
 #include "controls/NoteBook.h"
 #include "controls/OVCCompState.h"
 #include "controls/Panels.h"
-#include "controls/TrayIcon.h"
 #include "engine/Sumwright.h"
-#include "platform/ClipboardText.h"
 #include "platform/FontDialog.h"
 #include "platform/Splitter.h"
 #include "platform/StayOnTop.h"
@@ -35,7 +33,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QListWidget>
 #include <QMenu>
@@ -120,8 +117,9 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     CreateTrayMenu();
     ConnectMenus();
     ConnectEvaluation();
-    CreateHotkeyAndTray();
     CreateStateStorage();
+    // After the state storage, whose close handling ends a close's way.
+    CreateHotkeyAndTray();
     move(kInitialLeft, kInitialTop);
     resize(kInitialWidth, kInitialHeight);
     setWindowTitle(MainCaption(0));
@@ -472,7 +470,7 @@ void TfrmMain::compStateRestoreState()
     CheckResultFormat(FormatOfItem(pmoDecimal->actionGroup()->checkedAction()));
     edtInput->selectAll();
     pmoTopClick();
-    UpdateHotkey();
+    FHotkey->UpdateHotkey();
     GiveContextMenus();
 }
 
@@ -506,11 +504,6 @@ void TfrmMain::GiveContextMenus()
     }
 }
 
-void TfrmMain::UpdateHotkey()
-{
-    FHotkey->UpdateHotkey();
-}
-
 void TfrmMain::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -541,20 +534,6 @@ void TfrmMain::tmrMinimizeTimer()
     FTray->Minimize();
 }
 
-bool TfrmMain::ApplicationMinimized() const
-{
-    return FTray->IsMinimized();
-}
-
-void TfrmMain::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    // Only a visible window's close ends the program by itself; closed from
-    // the tray ("Close", the session's end) the window is hidden.
-    if (isHidden())
-        QCoreApplication::quit();
-}
-
 void TfrmMain::compStateSaveState()
 {
     // The program's path for other programs to find; nothing here reads it.
@@ -570,7 +549,7 @@ void TfrmMain::FormDestroy()
     FHotkey->Unregister();
     FEngine.reset();
     try {
-        WriteOptions(*ifsMain, FOptions, ApplicationMinimized());
+        WriteOptions(*ifsMain, FOptions, FTray->IsMinimized());
     } catch (const Exception& error) {
         ReportApplicationError(QString::fromStdString(error.Message()));
     }
@@ -978,39 +957,20 @@ std::vector<std::string> TfrmMain::ClipboardEntries() const
 
 QString TfrmMain::GetClipboardText() const
 {
-    return FromText(ReadClipboardText(kClipboardReadLimit, kMaxClipboardExpression).value_or(""));
+    return FromText(ClipboardText().value_or(""));
 }
 
 TfrmMain::TClipboardOutcome TfrmMain::EvaluateClipboard()
 {
-    return EvaluateClipboardFrom(ToText(GetClipboardText()));
-}
-
-TfrmMain::TClipboardOutcome TfrmMain::EvaluateClipboardFrom(const std::string& text)
-{
-    try {
-        const TClipboardEvaluation evaluation =
-            EvaluateClipboardText(text, [this](const std::string& expression) { return EvaluateFormatted(expression); });
-        if (evaluation.Outcome == TClipboardOutcome::Replaced)
-            QGuiApplication::clipboard()->setText(FromText(evaluation.Result), QClipboard::Clipboard);
-        // The exclamation for a failure: on this platform the same beep as the default one.
-        if (evaluation.Outcome != TClipboardOutcome::Unchanged)
-            DefaultBeep();
-        return evaluation.Outcome;
-    } catch (const std::exception& error) {
-        ReportApplicationError(QString::fromUtf8(error.what()));
-        return TClipboardOutcome::Failed;
-    }
+    return ReplaceClipboardText(ClipboardText().value_or(""),
+                                [this](const std::string& text) { return EvaluateFormatted(text); });
 }
 
 // ---- Hotkey and tray ----
 
 void TfrmMain::CreateHotkeyAndTray()
 {
-    tyiMain = new TQelTrayIcon(this, this);
-    tyiMain->setObjectName("tyiMain");
-    tyiMain->setIcon(windowIcon());
-    FTray = new TTray(tyiMain, pumTray, mniRestore, this);
+    FTray = new TTray(this, pumTray, mniRestore, this);
     FHotkey = new THotkey(pmoShortcut, this, this);
     connect(FHotkey, &THotkey::HotkeyChanged, this, [this](int code) {
         setWindowTitle(MainCaption(code));
@@ -1023,20 +983,9 @@ void TfrmMain::CreateHotkeyAndTray()
 
 void TfrmMain::WMHotKey()
 {
-    const bool dialogOpen = FHotkey->DialogOpen();
-    const std::optional<std::string> text =
-        dialogOpen ? std::nullopt : ReadClipboardText(kClipboardReadLimit, kMaxClipboardExpression);
-    switch (HotkeyPressStep(dialogOpen, text && !text->empty())) {
-    case THotkeyStep::Ignore:
-        return;
-    case THotkeyStep::Restore:
-        FTray->Restore();
-        return;
-    case THotkeyStep::EvaluateClipboard:
-        if (RestoresAfterEvaluation(EvaluateClipboardFrom(*text)))
-            FTray->Restore();
-        return;
-    }
+    PressHotkey(
+        FHotkey->DialogOpen(), [this](const std::string& text) { return EvaluateFormatted(text); },
+        [this] { FTray->Restore(); });
 }
 
 // ---- Result formats ----
@@ -1068,7 +1017,7 @@ void TfrmMain::pmoResultClick(QAction* sender)
     }
     const TResultFormat chosen = FormatOfItem(sender);
     CheckResultFormat(chosen);
-    if (ApplicationMinimized() && !GetClipboardText().isEmpty())
+    if (FTray->IsMinimized() && !GetClipboardText().isEmpty())
         EvaluateClipboard();
     std::string shown;
     try {

@@ -31,7 +31,6 @@
 #include <QWidget>
 
 #include <array>
-#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -59,7 +58,6 @@ class TQelNoteBook;
 class TQelOvcCompState;
 class TQelPanelS;
 class TQelSumwright;
-class TQelTrayIcon;
 class TSplitter;
 class TTray;
 
@@ -76,8 +74,6 @@ public:
     static constexpr int kInitialHeight = 389;
     static constexpr int kMinimizeDelayMs = 250;
     static constexpr int kStartFontPointSize = 8;
-    // The longest a clipboard owner may take to answer before the hotkey gives up.
-    static constexpr std::chrono::milliseconds kClipboardReadLimit{1000};
 
     using TClipboardOutcome = sw::TClipboardOutcome;
     using UrlOpener = std::function<bool(const QUrl&)>;
@@ -167,7 +163,6 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
@@ -187,18 +182,15 @@ private:
     void FormDestroy();
     void compStateRestoreState();
     void compStateSaveState();
-    void UpdateHotkey();
     void SetMinimumSizes();
     void GiveContextMenus();
     void LayoutMainPane();
     void RunStandardEditAction(const char* slot);
     void SetCustomClipboardItems(QWidget* control);
     void ResetMenuItems();
-    bool ApplicationMinimized() const;
     TPanelState PanelState() const;
     void ConnectEvaluation();
     void CreateHotkeyAndTray();
-    TClipboardOutcome EvaluateClipboardFrom(const std::string& text);
     // Checks the row of `format` in both menus and no other.
     void CheckResultFormat(TResultFormat format);
     TResultFormat FormatOfItem(const QAction* item) const;
@@ -253,7 +245,6 @@ private:
     TQelNoteBook* nbk = nullptr;
     TFontDialog* dlgFont = nullptr;
     QTimer* tmrMinimize = nullptr;
-    TQelTrayIcon* tyiMain = nullptr;
     TQelIniFileStore* ifsMain = nullptr;
     TQelOvcCompState* compState = nullptr;
 

@@ -3,13 +3,20 @@
 #include "controls/TrayIcon.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QTimer>
+#include <QWidget>
 
 namespace sw {
 
-TTray::TTray(TQelTrayIcon* icon, QMenu* menu, QAction* restore, QObject* parent) : QObject(parent), tyiMain(icon)
+TTray::TTray(QWidget* window, QMenu* menu, QAction* restore, QObject* parent)
+    : QObject(parent), FWindow(window), tyiMain(new TQelTrayIcon(window, window))
 {
+    FWindow->installEventFilter(this);
+    tyiMain->setObjectName("tyiMain");
+    tyiMain->setIcon(window->windowIcon());
     tyiMain->SetPopupMenuR(menu);
     tyiMain->SetTaskBar(false);
     connect(restore, &QAction::triggered, this, &TTray::Restore);
@@ -17,6 +24,15 @@ TTray::TTray(TQelTrayIcon* icon, QMenu* menu, QAction* restore, QObject* parent)
     connect(tyiMain, &TQelTrayIcon::ApplicationRestore, this, &TTray::Restored);
     // The icon comes once the window is up, so that it costs the start nothing.
     QTimer::singleShot(0, tyiMain, [icon = tyiMain] { icon->SetActive(true); });
+}
+
+bool TTray::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only a visible window's close ends the program by itself; closed while
+    // hidden behind the icon ("Close", the session's end) it must end it too.
+    if (watched == FWindow && event->type() == QEvent::Close && FWindow->isHidden())
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return QObject::eventFilter(watched, event);
 }
 
 bool TTray::IsMinimized() const

@@ -5,11 +5,14 @@
 // Minimising hides the window behind the icon (where the desktop has a
 // notification area; elsewhere the window stays in the task bar).
 // Minimizing and Restored let the window keep its other windows in step.
+// The window, which always accepts its close, ends the program when it is
+// closed from the tray too.
 
 #include <QObject>
 
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace sw {
 
@@ -19,14 +22,18 @@ class TTray : public QObject {
     Q_OBJECT
 
 public:
-    // `icon` is tyiMain, `menu` pumTray, `restore` its default item mniRestore.
-    TTray(TQelTrayIcon* icon, QMenu* menu, QAction* restore, QObject* parent);
+    // Puts the icon tyiMain of `window` (with the window's icon) in the
+    // tray; `menu` is pumTray, `restore` its default item mniRestore.
+    TTray(QWidget* window, QMenu* menu, QAction* restore, QObject* parent);
 
     // The program is minimised (the mark saved as StartMinimized).
     bool IsMinimized() const;
     void Minimize();
     void Restore();
     void SetHint(const QString& hint);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // Before the window goes: other windows close, keeping their open marks.
@@ -35,6 +42,7 @@ signals:
     void Restored();
 
 private:
+    QWidget* FWindow = nullptr;
     TQelTrayIcon* tyiMain = nullptr;
 };
 
