@@ -47,6 +47,7 @@ class QTimer;
 
 namespace sw {
 
+class TCategoriesPanel;
 class TFontDialog;
 class THotkey;
 class TQelEdit;
@@ -176,6 +177,7 @@ private:
     void AddSeparator(QMenu* menu, const char* name);
     void ConnectMenus();
     void CreateStateStorage();
+    void CreateCategories();
 
     void FormCreate();
     void FormShow();
@@ -224,6 +226,7 @@ private:
     UrlOpener FOpenUrl;
     TInputKeyChords* FInputKeyChords = nullptr;
     VariableLookup FCustomVariable;
+    TCategoriesPanel* FCategories = nullptr;
     THotkey* FHotkey = nullptr;
     TTray* FTray = nullptr;
 

@@ -15,6 +15,8 @@
 # get a fresh home directory. Every program is killed after the second, so
 # none writes settings. Missing packages are installed with apt-get (as root
 # or through sudo), never in CI.
+#   UNITS_FILE=<file>  each sumwright run gets it as its custom units file
+#   PEERS=0            sumwright alone (bench/categories-startup.sh uses both)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -25,7 +27,9 @@ label=gui-startup
 rounds=${ROUNDS:-10}
 settle_ms=${SETTLE_MS:-1000}
 
-packages=(speedcrunch galculator xvfb libxcb1-dev)
+peers=${PEERS:-1}
+packages=(xvfb libxcb1-dev)
+[ "$peers" = 0 ] || packages+=(speedcrunch galculator)
 
 # mapwatch TITLE SETTLE_MS COMMAND...: starts COMMAND, waits for the MapNotify
 # of a top-level window titled TITLE, waits SETTLE_MS more, kills the program
@@ -166,6 +170,7 @@ start_sumwright() {
   mkdir -p "$run/program" "$run/config" "$run/runtime"
   chmod 700 "$run/runtime"
   cp "$build/app/sumwright" "$run/program/sumwright"
+  [ -z "${UNITS_FILE:-}" ] || cp "$UNITS_FILE" "$run/program/SmwCustomUnits.Ini"
   HOME=$work/home XDG_CONFIG_HOME=$run/config XDG_RUNTIME_DIR=$run/runtime \
     "$work/mapwatch" "Sumwright 2.3b" "$settle_ms" "$run/program/sumwright"
   rm -rf "$run"
@@ -180,12 +185,15 @@ start_peer() {
 mkdir -p "$work/home/runtime"
 chmod 700 "$work/home/runtime"
 
-names=("sumwright" "SpeedCrunch" "galculator")
+names=("sumwright")
+[ "$peers" = 0 ] || names+=("SpeedCrunch" "galculator")
 : >"$work/results"
 for ((r = 1; r <= rounds; r++)); do
   echo "sumwright $(start_sumwright "$r")" >>"$work/results"
-  echo "SpeedCrunch $(start_peer SpeedCrunch speedcrunch)" >>"$work/results"
-  echo "galculator $(start_peer galculator galculator)" >>"$work/results"
+  if [ "$peers" != 0 ]; then
+    echo "SpeedCrunch $(start_peer SpeedCrunch speedcrunch)" >>"$work/results"
+    echo "galculator $(start_peer galculator galculator)" >>"$work/results"
+  fi
   echo "round $r done" >&2
 done
 
