@@ -41,11 +41,12 @@ void THotkey::pmoShortcutClick()
         explicit TDialogMark(bool& open) : Open(open) { Open = true; }
         ~TDialogMark() { Open = false; }
     } mark(FHotkeyDialogOpen);
-    int newCode = 0;
-    if (!ExecuteHotkeyDialog(Code(), newCode, FWindow))
-        return;
+    // Let go of the key while the dialog is open, so that the dialog sees
+    // the combination held now when the user presses it again.
     FGrab->Unregister();
-    pmoShortcut->setProperty("Tag", AcceptedHotkeyCode(newCode));
+    int newCode = 0;
+    if (ExecuteHotkeyDialog(Code(), newCode, FWindow))
+        pmoShortcut->setProperty("Tag", AcceptedHotkeyCode(newCode));
     UpdateHotkey();
 }
 

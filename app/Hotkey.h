@@ -31,7 +31,6 @@ public:
     void pmoShortcutClick();
     // FHotkeyDialogOpen: presses are ignored while the dialog is open.
     bool DialogOpen() const { return FHotkeyDialogOpen; }
-    const TGlobalHotkey& Grab() const { return *FGrab; }
 
 signals:
     void HotkeyChanged(int code);

@@ -11,8 +11,6 @@
 
 namespace sw {
 
-// The identifier the hotkey is registered under.
-inline constexpr int kHotkeyId = 49151;
 // Longer clipboard texts are not evaluated: no expression anyone copies is
 // that long, and evaluating megabytes would freeze the window for seconds.
 inline constexpr std::size_t kMaxClipboardExpression = 65536;

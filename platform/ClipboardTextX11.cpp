@@ -45,6 +45,12 @@ std::string Latin1ToUtf8(const std::string& latin1)
 
 class TClipboardReader {
 public:
+    ~TClipboardReader()
+    {
+        if (FConnection)
+            xcb_disconnect(FConnection);
+    }
+
     std::optional<std::string> Read(Clock::time_point deadline, std::size_t maxBytes)
     {
         if (!Connected())

@@ -261,12 +261,10 @@ TEST_F(HotkeyTest, WithoutATrayTheWindowStaysInTheTaskBar)
 
 TEST_F(HotkeyTest, RestoringRunsFormShow)
 {
-    dir_.WriteSettings("[MainFormControls]\nlbxClipBrd.Items=001 5\n");
     Start();
     SetTrayAvailable(true);
     auto* list = Find<QListWidget>("lbxClipBrd");
-    if (list->count() == 0)
-        list->addItem("001 5");
+    list->addItem("001 5");
     list->clearSelection();
     Tray()->Minimize();
     Tray()->Restore();
