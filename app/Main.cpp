@@ -3,12 +3,13 @@
 #include "app/About.h"
 #include "app/Addresses.h"
 #include "app/CategoriesPanel.h"
+#include "app/ClipboardBank.h"
 #include "app/ClipboardEvaluation.h"
 #include "app/HelpPlace.h"
 #include "app/Hotkey.h"
-#include "app/Tray.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
+#include "app/Tray.h"
 #include "app/UnrecognizedError.h"
 #include "app/WindowColors.h"
 #include "controls/Defs.h"
@@ -18,6 +19,7 @@
 #include "controls/Image.h"
 #include "controls/IniFileStore.h"
 #include "controls/Label.h"
+#include "controls/ListBox.h"
 #include "controls/Memo.h"
 #include "controls/NoteBook.h"
 #include "controls/OVCCompState.h"
@@ -35,7 +37,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -118,6 +119,7 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     CreateTrayMenu();
     ConnectMenus();
     ConnectEvaluation();
+    CreateClipboardBank();
     CreateStateStorage();
     CreateCategories();
     // After the state storage, whose close handling ends a close's way.
@@ -252,12 +254,10 @@ void TfrmMain::CreateRightPanel()
     MakeBlack(*pnlKeys);
     pnlKeys->setFixedHeight(kKeysHeight);
 
-    lbxClipBrd = new QListWidget(pnlKeypad);
+    lbxClipBrd = new TQelListBox(pnlKeypad);
     lbxClipBrd->setObjectName("lbxClipBrd");
     lbxClipBrd->setToolTip("Custom Clipboard");
-    lbxClipBrd->setFocusPolicy(Qt::ClickFocus);
-    lbxClipBrd->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lbxClipBrd->setSortingEnabled(true);
+    lbxClipBrd->SetTabStop(false);
     lbxClipBrd->hide();
 
     auto* layout = new QVBoxLayout(pnlKeypad);
@@ -532,8 +532,7 @@ void TfrmMain::FormShow()
     if (corner.X != frame.x() || corner.Y != frame.y())
         move(corner.X, corner.Y);
     LayoutPanels();
-    if (lbxClipBrd->count() > 0)
-        lbxClipBrd->item(0)->setSelected(true);
+    FClipboardBank->SelectFirstEntry();
     if (FStartMinimized)
         tmrMinimize->start();
     HideLoading();
@@ -698,21 +697,10 @@ void TfrmMain::pumMainPopup(QWidget* control)
     for (QAction* item : {pmoFont, pmoEdtN1, pmoEdtUndo, pmoEdtN2, pmoEdtCut, pmoEdtCopy, pmoEdtPaste,
                           pmoEdtSelectAll})
         item->setVisible(onInputOrStatus);
-    SetCustomClipboardItems(control);
+    FClipboardBank->SetCustomClipboardItems(control);
     FCategories->pumMainPopup(control);
     pmoNewCat->setVisible(false);
     pmoNewUnit->setVisible(false);
-}
-
-void TfrmMain::SetCustomClipboardItems(QWidget* control)
-{
-    const bool onList = control == lbxClipBrd || lbxClipBrd->isAncestorOf(control);
-    for (QAction* item : {pmoCBPaste, pmoCBAdd, pmoCBDelete})
-        item->setVisible(onList);
-    const int current = lbxClipBrd->currentRow();
-    pmoCBPaste->setEnabled(current >= 0 && current < lbxClipBrd->count());
-    pmoCBDelete->setEnabled(pmoCBPaste->isEnabled() && lbxClipBrd->item(current)->isSelected());
-    pmoCBAdd->setEnabled(edtInput->hasFocus() && edtInput->hasSelectedText());
 }
 
 void TfrmMain::ResetMenuItems()
@@ -790,6 +778,16 @@ void TfrmMain::pmoAboutClick()
     about.exec();
 }
 
+// ---- Custom clipboard ----
+
+void TfrmMain::CreateClipboardBank()
+{
+    FClipboardBank = new TClipboardBank(*lbxClipBrd, *edtInput, {pmoCBPaste, pmoCBAdd, pmoCBDelete}, this);
+    connect(FClipboardBank, &TClipboardBank::InsertText, edtInput, &QLineEdit::insert);
+    connect(FClipboardBank, &TClipboardBank::OtherKeyDown, this, &TfrmMain::KeyDownCtrlEnter);
+    connect(FClipboardBank, &TClipboardBank::InputFocusRequested, this, [this] { edtInput->setFocus(); });
+}
+
 // ---- Evaluation ----
 
 void TfrmMain::ConnectEvaluation()
@@ -807,13 +805,11 @@ void TfrmMain::ConnectEvaluation()
 
 void TfrmMain::edtInputKeyDown(int& key, ShiftState shift)
 {
-    if (FInputKeyChords) {
-        if (FInputKeyChords->TrackBankKey(key, shift)) {
-            key = 0;
-            return;
-        }
-        FInputKeyChords->CancelChord();
+    if (FClipboardBank->KeyChords().TrackBankKey(key, shift)) {
+        key = 0;
+        return;
     }
+    FClipboardBank->KeyChords().CancelChord();
     // Caps Lock changes letters only, and no letter goes on calculating.
     const std::string typed = KeyToText(key, shift, false);
     const QString text = edtInput->text();
@@ -940,7 +936,7 @@ void TfrmMain::ResolveOperand(std::string& operand)
 {
     TOperandSources sources;
     sources.Variable = FCustomVariable;
-    sources.ClipboardEntries = ClipboardEntries();
+    sources.ClipboardEntries = FClipboardBank->Entries();
     sources.EachesSize = FOptions.EachesSize;
     sources.LastResult = FLastResult;
     // An expression that reads the last result is evaluated again on the
@@ -955,15 +951,6 @@ std::vector<std::string> TfrmMain::EntryLines() const
     for (const QString& line : memEnt->Lines())
         lines.push_back(ToText(line));
     return lines;
-}
-
-std::vector<std::string> TfrmMain::ClipboardEntries() const
-{
-    std::vector<std::string> entries;
-    entries.reserve(std::size_t(lbxClipBrd->count()));
-    for (int i = 0; i < lbxClipBrd->count(); ++i)
-        entries.push_back(ToText(lbxClipBrd->item(i)->text()));
-    return entries;
 }
 
 QString TfrmMain::GetClipboardText() const

@@ -41,19 +41,20 @@
 
 class QAction;
 class QActionGroup;
-class QListWidget;
 class QMenu;
 class QTimer;
 
 namespace sw {
 
 class TCategoriesPanel;
+class TClipboardBank;
 class TFontDialog;
 class THotkey;
 class TQelEdit;
 class TQelImage;
 class TQelIniFileStore;
 class TQelLabel;
+class TQelListBox;
 class TQelMemo;
 class TQelNoteBook;
 class TQelOvcCompState;
@@ -121,8 +122,6 @@ public:
     // Opens the support mail link of the unrecognised-error report; the
     // desktop's handler by default, a recorder in tests.
     void SetUrlOpener(UrlOpener opener) { FOpenUrl = std::move(opener); }
-    // The custom clipboard's key chords, which see the input line's keys first.
-    void SetInputKeyChords(TInputKeyChords* chords) { FInputKeyChords = chords; }
     // The custom variables, the first names the operand hook tries.
     void SetCustomVariableLookup(VariableLookup lookup) { FCustomVariable = std::move(lookup); }
 
@@ -188,7 +187,7 @@ private:
     void GiveContextMenus();
     void LayoutMainPane();
     void RunStandardEditAction(const char* slot);
-    void SetCustomClipboardItems(QWidget* control);
+    void CreateClipboardBank();
     void ResetMenuItems();
     TPanelState PanelState() const;
     void ConnectEvaluation();
@@ -199,7 +198,6 @@ private:
     void ShowUnrecognizedError(const QString& expression, const QString& message);
     void SelectLastLine(TQelMemo& pane, const QString& lastLine);
     std::vector<std::string> EntryLines() const;
-    std::vector<std::string> ClipboardEntries() const;
 
     TSettingsPlace FPlace;
     TOptions FOptions;
@@ -224,7 +222,7 @@ private:
     };
     std::array<TFormatItems, 4> FFormatItems;
     UrlOpener FOpenUrl;
-    TInputKeyChords* FInputKeyChords = nullptr;
+    TClipboardBank* FClipboardBank = nullptr;
     VariableLookup FCustomVariable;
     TCategoriesPanel* FCategories = nullptr;
     THotkey* FHotkey = nullptr;
@@ -243,7 +241,7 @@ private:
     TSplitter* spl = nullptr;
     TQelPanelS* pnlKeypad = nullptr;
     TQelPanelS* pnlKeys = nullptr;
-    QListWidget* lbxClipBrd = nullptr;
+    TQelListBox* lbxClipBrd = nullptr;
     TQelPanelS* pnlCategories = nullptr;
     TQelNoteBook* nbk = nullptr;
     TFontDialog* dlgFont = nullptr;

@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirNames)
         {"edtInput", "sw::TQelEdit"},           {"pnlInfo", "sw::TQelPanelS"},     {"pnlInfo2", "sw::TQelPanelS"},
         {"lblResult", "sw::TQelLabel"},      {"lblError", "sw::TQelLabel"},     {"imgArrow", "sw::TQelImage"},
         {"spl", "sw::TSplitter"},            {"pnlKeypad", "sw::TQelPanelS"},   {"pnlKeys", "sw::TQelPanelS"},
-        {"lbxClipBrd", "QListWidget"},       {"pnlCategories", "sw::TQelPanelS"}, {"nbk", "sw::TQelNoteBook"},
+        {"lbxClipBrd", "sw::TQelListBox"},  {"pnlCategories", "sw::TQelPanelS"}, {"nbk", "sw::TQelNoteBook"},
         {"Cat0", "QWidget"},                 {"dlgFont", "sw::TFontDialog"},    {"tmrMinimize", "QTimer"},
         {"ifsMain", "sw::TQelIniFileStore"}, {"compState", "sw::TQelOvcCompState"}, {"pumMain", "QMenu"},
         {"pumTray", "QMenu"},
@@ -611,11 +611,11 @@ TEST_F(MainWindowTest, HandEditedValues)
     EXPECT_TRUE(IsStayOnTop(window));
     EXPECT_EQ(Control("pnlKeypad")->width(), 102) << "abc reads as 0, and the panel's minimum widens it";
     auto* list = Find<QListWidget>("lbxClipBrd");
-    ASSERT_EQ(list->count(), 3);
+    ASSERT_EQ(list->count(), 1);
     QStringList lines;
     for (int i = 0; i < list->count(); ++i)
         lines << list->item(i)->text();
-    EXPECT_EQ(lines, QStringList({"", "", "001 5"})) << "missing items read as empty lines, sorted";
+    EXPECT_EQ(lines, QStringList({"001 5"})) << "missing items read as empty lines, which are no entries";
 }
 
 TEST_F(MainWindowTest, UnreadableSettingsFilesStartWithDefaults)
