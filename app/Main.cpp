@@ -7,6 +7,7 @@
 #include "app/ClipboardEvaluation.h"
 #include "app/HelpPlace.h"
 #include "app/Hotkey.h"
+#include "app/Keypad.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
 #include "app/Tray.h"
@@ -51,7 +52,6 @@ namespace sw {
 namespace {
 
 constexpr int kInputHeight = 24;
-constexpr int kKeysHeight = 125;
 
 // The result formats as both menus show them: the main menu's items carry
 // Ctrl shortcuts, the tray menu's none.
@@ -115,6 +115,7 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowIcon(CalculatorPicture(QSize(32, 40)));
     CreateControls();
+    CreateKeypad();
     CreateMenus();
     CreateTrayMenu();
     ConnectMenus();
@@ -252,7 +253,6 @@ void TfrmMain::CreateRightPanel()
     pnlKeys = new TQelPanelS(pnlKeypad);
     pnlKeys->setObjectName("pnlKeys");
     MakeBlack(*pnlKeys);
-    pnlKeys->setFixedHeight(kKeysHeight);
 
     lbxClipBrd = new TQelListBox(pnlKeypad);
     lbxClipBrd->setObjectName("lbxClipBrd");
@@ -261,8 +261,8 @@ void TfrmMain::CreateRightPanel()
     lbxClipBrd->hide();
 
     auto* layout = new QVBoxLayout(pnlKeypad);
-    layout->setContentsMargins(pnlKeypad->frameWidth(), pnlKeypad->frameWidth(), pnlKeypad->frameWidth(),
-                               pnlKeypad->frameWidth());
+    // The contents already leave out the bevel: the keypad gets all 100 pixels.
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(pnlKeys, 0, Qt::AlignTop);
     layout->addWidget(lbxClipBrd, 1);
@@ -286,6 +286,17 @@ void TfrmMain::CreateCategoriesPanel()
     layout->setContentsMargins(pnlCategories->frameWidth(), pnlCategories->frameWidth(),
                                pnlCategories->frameWidth(), pnlCategories->frameWidth());
     layout->addWidget(nbk);
+}
+
+// The keypad edits the input line at its caret; Calculate leaves the caret at the end.
+void TfrmMain::CreateKeypad()
+{
+    FKeypad = new TKeypad(*pnlKeys, *edtInput, this);
+    connect(FKeypad, &TKeypad::InputEdited, this, [this](const QString& text, int caret) {
+        edtInput->SetText(text);
+        edtInput->setCursorPosition(caret);
+    });
+    connect(FKeypad, &TKeypad::Calculate, this, [this] { Calculate(); edtInput->end(false); });
 }
 
 // ---- Menus ----
@@ -467,6 +478,7 @@ void TfrmMain::FormCreate()
     FStartMinimized = FOptions.StartMinimized;
     FEngine = std::make_unique<TQelSumwright>();
     FEngine->SetOnResolveOperand([this](std::string& operand) { ResolveOperand(operand); });
+    FKeypad->ResetKeypadImages();
     FCategoryCount = FCategories->BuildCategoryPanel(FEngine->UnitCategories(), FOptions, FPlace.ProgramDirectory,
                                                      *edtInput->ColorFocused());
     edtInput->setFocus();
@@ -502,10 +514,6 @@ void TfrmMain::GiveContextMenus()
     for (QWidget* control : findChildren<QWidget*>()) {
         if (qobject_cast<QMenu*>(control))
             continue;
-        if (control == pnlKeys || pnlKeys->isAncestorOf(control)) {
-            control->setContextMenuPolicy(Qt::PreventContextMenu);
-            continue;
-        }
         if (control->contextMenuPolicy() == Qt::CustomContextMenu)
             continue;
         control->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -50,6 +50,7 @@ class TCategoriesPanel;
 class TClipboardBank;
 class TFontDialog;
 class THotkey;
+class TKeypad;
 class TQelEdit;
 class TQelImage;
 class TQelIniFileStore;
@@ -169,6 +170,7 @@ private:
     void CreateMainPane();
     void CreateRightPanel();
     void CreateCategoriesPanel();
+    void CreateKeypad();
     void CreateMenus();
     void CreateTrayMenu();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
@@ -227,6 +229,7 @@ private:
     TCategoriesPanel* FCategories = nullptr;
     THotkey* FHotkey = nullptr;
     TTray* FTray = nullptr;
+    TKeypad* FKeypad = nullptr;
 
     // Controls, named as the settings file and the menus know them.
     TQelPanelS* pnlMain = nullptr;

@@ -444,7 +444,8 @@ TEST_F(MainWindowTest, ItemsComeBackWhenTheMenuCloses)
 TEST_F(MainWindowTest, KeypadKeepsItsOwnEmptyMenu)
 {
     Start();
-    EXPECT_EQ(Control("pnlKeys")->contextMenuPolicy(), Qt::PreventContextMenu);
+    EXPECT_EQ(Control("pnlKeys")->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_TRUE(Find<QMenu>("pumNothing")->isEmpty());
     for (const char* name : {"edtInput", "memRes", "memEnt", "lbxClipBrd", "pnlInfo2", "lblResult", "nbk", "spl"})
         EXPECT_EQ(Control(name)->contextMenuPolicy(), Qt::CustomContextMenu) << name;
 }
