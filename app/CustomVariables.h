@@ -52,6 +52,11 @@ public:
     // Writes the list and closes the variables window for good (its size is
     // saved); the main window calls it while it is destroyed.
     void SaveAndClose();
+    // The main window goes to the tray or comes back: the variables window is
+    // closed keeping its open mark, and shown again when the mark is set.
+    // Also followed from the main window's own minimise and restore.
+    void MainWindowMinimized();
+    void MainWindowRestored();
 
 signals:
     // An entry was added, changed or removed in the window.
@@ -63,9 +68,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void MainWindowMinimized();
-    void MainWindowRestored();
-
     QWidget* FMainWindow;
     QPointer<TQelIniFileStore> FStore;
     std::unique_ptr<TVariableList> FVariables;

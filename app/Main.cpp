@@ -4,14 +4,16 @@
 #include "app/Addresses.h"
 #include "app/CategoriesPanel.h"
 #include "app/ClipboardBank.h"
+#include "app/ClipboardEvaluation.h"
 #include "app/CustomVariables.h"
 #include "app/HelpPlace.h"
+#include "app/Hotkey.h"
 #include "app/Keypad.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
+#include "app/Tray.h"
 #include "app/UnrecognizedError.h"
 #include "app/WindowColors.h"
-#include "controls/Beep.h"
 #include "controls/Defs.h"
 #include "controls/Edit.h"
 #include "controls/EditKeys.h"
@@ -39,7 +41,6 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -124,6 +125,8 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     CreateStateStorage();
     CreateVariables();
     CreateCategories();
+    // After the state storage, whose close handling ends a close's way.
+    CreateHotkeyAndTray();
     move(kInitialLeft, kInitialTop);
     resize(kInitialWidth, kInitialHeight);
     setWindowTitle(MainCaption(0));
@@ -467,6 +470,8 @@ void TfrmMain::CreateVariables()
     SetCustomVariableLookup([variables = FVariables](std::string_view name) { return variables->Find(name); });
     // A changed variable may change the value of the expression just shown.
     connect(FVariables, &TCustomVariables::VariablesChanged, this, [this] { FRecalcNeeded = true; });
+    connect(this, &TfrmMain::Minimizing, FVariables, &TCustomVariables::MainWindowMinimized);
+    connect(this, &TfrmMain::Restored, FVariables, &TCustomVariables::MainWindowRestored);
     connect(FVariables, &TCustomVariables::FocusInputRequested, this, [this] {
         activateWindow();
         edtInput->setFocus();
@@ -505,7 +510,7 @@ void TfrmMain::compStateRestoreState()
     edtInput->selectAll();
     FCategories->RestoreSelections();
     pmoTopClick();
-    UpdateHotkey();
+    FHotkey->UpdateHotkey();
     GiveContextMenus();
 }
 
@@ -535,11 +540,6 @@ void TfrmMain::GiveContextMenus()
     }
 }
 
-void TfrmMain::UpdateHotkey()
-{
-    setWindowTitle(MainCaption(pmoShortcut->property("Tag").toInt()));
-}
-
 void TfrmMain::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -566,12 +566,7 @@ void TfrmMain::tmrMinimizeTimer()
 {
     tmrMinimize->stop();
     FStartMinimized = false;
-    showMinimized();
-}
-
-bool TfrmMain::ApplicationMinimized() const
-{
-    return windowState().testFlag(Qt::WindowMinimized);
+    FTray->Minimize();
 }
 
 void TfrmMain::compStateSaveState()
@@ -587,9 +582,10 @@ void TfrmMain::compStateSaveState()
 void TfrmMain::FormDestroy()
 {
     FVariables->SaveAndClose();
+    FHotkey->Unregister();
     FEngine.reset();
     try {
-        WriteOptions(*ifsMain, FOptions, ApplicationMinimized());
+        WriteOptions(*ifsMain, FOptions, FTray->IsMinimized());
     } catch (const Exception& error) {
         ReportApplicationError(QString::fromStdString(error.Message()));
     }
@@ -984,30 +980,35 @@ std::vector<std::string> TfrmMain::EntryLines() const
 
 QString TfrmMain::GetClipboardText() const
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    return data && data->hasText() ? data->text() : QString();
+    return FromText(ClipboardText().value_or(""));
 }
 
 TfrmMain::TClipboardOutcome TfrmMain::EvaluateClipboard()
 {
-    TClipboardOutcome outcome = TClipboardOutcome::Failed;
-    try {
-        const QString result = FromText(EvaluateFormatted(ToText(GetClipboardText())));
-        if (GetClipboardText() != result) {
-            QGuiApplication::clipboard()->setText(result, QClipboard::Clipboard);
-            DefaultBeep();
-            outcome = TClipboardOutcome::Replaced;
-        } else {
-            outcome = TClipboardOutcome::Unchanged;
-        }
-    } catch (const std::exception& error) {
-        // The exclamation: on this platform the same beep as the default one.
-        if (IsEngineError(error))
-            DefaultBeep();
-        else
-            ReportApplicationError(QString::fromUtf8(error.what()));
-    }
-    return outcome;
+    return ReplaceClipboardText(ClipboardText().value_or(""),
+                                [this](const std::string& text) { return EvaluateFormatted(text); });
+}
+
+// ---- Hotkey and tray ----
+
+void TfrmMain::CreateHotkeyAndTray()
+{
+    FTray = new TTray(this, pumTray, mniRestore, this);
+    FHotkey = new THotkey(pmoShortcut, this, this);
+    connect(FHotkey, &THotkey::HotkeyChanged, this, [this](int code) {
+        setWindowTitle(MainCaption(code));
+        FTray->SetHint(windowTitle());
+    });
+    connect(FHotkey, &THotkey::Pressed, this, &TfrmMain::WMHotKey);
+    connect(FTray, &TTray::Minimizing, this, &TfrmMain::Minimizing);
+    connect(FTray, &TTray::Restored, this, &TfrmMain::Restored);
+}
+
+void TfrmMain::WMHotKey()
+{
+    PressHotkey(
+        FHotkey->DialogOpen(), [this](const std::string& text) { return EvaluateFormatted(text); },
+        [this] { FTray->Restore(); });
 }
 
 // ---- Result formats ----
@@ -1039,7 +1040,7 @@ void TfrmMain::pmoResultClick(QAction* sender)
     }
     const TResultFormat chosen = FormatOfItem(sender);
     CheckResultFormat(chosen);
-    if (ApplicationMinimized() && !GetClipboardText().isEmpty())
+    if (FTray->IsMinimized() && !GetClipboardText().isEmpty())
         EvaluateClipboard();
     std::string shown;
     try {

@@ -18,6 +18,7 @@
 // walk, continue-with-result, the names) are in InputWorkflow.h; the result
 // formats are in engine/ResultFormat.h.
 
+#include "app/HotkeyRules.h"
 #include "app/InputWorkflow.h"
 #include "app/Layout.h"
 #include "app/Options.h"
@@ -49,6 +50,7 @@ class TCategoriesPanel;
 class TClipboardBank;
 class TCustomVariables;
 class TFontDialog;
+class THotkey;
 class TKeypad;
 class TQelEdit;
 class TQelImage;
@@ -61,6 +63,7 @@ class TQelOvcCompState;
 class TQelPanelS;
 class TQelSumwright;
 class TSplitter;
+class TTray;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -76,7 +79,7 @@ public:
     static constexpr int kMinimizeDelayMs = 250;
     static constexpr int kStartFontPointSize = 8;
 
-    enum class TClipboardOutcome { Unchanged, Replaced, Failed };
+    using TClipboardOutcome = sw::TClipboardOutcome;
     using UrlOpener = std::function<bool(const QUrl&)>;
     using VariableLookup = std::function<std::optional<std::string>(std::string_view name)>;
 
@@ -148,8 +151,16 @@ public:
     void pmoAboutClick();
     void mniCloseClick();
     void tmrMinimizeTimer();
+    // A press of the global hotkey.
+    void WMHotKey();
     // The panels' places for the current client size.
     void LayoutPanels();
+
+signals:
+    // The window goes to the tray, or comes back from it: the other windows
+    // of the program follow (closing keeps their open marks).
+    void Minimizing();
+    void Restored();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -176,16 +187,15 @@ private:
     void FormDestroy();
     void compStateRestoreState();
     void compStateSaveState();
-    void UpdateHotkey();
     void SetMinimumSizes();
     void GiveContextMenus();
     void LayoutMainPane();
     void RunStandardEditAction(const char* slot);
     void CreateClipboardBank();
     void ResetMenuItems();
-    bool ApplicationMinimized() const;
     TPanelState PanelState() const;
     void ConnectEvaluation();
+    void CreateHotkeyAndTray();
     // Checks the row of `format` in both menus and no other.
     void CheckResultFormat(TResultFormat format);
     TResultFormat FormatOfItem(const QAction* item) const;
@@ -220,6 +230,8 @@ private:
     VariableLookup FCustomVariable;
     TCustomVariables* FVariables = nullptr;
     TCategoriesPanel* FCategories = nullptr;
+    THotkey* FHotkey = nullptr;
+    TTray* FTray = nullptr;
     TKeypad* FKeypad = nullptr;
 
     // Controls, named as the settings file and the menus know them.
