@@ -38,11 +38,11 @@ TQelLabel* PlateLabel(QWidget* parent, const QString& objectName, const QString&
 
 TfrmAbout::TfrmAbout(const QString& name, const QString& version, const QPixmap& picture, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      background_(ShapedPlate(QSize(kWidth, kHeight), 18))
+      FBackground(ShapedPlate(QSize(kWidth, kHeight), 18))
 {
     setObjectName("frmAbout");
     setWindowTitle("About " + name);
-    ShapeWindow(*this, background_);
+    ShapeWindow(*this, FBackground);
 
     auto* imgPicture = new QLabel(this);
     imgPicture->setObjectName("imgPicture");
@@ -50,50 +50,50 @@ TfrmAbout::TfrmAbout(const QString& name, const QString& version, const QPixmap&
     imgPicture->setAlignment(Qt::AlignCenter);
     imgPicture->setGeometry(16, 20, 64, 76);
 
-    lblProduct_ = PlateLabel(this, "lblProduct", name, QRect(96, 18, 180, 28), 16, true);
-    lblVersion_ = PlateLabel(this, "lblVersion", "Version " + version, QRect(96, 48, 180, 18), 9);
+    FLblProduct = PlateLabel(this, "lblProduct", name, QRect(96, 18, 180, 28), 16, true);
+    FLblVersion = PlateLabel(this, "lblVersion", "Version " + version, QRect(96, 48, 180, 18), 9);
     PlateLabel(this, "lblCredits",
                "A calculator for expressions, units and numerals.\n"
                "Written by the Sumwright developers; pictures drawn for it.",
                QRect(96, 70, 190, 52), 8);
 
-    lnkHelp_ = new TQelHyperLink(this);
-    lnkHelp_->setObjectName("lnkHelp");
-    TQelHyperLinkProperties link = lnkHelp_->HyperLink();
+    FLnkHelp = new TQelHyperLink(this);
+    FLnkHelp->setObjectName("lnkHelp");
+    TQelHyperLinkProperties link = FLnkHelp->HyperLink();
     link.UseHTTP = false;
     link.Color = QColorToColor(QColor(255, 255, 160));
     try {
         link.URL = QUrl::fromLocalFile(QString::fromStdString(HelpPagePath())).toString();
-        lnkHelp_->SetCaption("Sumwright manual (F1)");
+        FLnkHelp->SetCaption("Sumwright manual (F1)");
     } catch (const Exception& error) {
         // Shown, not raised: the About box is still worth opening.
         link.Active = false;
-        lnkHelp_->SetCaption("The manual is not installed");
-        lnkHelp_->setToolTip(QString::fromStdString(error.Message()));
+        FLnkHelp->SetCaption("The manual is not installed");
+        FLnkHelp->setToolTip(QString::fromStdString(error.Message()));
     }
-    lnkHelp_->SetHyperLink(link);
-    QPalette palette = lnkHelp_->palette();
+    FLnkHelp->SetHyperLink(link);
+    QPalette palette = FLnkHelp->palette();
     palette.setColor(QPalette::WindowText, QColor(160, 200, 255));
-    lnkHelp_->setPalette(palette);
-    lnkHelp_->setGeometry(96, 132, 190, 18);
+    FLnkHelp->setPalette(palette);
+    FLnkHelp->setGeometry(96, 132, 190, 18);
 
-    imgClose_ = new QLabel(this);
-    imgClose_->setObjectName("imgClose");
-    imgClose_->setPixmap(ClosePicture());
-    imgClose_->setCursor(Qt::PointingHandCursor);
-    imgClose_->setToolTip("Close");
-    imgClose_->setGeometry(kWidth - 26, 8, 16, 16);
-    imgClose_->installEventFilter(this);
+    FImgClose = new QLabel(this);
+    FImgClose->setObjectName("imgClose");
+    FImgClose->setPixmap(ClosePicture());
+    FImgClose->setCursor(Qt::PointingHandCursor);
+    FImgClose->setToolTip("Close");
+    FImgClose->setGeometry(kWidth - 26, 8, 16, 16);
+    FImgClose->installEventFilter(this);
 }
 
 QString TfrmAbout::ProductText() const
 {
-    return lblProduct_->Caption() + " " + lblVersion_->Caption();
+    return FLblProduct->Caption() + " " + FLblVersion->Caption();
 }
 
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == imgClose_ && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == FImgClose && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         reject();
         return true;
@@ -104,7 +104,7 @@ bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
 void TfrmAbout::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    painter.drawPixmap(0, 0, FBackground);
 }
 
 }  // namespace sw

@@ -24,18 +24,18 @@ public:
     TfrmAbout(const QString& name, const QString& version, const QPixmap& picture, QWidget* parent = nullptr);
 
     QString ProductText() const;
-    TQelHyperLink* HelpLink() const { return lnkHelp_; }
+    TQelHyperLink* HelpLink() const { return FLnkHelp; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap background_;
-    TQelLabel* lblProduct_ = nullptr;
-    TQelLabel* lblVersion_ = nullptr;
-    TQelHyperLink* lnkHelp_ = nullptr;
-    QLabel* imgClose_ = nullptr;
+    QPixmap FBackground;
+    TQelLabel* FLblProduct = nullptr;
+    TQelLabel* FLblVersion = nullptr;
+    TQelHyperLink* FLnkHelp = nullptr;
+    QLabel* FImgClose = nullptr;
 };
 
 }  // namespace sw

@@ -42,24 +42,24 @@ TQelLabel* WhiteLabel(QWidget* parent, const QString& text, QRect place, int poi
 
 TfrmLoading::TfrmLoading(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      background_(ShapedPlate(QSize(kWidth, kHeight), 14))
+      FBackground(ShapedPlate(QSize(kWidth, kHeight), 14))
 {
     setObjectName("frmLoading");
-    ShapeWindow(*this, background_);
-    imgPicture_ = new QLabel(this);
-    imgPicture_->setObjectName("imgPicture");
-    imgPicture_->setGeometry(kPictureArea);
-    imgPicture_->setAlignment(Qt::AlignCenter);
-    lblName_ = WhiteLabel(this, QString(), QRect(80, 16, 150, 24), 12);
-    lblName_->setObjectName("lblName");
-    lblLoading_ = WhiteLabel(this, "Loading...", QRect(80, 44, 150, 20), 9);
-    lblLoading_->setObjectName("lblLoading");
+    ShapeWindow(*this, FBackground);
+    FImgPicture = new QLabel(this);
+    FImgPicture->setObjectName("imgPicture");
+    FImgPicture->setGeometry(kPictureArea);
+    FImgPicture->setAlignment(Qt::AlignCenter);
+    FLblName = WhiteLabel(this, QString(), QRect(80, 16, 150, 24), 12);
+    FLblName->setObjectName("lblName");
+    FLblLoading = WhiteLabel(this, "Loading...", QRect(80, 44, 150, 20), 9);
+    FLblLoading->setObjectName("lblLoading");
 }
 
 void TfrmLoading::SetPicture(const QPixmap& picture, bool transparent)
 {
     if (transparent) {
-        imgPicture_->setPixmap(picture);
+        FImgPicture->setPixmap(picture);
         return;
     }
     QPixmap opaque(picture.size());
@@ -68,17 +68,17 @@ void TfrmLoading::SetPicture(const QPixmap& picture, bool transparent)
     QPainter painter(&opaque);
     painter.drawPixmap(0, 0, picture);
     painter.end();
-    imgPicture_->setPixmap(opaque);
+    FImgPicture->setPixmap(opaque);
 }
 
 void TfrmLoading::SetTitle(const QString& text)
 {
-    lblName_->SetCaption(text);
+    FLblName->SetCaption(text);
 }
 
 QString TfrmLoading::Title() const
 {
-    return lblName_->Caption();
+    return FLblName->Caption();
 }
 
 void TfrmLoading::CentreOn(const QScreen* screen)
@@ -95,7 +95,7 @@ void TfrmLoading::CentreOn(const QScreen* screen)
 void TfrmLoading::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    painter.drawPixmap(0, 0, FBackground);
 }
 
 void ShowLoading(const QString& name, const QString& version, const QPixmap& picture, bool transparent,

@@ -35,10 +35,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap background_;
-    QLabel* imgPicture_ = nullptr;
-    TQelLabel* lblName_ = nullptr;
-    TQelLabel* lblLoading_ = nullptr;
+    QPixmap FBackground;
+    QLabel* FImgPicture = nullptr;
+    TQelLabel* FLblName = nullptr;
+    TQelLabel* FLblLoading = nullptr;
 };
 
 // Shows the splash with `name` + " " + `version` and lets it paint before

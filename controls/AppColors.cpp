@@ -46,61 +46,61 @@ std::optional<QVariant> PropertyByName(const QObject& object, const char* name) 
 TQelColors::TQelColors(QObject* parent) : QObject(parent) {}
 
 TQelColors::TQelColors(TColor font, TColor background, QObject* parent)
-    : QObject(parent), font_(font), background_(background) {}
+    : QObject(parent), FFont(font), FBackground(background) {}
 
 void TQelColors::SetFont(TColor font) {
-    if (font == font_)
+    if (font == FFont)
         return;
-    font_ = font;
+    FFont = font;
     emit OnChange(this);
 }
 
 void TQelColors::SetBackground(TColor background) {
-    if (background == background_)
+    if (background == FBackground)
         return;
-    background_ = background;
+    FBackground = background;
     emit OnChange(this);
 }
 
 void TQelColors::Assign(const TQelColors& source) {
-    if (source.font_ == font_ && source.background_ == background_)
+    if (source.FFont == FFont && source.FBackground == FBackground)
         return;
-    font_ = source.font_;
-    background_ = source.background_;
+    FFont = source.FFont;
+    FBackground = source.FBackground;
     emit OnChange(this);
 }
 
 void TQelColors::AssignScheme(const TSchemeColors& scheme) {
-    const TColor font = scheme.Font.value_or(font_);
-    const TColor background = scheme.Background.value_or(background_);
-    if (font == font_ && background == background_)
+    const TColor font = scheme.Font.value_or(FFont);
+    const TColor background = scheme.Background.value_or(FBackground);
+    if (font == FFont && background == FBackground)
         return;
-    font_ = font;
-    background_ = background;
+    FFont = font;
+    FBackground = background;
     emit OnChange(this);
 }
 
-TQelComponentColors::TQelComponentColors(QWidget& control) : QObject(&control), control_(control) {
+TQelComponentColors::TQelComponentColors(QWidget& control) : QObject(&control), FControl(control) {
     control.installEventFilter(this);
 }
 
 void TQelComponentColors::SetAutoLoadColors(bool autoLoad) {
-    autoLoadColors_ = autoLoad;
-    emit OnChange(&control_);
+    FAutoLoadColors = autoLoad;
+    emit OnChange(&FControl);
 }
 
 QString TQelComponentColors::AppName() const {
     const std::optional<std::string> windowName =
-        autoLoadColors_ ? WindowAppName(*control_.window()) : std::nullopt;
-    return QString::fromStdString(ResolveAppName(autoLoadColors_, appName_.toStdString(), windowName));
+        FAutoLoadColors ? WindowAppName(*FControl.window()) : std::nullopt;
+    return QString::fromStdString(ResolveAppName(FAutoLoadColors, FAppName.toStdString(), windowName));
 }
 
 void TQelComponentColors::SetAppName(const QString& name) {
-    if (name == appName_)
+    if (name == FAppName)
         return;
-    appName_ = name;
-    autoLoadColors_ = false;
-    emit OnChange(&control_);
+    FAppName = name;
+    FAutoLoadColors = false;
+    emit OnChange(&FControl);
 }
 
 void TQelComponentColors::Assign(const TQelComponentColors& source) {
@@ -109,10 +109,10 @@ void TQelComponentColors::Assign(const TQelComponentColors& source) {
 }
 
 bool TQelComponentColors::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &control_ && event->type() == QEvent::Show && !shown_) {
-        shown_ = true;
-        if (autoLoadColors_)
-            emit OnChange(&control_);
+    if (watched == &FControl && event->type() == QEvent::Show && !FShown) {
+        FShown = true;
+        if (FAutoLoadColors)
+            emit OnChange(&FControl);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -131,10 +131,10 @@ TSchemeColors TQelAppColors::GetColors(const QString& appName, const QString& ro
 }
 
 const TColorScheme& TQelAppColors::Scheme(const std::string& appName) {
-    if (const auto cached = schemes_.find(appName); cached != schemes_.end())
+    if (const auto cached = FSchemes.find(appName); cached != FSchemes.end())
         return cached->second;
     TColorScheme scheme = IsSchemeAppName(appName) ? SchemeFromValues(ReadSchemeValues(appName)) : TColorScheme{};
-    return schemes_.emplace(appName, std::move(scheme)).first->second;
+    return FSchemes.emplace(appName, std::move(scheme)).first->second;
 }
 
 TQelAppColors& AppColors() {

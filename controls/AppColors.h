@@ -35,9 +35,9 @@ public:
     explicit TQelColors(QObject* parent = nullptr);
     TQelColors(TColor font, TColor background, QObject* parent = nullptr);
 
-    TColor Font() const { return font_; }
+    TColor Font() const { return FFont; }
     void SetFont(TColor font);
-    TColor Background() const { return background_; }
+    TColor Background() const { return FBackground; }
     void SetBackground(TColor background);
     // Takes both colours of `source`; the receiver's own listeners hear of it
     // once. Listeners are not copied: they belong to the control that owns
@@ -50,8 +50,8 @@ signals:
     void OnChange(sw::TQelColors* sender);
 
 private:
-    TColor font_ = clWindowText;
-    TColor background_ = clWindow;
+    TColor FFont = clWindowText;
+    TColor FBackground = clWindow;
 };
 
 // A control's QelColors: which application's scheme the control takes its
@@ -67,7 +67,7 @@ public:
     // Owned by `control`; the control's window is the owner asked for its name.
     explicit TQelComponentColors(QWidget& control);
 
-    bool AutoLoadColors() const { return autoLoadColors_; }
+    bool AutoLoadColors() const { return FAutoLoadColors; }
     // Fires OnChange whether or not the value changed.
     void SetAutoLoadColors(bool autoLoad);
     // With AutoLoadColors the window's "AppName", otherwise the stored name.
@@ -85,10 +85,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget& control_;
-    bool autoLoadColors_ = true;
-    QString appName_;
-    bool shown_ = false;
+    QWidget& FControl;
+    bool FAutoLoadColors = true;
+    QString FAppName;
+    bool FShown = false;
 };
 
 // The window's "AppName" text property, its name compared without case;
@@ -105,7 +105,7 @@ public:
 private:
     const TColorScheme& Scheme(const std::string& appName);
 
-    std::map<std::string, TColorScheme, NoCaseLess> schemes_;
+    std::map<std::string, TColorScheme, NoCaseLess> FSchemes;
 };
 
 // The store of the running program.

@@ -81,22 +81,22 @@ private:
 }  // namespace
 
 TQelComboBox::TQelComboBox(QWidget* parent)
-    : QComboBox(parent), colorFocused_(new TQelColors(clWindowText, clAqua, this)), items_(new QStringListModel(this)) {
+    : QComboBox(parent), FColorFocused(new TQelColors(clWindowText, clAqua, this)), FItems(new QStringListModel(this)) {
     setEditable(false);
     // Texts only: a fraction of the memory of the default model's items,
     // which counts for a category of many thousand units.
-    setModel(items_);
+    setModel(FItems);
     // The owner sets the size; measuring every item for a size hint would
     // cost as much as the items are many.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    connect(colorFocused_, &TQelColors::OnChange, this, [this] { update(); });
+    connect(FColorFocused, &TQelColors::OnChange, this, [this] { update(); });
     connect(this, &QComboBox::activated, this, [this] { emit OnChange(this); });
 }
 
-QStringList TQelComboBox::Items() const { return items_->stringList(); }
+QStringList TQelComboBox::Items() const { return FItems->stringList(); }
 
 void TQelComboBox::SetItems(const QStringList& items) {
-    items_->setStringList(items);
+    FItems->setStringList(items);
     setCurrentIndex(-1);
 }
 
@@ -106,15 +106,15 @@ void TQelComboBox::SelectItem(int index) {
 }
 
 void TQelComboBox::SetItemHeight(int height) {
-    itemHeight_ = height;
-    if (popupPrepared_) view()->doItemsLayout();
+    FItemHeight = height;
+    if (FPopupPrepared) view()->doItemsLayout();
 }
 
 void TQelComboBox::showPopup() {
     // The drop-down list is built when first opened: a window with hundreds
     // of rows would otherwise build hundreds of lists at start-up.
-    if (!popupPrepared_) {
-        popupPrepared_ = true;
+    if (!FPopupPrepared) {
+        FPopupPrepared = true;
         setItemDelegate(new TComboItemDelegate(*this));
         if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
     }
@@ -122,18 +122,18 @@ void TQelComboBox::showPopup() {
 }
 
 void TQelComboBox::SetExpandTabs(bool expand) {
-    expandTabs_ = expand;
+    FExpandTabs = expand;
     update();
 }
 
 void TQelComboBox::SetActiveEntry(bool active) {
-    activeEntry_ = active;
-    searchText_.clear();
+    FActiveEntry = active;
+    FSearchText.clear();
 }
 
 void TQelComboBox::SetComboType(TComboType type) {
-    if (type == comboType_) return;
-    comboType_ = type;
+    if (type == FComboType) return;
+    FComboType = type;
     clear();
     if (type == ctNormal) return;
     QStringList items;
@@ -142,28 +142,28 @@ void TQelComboBox::SetComboType(TComboType type) {
 }
 
 void TQelComboBox::SetOnDrawText(DrawTextEvent handler) {
-    onDrawText_ = std::move(handler);
+    FOnDrawText = std::move(handler);
     update();
 }
 
-bool TQelComboBox::DropDownVisible() const { return popupPrepared_ && view()->isVisible(); }
+bool TQelComboBox::DropDownVisible() const { return FPopupPrepared && view()->isVisible(); }
 
 void TQelComboBox::DrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state,
                             const QPalette& palette) {
     const bool selected = state & odSelected;
-    const QColor background = selected ? ColorToQColor(colorFocused_->Background()) : palette.color(QPalette::Base);
-    const QColor font = selected ? ColorToQColor(colorFocused_->Font()) : palette.color(QPalette::Text);
+    const QColor background = selected ? ColorToQColor(FColorFocused->Background()) : palette.color(QPalette::Base);
+    const QColor font = selected ? ColorToQColor(FColorFocused->Font()) : palette.color(QPalette::Text);
     painter.fillRect(rect, background);
     painter.setPen(font);
     if (index >= 0 && index < count()) {
-        if (onDrawText_) {
-            onDrawText_(*this, painter, index, rect, state);
+        if (FOnDrawText) {
+            FOnDrawText(*this, painter, index, rect, state);
         } else {
             const QRect textRect = rect.adjusted(kTextIndent, 0, 0, 0);
             QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
             option.setWrapMode(QTextOption::NoWrap);
             QString text = itemText(index);
-            if (expandTabs_)
+            if (FExpandTabs)
                 option.setTabStopDistance(kTabStopChars * painter.fontMetrics().averageCharWidth());
             else
                 text.replace(u'\t', u' ');
@@ -197,7 +197,7 @@ bool TQelComboBox::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         const KeyRoute route = RouteEditKey(VirtualKeyFromEvent(key), ShiftStateOf(key.modifiers()),
-                                            enterAsTab_ && !DropDownVisible(), arrowsHandling_);
+                                            FEnterAsTab && !DropDownVisible(), FArrowsHandling);
         if (route != KeyRoute::Default) {
             event->accept();
             return true;
@@ -209,7 +209,7 @@ bool TQelComboBox::event(QEvent* event) {
 void TQelComboBox::keyPressEvent(QKeyEvent* event) {
     const int virtualKey = VirtualKeyFromEvent(*event);
     const ShiftState shift = ShiftStateOf(event->modifiers());
-    const KeyRoute route = RouteEditKey(virtualKey, shift, enterAsTab_ && !DropDownVisible(), arrowsHandling_);
+    const KeyRoute route = RouteEditKey(virtualKey, shift, FEnterAsTab && !DropDownVisible(), FArrowsHandling);
     if (route == KeyRoute::FocusForward || route == KeyRoute::FocusBackward) {
         MoveFocusFrom(*this, route == KeyRoute::FocusForward, true);
         event->accept();
@@ -223,7 +223,7 @@ void TQelComboBox::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    if (activeEntry_ && SearchTyped(*event)) {
+    if (FActiveEntry && SearchTyped(*event)) {
         event->accept();
         return;
     }
@@ -234,11 +234,11 @@ void TQelComboBox::keyPressEvent(QKeyEvent* event) {
 bool TQelComboBox::SearchTyped(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     if (event.key() == Qt::Key_Backspace)
-        searchText_.chop(1);
+        FSearchText.chop(1);
     else if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-        searchText_.clear();
+        FSearchText.clear();
     else if (!event.text().isEmpty() && event.text().front().isPrint())
-        searchText_ += event.text();
+        FSearchText += event.text();
     else
         return false;
     SelectBySearch();
@@ -247,9 +247,9 @@ bool TQelComboBox::SearchTyped(const QKeyEvent& event) {
 
 void TQelComboBox::SelectBySearch() {
     const int previous = currentIndex();
-    if (searchText_.isEmpty()) {
+    if (FSearchText.isEmpty()) {
         SelectItem(0);
-    } else if (const int found = FindByPrefix(searchText_); found >= 0) {
+    } else if (const int found = FindByPrefix(FSearchText); found >= 0) {
         SelectItem(found);
     }
     if (currentIndex() != previous) emit OnChange(this);

@@ -77,23 +77,23 @@ public:
     // items, the first item is selected.
     void SelectItem(int index);
 
-    int ItemHeight() const { return itemHeight_; }
+    int ItemHeight() const { return FItemHeight; }
     void SetItemHeight(int height);
-    TArrowsHandling ArrowsHandling() const { return arrowsHandling_; }
-    void SetArrowsHandling(TArrowsHandling handling) { arrowsHandling_ = handling; }
-    bool EnterAsTab() const { return enterAsTab_; }
-    void SetEnterAsTab(bool enterAsTab) { enterAsTab_ = enterAsTab; }
-    bool ExpandTabs() const { return expandTabs_; }
+    TArrowsHandling ArrowsHandling() const { return FArrowsHandling; }
+    void SetArrowsHandling(TArrowsHandling handling) { FArrowsHandling = handling; }
+    bool EnterAsTab() const { return FEnterAsTab; }
+    void SetEnterAsTab(bool enterAsTab) { FEnterAsTab = enterAsTab; }
+    bool ExpandTabs() const { return FExpandTabs; }
     void SetExpandTabs(bool expand);
-    bool ActiveEntry() const { return activeEntry_; }
+    bool ActiveEntry() const { return FActiveEntry; }
     void SetActiveEntry(bool active);
     // The text typed so far for the incremental search.
-    QString SearchText() const { return searchText_; }
-    TComboType ComboType() const { return comboType_; }
+    QString SearchText() const { return FSearchText; }
+    TComboType ComboType() const { return FComboType; }
     // A different type clears the list; the state types fill it with the 50
     // states of the United States in the order of their names.
     void SetComboType(TComboType type);
-    TQelColors* ColorFocused() const { return colorFocused_; }
+    TQelColors* ColorFocused() const { return FColorFocused; }
     void SetOnDrawText(DrawTextEvent handler);
     bool DropDownVisible() const;
     void showPopup() override;
@@ -111,10 +111,10 @@ public:
     void SetBottom(int bottom) { SetWidgetBottom(*this, bottom); }
     int Right() const { return WidgetRight(*this); }
     void SetRight(int right) { SetWidgetRight(*this, right); }
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
-    QString TagText() const { return tagText_; }
-    void SetTagText(const QString& text) { tagText_ = text; }
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+    QString TagText() const { return FTagText; }
+    void SetTagText(const QString& text) { FTagText = text; }
 
     // Fills `rect` and draws item `index` as the list and the closed box do.
     void DrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state, const QPalette& palette);
@@ -136,19 +136,19 @@ private:
     // The first item that begins with `prefix`, ignoring case; -1 when none.
     int FindByPrefix(const QString& prefix) const;
 
-    int itemHeight_ = kDefaultItemHeight;
-    TArrowsHandling arrowsHandling_ = ahAsTabs;
-    bool enterAsTab_ = true;
-    bool expandTabs_ = false;
-    bool activeEntry_ = false;
-    QString searchText_;
-    TComboType comboType_ = ctNormal;
-    TQelColors* colorFocused_;
-    DrawTextEvent onDrawText_;
-    int tag_ = 0;
-    QString tagText_;
-    QStringListModel* items_;
-    bool popupPrepared_ = false;
+    int FItemHeight = kDefaultItemHeight;
+    TArrowsHandling FArrowsHandling = ahAsTabs;
+    bool FEnterAsTab = true;
+    bool FExpandTabs = false;
+    bool FActiveEntry = false;
+    QString FSearchText;
+    TComboType FComboType = ctNormal;
+    TQelColors* FColorFocused;
+    DrawTextEvent FOnDrawText;
+    int FTag = 0;
+    QString FTagText;
+    QStringListModel* FItems;
+    bool FPopupPrepared = false;
 };
 
 }  // namespace sw

@@ -38,94 +38,94 @@ TColor LabelFontColor(const TQelCustomLabel& label) {
 
 TQelCustomEdit::TQelCustomEdit(QWidget* parent)
     : QLineEdit(parent),
-      value_(ResetEditValue(vtText)),
-      colorFocused_(new TQelColors(clWindowText, clAqua, this)),
-      colours_(std::make_unique<FocusColors>(*this, *colorFocused_)),
-      qelColors_(new TQelComponentColors(*this)) {
+      FValue(ResetEditValue(vtText)),
+      FColorFocused(new TQelColors(clWindowText, clAqua, this)),
+      FColours(std::make_unique<FocusColors>(*this, *FColorFocused)),
+      FQelColors(new TQelComponentColors(*this)) {
     setMaxLength(kUnlimitedLength);
-    connect(colorFocused_, &TQelColors::OnChange, this, [this] { colours_->Apply(Focused()); });
-    connect(qelColors_, &TQelComponentColors::OnChange, this, [this] { LoadSchemeColors(*qelColors_, *colorFocused_); });
+    connect(FColorFocused, &TQelColors::OnChange, this, [this] { FColours->Apply(Focused()); });
+    connect(FQelColors, &TQelComponentColors::OnChange, this, [this] { LoadSchemeColors(*FQelColors, *FColorFocused); });
     connect(this, &QLineEdit::textChanged, this, &TQelCustomEdit::TextChanged);
 }
 
 TQelCustomEdit::~TQelCustomEdit() = default;
 
-QString TQelCustomEdit::AllowedChars() const { return CharSetToQString(allowedChars_); }
+QString TQelCustomEdit::AllowedChars() const { return CharSetToQString(FAllowedChars); }
 
-void TQelCustomEdit::SetAllowedChars(const QString& chars) { allowedChars_ = CharSetFromQString(chars); }
+void TQelCustomEdit::SetAllowedChars(const QString& chars) { FAllowedChars = CharSetFromQString(chars); }
 
 void TQelCustomEdit::SetValueType(TQelValueType type) {
-    if (type == valueType_)
+    if (type == FValueType)
         return;
-    valueType_ = type;
+    FValueType = type;
     if (type == vtCalculator)
-        formulator_ = std::make_unique<formulator::TQelFormulator>();
+        FFormulator = std::make_unique<formulator::TQelFormulator>();
     else
-        formulator_.reset();
-    value_ = ResetEditValue(type);
-    isNull_ = true;
+        FFormulator.reset();
+    FValue = ResetEditValue(type);
+    FIsNull = true;
 }
 
 void TQelCustomEdit::SetYearDisplay(TQelYearDisDig display) {
-    if (display == yearDisplay_)
+    if (display == FYearDisplay)
         return;
-    yearDisplay_ = display;
-    if (!loading_ && valueType_ == vtDate && !isNull_)
-        setText(DateValueText(value_, ValueSettings()));
+    FYearDisplay = display;
+    if (!FLoading && FValueType == vtDate && !FIsNull)
+        setText(DateValueText(FValue, ValueSettings()));
 }
 
 int TQelCustomEdit::MaxLength() const { return maxLength() >= kUnlimitedLength ? 0 : maxLength(); }
 
 void TQelCustomEdit::SetMaxLength(int length) { setMaxLength(length > 0 ? length : kUnlimitedLength); }
 
-TColor TQelCustomEdit::ColorFont() const { return colours_->ColorFont(); }
+TColor TQelCustomEdit::ColorFont() const { return FColours->ColorFont(); }
 
-void TQelCustomEdit::SetColorFont(TColor color) { colours_->SetColorFont(color, Focused()); }
+void TQelCustomEdit::SetColorFont(TColor color) { FColours->SetColorFont(color, Focused()); }
 
-TColor TQelCustomEdit::Color() const { return colours_->Color(); }
+TColor TQelCustomEdit::Color() const { return FColours->Color(); }
 
-void TQelCustomEdit::SetColor(TColor color) { colours_->SetColor(color, Focused()); }
+void TQelCustomEdit::SetColor(TColor color) { FColours->SetColor(color, Focused()); }
 
 void TQelCustomEdit::SetText(const QString& text) {
     if (text == this->text())
         return;
     setText(text);
-    if (!loading_)
+    if (!FLoading)
         Validate();
 }
 
 void TQelCustomEdit::SetLoading(bool loading) {
-    const bool finished = loading_ && !loading;
-    loading_ = loading;
+    const bool finished = FLoading && !loading;
+    FLoading = loading;
     if (finished) {
-        value_ = ResetEditValue(valueType_);
-        isNull_ = true;
+        FValue = ResetEditValue(FValueType);
+        FIsNull = true;
     }
 }
 
 void TQelCustomEdit::Validate() {
-    lastError_.clear();
-    const EditParse parse = ParseEditText(valueType_, text(), ValueSettings());
+    FLastError.clear();
+    const EditParse parse = ParseEditText(FValueType, text(), ValueSettings());
     if (parse.measurement)
-        propMeasurement_ = *parse.measurement;
+        FPropMeasurement = *parse.measurement;
     if (parse.phone)
-        propPhone_ = *parse.phone;
+        FPropPhone = *parse.phone;
     if (!parse.valid) {
         InvalidValue(parse.message);
         return;
     }
-    value_ = parse.value;
-    isNull_ = parse.isNull;
+    FValue = parse.value;
+    FIsNull = parse.isNull;
     if (parse.canonical != text())
         setText(parse.canonical);
-    if (errorList_)
-        errorList_->RemoveError(this);
+    if (FErrorList)
+        FErrorList->RemoveError(this);
 }
 
 void TQelCustomEdit::InvalidValue(const QString& message) {
-    lastError_ = message;
-    if (errorList_) {
-        errorList_->AddError(this, message);
+    FLastError = message;
+    if (FErrorList) {
+        FErrorList->AddError(this, message);
         emit OnInvalidValue(this);
     } else if (isSignalConnected(QMetaMethod::fromSignal(&TQelCustomEdit::OnInvalidValue))) {
         emit OnInvalidValue(this);
@@ -134,14 +134,14 @@ void TQelCustomEdit::InvalidValue(const QString& message) {
     }
 }
 
-TQelErrorList* TQelCustomEdit::ErrorList() const { return errorList_; }
+TQelErrorList* TQelCustomEdit::ErrorList() const { return FErrorList; }
 
-void TQelCustomEdit::SetErrorList(TQelErrorList* list) { errorList_ = list; }
+void TQelCustomEdit::SetErrorList(TQelErrorList* list) { FErrorList = list; }
 
 void TQelCustomEdit::ReportInMessageBox(const QString& message) {
     // Taking the focus back while it is on its way elsewhere would tangle the
     // focus change; the report waits until that change is over.
-    if (leaving_) {
+    if (FLeaving) {
         QTimer::singleShot(0, this, [this, message] { FocusBackAndReport(message); });
         return;
     }
@@ -155,41 +155,41 @@ void TQelCustomEdit::FocusBackAndReport(const QString& message) {
 }
 
 void TQelCustomEdit::AttachLabel(TQelCustomLabel& label) {
-    if (const auto attached = FindAttached(label); attached != labels_.end())
+    if (const auto attached = FindAttached(label); attached != FLabels.end())
         attached->accelColor = label.AccelColorChar();
     else
-        labels_.push_back({&label, label.AccelColorChar()});
-    if (!loading_)
+        FLabels.push_back({&label, label.AccelColorChar()});
+    if (!FLoading)
         label.SetAccelColorChar(LabelFontColor(label));
 }
 
 void TQelCustomEdit::DetachLabel(TQelCustomLabel& label) {
     const auto attached = FindAttached(label);
-    if (attached == labels_.end())
+    if (attached == FLabels.end())
         return;
-    if (!loading_)
+    if (!FLoading)
         label.SetAccelColorChar(attached->accelColor);
-    labels_.erase(attached);
+    FLabels.erase(attached);
 }
 
 std::vector<TQelCustomEdit::AttachedLabel>::iterator TQelCustomEdit::FindAttached(const TQelCustomLabel& label) {
-    std::erase_if(labels_, [](const AttachedLabel& attached) { return attached.label.isNull(); });
-    return std::find_if(labels_.begin(), labels_.end(),
+    std::erase_if(FLabels, [](const AttachedLabel& attached) { return attached.label.isNull(); });
+    return std::find_if(FLabels.begin(), FLabels.end(),
                         [&](const AttachedLabel& attached) { return attached.label == &label; });
 }
 
 void TQelCustomEdit::ShowLabelsHighlighted(bool highlighted) {
-    std::erase_if(labels_, [](const AttachedLabel& attached) { return attached.label.isNull(); });
-    for (const AttachedLabel& attached : labels_)
+    std::erase_if(FLabels, [](const AttachedLabel& attached) { return attached.label.isNull(); });
+    for (const AttachedLabel& attached : FLabels)
         attached.label->SetAccelColorChar(highlighted ? attached.accelColor : LabelFontColor(*attached.label));
 }
 
 EditValueSettings TQelCustomEdit::ValueSettings() const {
-    return {allowNull_, propNumeric_, yearDisplay_, SystemDateFormat(), values::Today(), formulator_.get()};
+    return {FAllowNull, FPropNumeric, FYearDisplay, SystemDateFormat(), values::Today(), FFormulator.get()};
 }
 
 CharSet TQelCustomEdit::PermittedSet() const {
-    return PermittedChars(valueType_, allowedChars_, SystemDateSeparator());
+    return PermittedChars(FValueType, FAllowedChars, SystemDateSeparator());
 }
 
 bool TQelCustomEdit::event(QEvent* event) {
@@ -197,7 +197,7 @@ bool TQelCustomEdit::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         const ShiftState shift = ShiftStateOf(key.modifiers());
-        if (RouteEditKey(VirtualKeyFromEvent(key), shift, enterAsTab_, arrowsHandling_) != KeyRoute::Default) {
+        if (RouteEditKey(VirtualKeyFromEvent(key), shift, FEnterAsTab, FArrowsHandling) != KeyRoute::Default) {
             event->accept();
             return true;
         }
@@ -208,9 +208,9 @@ bool TQelCustomEdit::event(QEvent* event) {
 void TQelCustomEdit::keyPressEvent(QKeyEvent* event) {
     const int virtualKey = VirtualKeyFromEvent(*event);
     const ShiftState shift = ShiftStateOf(event->modifiers());
-    const KeyRoute route = RouteEditKey(virtualKey, shift, enterAsTab_, arrowsHandling_);
+    const KeyRoute route = RouteEditKey(virtualKey, shift, FEnterAsTab, FArrowsHandling);
     if (route == KeyRoute::FocusForward || route == KeyRoute::FocusBackward) {
-        MoveFocusFrom(*this, route == KeyRoute::FocusForward, checkTabStop_);
+        MoveFocusFrom(*this, route == KeyRoute::FocusForward, FCheckTabStop);
         event->accept();
         return;
     }
@@ -218,7 +218,7 @@ void TQelCustomEdit::keyPressEvent(QKeyEvent* event) {
         const int selStart = hasSelectedText() ? selectionStart() : cursorPosition();
         const EditCaret caret{cursorPosition(), selStart, static_cast<int>(selectedText().size()),
                               static_cast<int>(text().size())};
-        autoExitPending_ = autoExit_ && FillsToMaxLength(virtualKey, shift, MaxLength(), caret);
+        FAutoExitPending = FAutoExit && FillsToMaxLength(virtualKey, shift, MaxLength(), caret);
     }
     if (!DeliverKeyDown(virtualKey, shift)) {
         event->accept();
@@ -277,61 +277,61 @@ void TQelCustomEdit::keyReleaseEvent(QKeyEvent* event) {
 
 void TQelCustomEdit::TextChanged() {
     emit OnChange(this);
-    if (!autoExitPending_)
+    if (!FAutoExitPending)
         return;
-    autoExitPending_ = false;
-    MoveFocusFrom(*this, true, checkTabStop_);
+    FAutoExitPending = false;
+    MoveFocusFrom(*this, true, FCheckTabStop);
 }
 
 void TQelCustomEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (!entered_)
+    if (!FEntered)
         EnterField(event->reason());
 }
 
 void TQelCustomEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (entered_ && !KeepsWindowFocus(event->reason()))
+    if (FEntered && !KeepsWindowFocus(event->reason()))
         LeaveField();
 }
 
 void TQelCustomEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
-        colours_->PaletteChanged(Focused());
+        FColours->PaletteChanged(Focused());
     // The focus can move to another control while the window is inactive;
     // no focus event tells this field so.
-    if (event->type() == QEvent::ActivationChange && entered_ && isActiveWindow() &&
+    if (event->type() == QEvent::ActivationChange && FEntered && isActiveWindow() &&
         window()->focusWidget() != this)
         LeaveField();
 }
 
 void TQelCustomEdit::EnterField(Qt::FocusReason reason) {
-    entered_ = true;
-    colours_->Apply(true);
+    FEntered = true;
+    FColours->Apply(true);
     ShowPlainEditingForm();
-    if (autoSelect_ && reason != Qt::MouseFocusReason)
+    if (FAutoSelect && reason != Qt::MouseFocusReason)
         selectAll();
     emit OnEnter(this);
     ShowLabelsHighlighted(true);
 }
 
 void TQelCustomEdit::LeaveField() {
-    entered_ = false;
-    colours_->Apply(false);
-    leaving_ = true;
+    FEntered = false;
+    FColours->Apply(false);
+    FLeaving = true;
     Validate();
-    leaving_ = false;
+    FLeaving = false;
     ShowLabelsHighlighted(false);
-    if (lastError_.isEmpty())
+    if (FLastError.isEmpty())
         emit OnExitValid(this);
     emit OnExit(this);
 }
 
 void TQelCustomEdit::ShowPlainEditingForm() {
-    if (valueType_ != vtPhone && valueType_ != vtSSN && valueType_ != vtNDC)
+    if (FValueType != vtPhone && FValueType != vtSSN && FValueType != vtNDC)
         return;
-    const QString plain = PlainEditingForm(valueType_, text());
+    const QString plain = PlainEditingForm(FValueType, text());
     if (plain != text())
         setText(plain);
 }

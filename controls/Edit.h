@@ -42,62 +42,62 @@ public:
     // Characters that may be typed under vtCustom, read back in code order.
     QString AllowedChars() const;
     void SetAllowedChars(const QString& chars);
-    bool AllowNull() const { return allowNull_; }
-    void SetAllowNull(bool allow) { allowNull_ = allow; }
-    TQelValueType ValueType() const { return valueType_; }
+    bool AllowNull() const { return FAllowNull; }
+    void SetAllowNull(bool allow) { FAllowNull = allow; }
+    TQelValueType ValueType() const { return FValueType; }
     void SetValueType(TQelValueType type);
-    bool EnterAsTab() const { return enterAsTab_; }
-    void SetEnterAsTab(bool enterAsTab) { enterAsTab_ = enterAsTab; }
-    TArrowsHandling ArrowsHandling() const { return arrowsHandling_; }
-    void SetArrowsHandling(TArrowsHandling handling) { arrowsHandling_ = handling; }
-    bool CheckTabStop() const { return checkTabStop_; }
-    void SetCheckTabStop(bool check) { checkTabStop_ = check; }
-    bool AutoExit() const { return autoExit_; }
-    void SetAutoExit(bool autoExit) { autoExit_ = autoExit; }
+    bool EnterAsTab() const { return FEnterAsTab; }
+    void SetEnterAsTab(bool enterAsTab) { FEnterAsTab = enterAsTab; }
+    TArrowsHandling ArrowsHandling() const { return FArrowsHandling; }
+    void SetArrowsHandling(TArrowsHandling handling) { FArrowsHandling = handling; }
+    bool CheckTabStop() const { return FCheckTabStop; }
+    void SetCheckTabStop(bool check) { FCheckTabStop = check; }
+    bool AutoExit() const { return FAutoExit; }
+    void SetAutoExit(bool autoExit) { FAutoExit = autoExit; }
     // Select the whole text when the field is entered other than by the mouse.
-    bool AutoSelect() const { return autoSelect_; }
-    void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
+    bool AutoSelect() const { return FAutoSelect; }
+    void SetAutoSelect(bool autoSelect) { FAutoSelect = autoSelect; }
     // 0 means no limit.
     int MaxLength() const;
     void SetMaxLength(int length);
 
     // Colours while focused (black on aqua unless changed), and the font
     // colour and background while not.
-    TQelColors* ColorFocused() const { return colorFocused_; }
+    TQelColors* ColorFocused() const { return FColorFocused; }
     TColor ColorFont() const;
     void SetColorFont(TColor color);
     TColor Color() const;
     void SetColor(TColor color);
     // The link to a stored colour scheme: when it names an application,
     // ColorFocused takes that scheme's "Focused" colours.
-    TQelComponentColors* QelColors() const { return qelColors_; }
+    TQelComponentColors* QelColors() const { return FQelColors; }
 
     // Setting a different text validates it at once, except while loading.
     QString Text() const { return text(); }
     void SetText(const QString& text);
     // While on, setting Text does not validate and labels are left alone;
     // switching it off resets the value for the field's kind.
-    bool Loading() const { return loading_; }
+    bool Loading() const { return FLoading; }
     void SetLoading(bool loading);
 
     // Bounds, digits and size of the integer and numeric kinds.
-    values::TQelPropNumeric& PropNumeric() { return propNumeric_; }
-    const values::TQelPropNumeric& PropNumeric() const { return propNumeric_; }
+    values::TQelPropNumeric& PropNumeric() { return FPropNumeric; }
+    const values::TQelPropNumeric& PropNumeric() const { return FPropNumeric; }
     // Whole and fraction of the last weight or height parse, and the parts
     // of the last telephone number.
-    const values::TQelPropMeasurement& PropMeasurement() const { return propMeasurement_; }
-    const values::TQelPropPhone& PropPhone() const { return propPhone_; }
-    TQelYearDisDig YearDisplay() const { return yearDisplay_; }
+    const values::TQelPropMeasurement& PropMeasurement() const { return FPropMeasurement; }
+    const values::TQelPropPhone& PropPhone() const { return FPropPhone; }
+    TQelYearDisDig YearDisplay() const { return FYearDisplay; }
     // Shows a date again in the new form.
     void SetYearDisplay(TQelYearDisDig display);
     // The formula evaluator of a vtCalculator field (null for other kinds);
     // its OnResolveOperand is the owner's hook for names in the formula.
-    formulator::TQelFormulator* Formulator() const { return formulator_.get(); }
+    formulator::TQelFormulator* Formulator() const { return FFormulator.get(); }
 
-    QVariant Value() const { return value_; }
-    bool IsNull() const { return isNull_; }
+    QVariant Value() const { return FValue; }
+    bool IsNull() const { return FIsNull; }
     // The last validation message; empty when the last validation passed.
-    QString LastError() const { return lastError_; }
+    QString LastError() const { return FLastError; }
     // Parses the text by ValueType: a valid value is kept and shown in its
     // canonical form, an invalid one is reported through InvalidValue.
     void Validate();
@@ -111,8 +111,8 @@ public:
     void SetErrorList(TQelErrorList* list);
 
     // The label that belongs to the field; forgotten when it is destroyed.
-    TQelCustomLabel* LabelComponent() const { return labelComponent_; }
-    void SetLabelComponent(TQelCustomLabel* label) { labelComponent_ = label; }
+    TQelCustomLabel* LabelComponent() const { return FLabelComponent; }
+    void SetLabelComponent(TQelCustomLabel* label) { FLabelComponent = label; }
     // Labels whose accelerator shows in its colour only while the field has
     // the focus; each keeps the accelerator colour it had when attached.
     void AttachLabel(TQelCustomLabel& label);
@@ -120,12 +120,12 @@ public:
 
     // The field holds its window's focus (also while the window is inactive
     // or a popup menu is open over it).
-    bool Focused() const { return entered_; }
+    bool Focused() const { return FEntered; }
 
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
-    QString TagText() const { return tagText_; }
-    void SetTagText(const QString& text) { tagText_ = text; }
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+    QString TagText() const { return FTagText; }
+    void SetTagText(const QString& text) { FTagText = text; }
 
 signals:
     void KeyDown(int& key, sw::ShiftState shift);
@@ -168,34 +168,34 @@ private:
     EditValueSettings ValueSettings() const;
     void ShowPlainEditingForm();
 
-    TQelValueType valueType_ = vtText;
-    CharSet allowedChars_;
-    bool allowNull_ = false;
-    bool enterAsTab_ = true;
-    TArrowsHandling arrowsHandling_ = ahAsTabs;
-    bool checkTabStop_ = true;
-    bool autoExit_ = false;
-    bool autoSelect_ = true;
-    bool autoExitPending_ = false;
-    bool loading_ = false;
-    bool entered_ = false;
-    bool leaving_ = false;
-    QVariant value_;
-    bool isNull_ = true;
-    values::TQelPropNumeric propNumeric_;
-    values::TQelPropMeasurement propMeasurement_;
-    values::TQelPropPhone propPhone_;
-    TQelYearDisDig yearDisplay_ = yddAuto;
-    std::unique_ptr<formulator::TQelFormulator> formulator_;
-    QString lastError_;
-    TQelColors* colorFocused_;
-    std::unique_ptr<FocusColors> colours_;
-    TQelComponentColors* qelColors_;
-    QPointer<TQelErrorList> errorList_;
-    QPointer<TQelCustomLabel> labelComponent_;
-    std::vector<AttachedLabel> labels_;
-    int tag_ = 0;
-    QString tagText_;
+    TQelValueType FValueType = vtText;
+    CharSet FAllowedChars;
+    bool FAllowNull = false;
+    bool FEnterAsTab = true;
+    TArrowsHandling FArrowsHandling = ahAsTabs;
+    bool FCheckTabStop = true;
+    bool FAutoExit = false;
+    bool FAutoSelect = true;
+    bool FAutoExitPending = false;
+    bool FLoading = false;
+    bool FEntered = false;
+    bool FLeaving = false;
+    QVariant FValue;
+    bool FIsNull = true;
+    values::TQelPropNumeric FPropNumeric;
+    values::TQelPropMeasurement FPropMeasurement;
+    values::TQelPropPhone FPropPhone;
+    TQelYearDisDig FYearDisplay = yddAuto;
+    std::unique_ptr<formulator::TQelFormulator> FFormulator;
+    QString FLastError;
+    TQelColors* FColorFocused;
+    std::unique_ptr<FocusColors> FColours;
+    TQelComponentColors* FQelColors;
+    QPointer<TQelErrorList> FErrorList;
+    QPointer<TQelCustomLabel> FLabelComponent;
+    std::vector<AttachedLabel> FLabels;
+    int FTag = 0;
+    QString FTagText;
 };
 
 // The field as the windows place it: publishes the properties by name.

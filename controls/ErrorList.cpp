@@ -59,8 +59,8 @@ TQelErrorList::TQelErrorList(QWidget* parent) : TQelCustomListBox(parent) {
     SetItemHeight(kItemHeight);
     // Not a tab stop; a click still focuses it.
     setFocusPolicy(Qt::ClickFocus);
-    generalPicture_ = ErrorListPicture(kErrorListGeneralPicture, devicePixelRatioF());
-    fieldPicture_ = ErrorListPicture(kErrorListFieldPicture, devicePixelRatioF());
+    FGeneralPicture = ErrorListPicture(kErrorListGeneralPicture, devicePixelRatioF());
+    FFieldPicture = ErrorListPicture(kErrorListFieldPicture, devicePixelRatioF());
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
@@ -106,7 +106,7 @@ int TQelErrorList::TabPosition(const QWidget& control) const {
 }
 
 void TQelErrorList::MarkLabel(QWidget& control, bool on) {
-    if (!showRedLabels_)
+    if (!FShowRedLabels)
         return;
     QLabel* label = FindLabel(control);
     if (!label)
@@ -175,7 +175,7 @@ void TQelErrorList::SourceDestroyed(QObject* source) {
 const QPixmap& TQelErrorList::Picture(bool fieldMessage) {
     // The screen can change under the window; the marks follow its scale.
     const qreal ratio = viewport()->devicePixelRatioF();
-    QPixmap& picture = fieldMessage ? fieldPicture_ : generalPicture_;
+    QPixmap& picture = fieldMessage ? FFieldPicture : FGeneralPicture;
     if (picture.devicePixelRatio() != ratio)
         picture = ErrorListPicture(fieldMessage ? kErrorListFieldPicture : kErrorListGeneralPicture, ratio);
     return picture;

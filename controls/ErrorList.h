@@ -25,8 +25,8 @@ class TQelErrorList : public TQelCustomListBox {
 public:
     explicit TQelErrorList(QWidget* parent = nullptr);
 
-    bool ShowRedLabels() const { return showRedLabels_; }
-    void SetShowRedLabels(bool show) { showRedLabels_ = show; }
+    bool ShowRedLabels() const { return FShowRedLabels; }
+    void SetShowRedLabels(bool show) { FShowRedLabels = show; }
 
     // The control entry `index` belongs to; null for a general message.
     QWidget* EntrySource(int index) const;
@@ -62,9 +62,9 @@ private:
     void SourceDestroyed(QObject* source);
     const QPixmap& Picture(bool fieldMessage);
 
-    bool showRedLabels_ = true;
-    QPixmap generalPicture_;
-    QPixmap fieldPicture_;
+    bool FShowRedLabels = true;
+    QPixmap FGeneralPicture;
+    QPixmap FFieldPicture;
 };
 
 }  // namespace sw

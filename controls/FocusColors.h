@@ -20,8 +20,8 @@ public:
     // `focused` is the control's ColorFocused pair, owned by the control.
     FocusColors(QWidget& widget, const TQelColors& focused);
 
-    TColor Color() const { return color_; }
-    TColor ColorFont() const { return colorFont_; }
+    TColor Color() const { return FColor; }
+    TColor ColorFont() const { return FColorFont; }
     // Store the unfocused colour; it shows at once where the focused pair
     // does not cover it.
     void SetColor(TColor color, bool hasFocus);
@@ -37,13 +37,13 @@ public:
 private:
     void Paint(const QColor& font, const QColor& background);
 
-    QWidget& widget_;
-    const TQelColors& focused_;
-    TColor color_ = clWindow;
-    TColor colorFont_ = clWindowText;
-    QColor paintedFont_;
-    QColor paintedBackground_;
-    bool painting_ = false;
+    QWidget& FWidget;
+    const TQelColors& FFocused;
+    TColor FColor = clWindow;
+    TColor FColorFont = clWindowText;
+    QColor FPaintedFont;
+    QColor FPaintedBackground;
+    bool FPainting = false;
 };
 
 }  // namespace sw

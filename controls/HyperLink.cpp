@@ -26,54 +26,54 @@ QString HyperLinkTarget(const TQelHyperLinkProperties& link) {
 QUrl HyperLinkUrl(const QString& target) { return QUrl(target, QUrl::TolerantMode); }
 
 TQelHyperLink::TQelHyperLink(QWidget* parent)
-    : TQelCustomLabel(parent), opener_(&QDesktopServices::openUrl) {
-    SetUnderline(link_.Underlined == THyperLinkUnderline::huAlways);
+    : TQelCustomLabel(parent), FOpener(&QDesktopServices::openUrl) {
+    SetUnderline(FLink.Underlined == THyperLinkUnderline::huAlways);
 }
 
 void TQelHyperLink::SetHyperLink(const TQelHyperLinkProperties& link) {
-    link_ = link;
-    if (link_.Active)
-        SetUnderline(link_.Underlined == THyperLinkUnderline::huAlways);
+    FLink = link;
+    if (FLink.Active)
+        SetUnderline(FLink.Underlined == THyperLinkUnderline::huAlways);
 }
 
 void TQelHyperLink::SetURL(const QString& url) {
-    TQelHyperLinkProperties link = link_;
+    TQelHyperLinkProperties link = FLink;
     link.URL = url;
     SetHyperLink(link);
 }
 
-void TQelHyperLink::SetUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
+void TQelHyperLink::SetUrlOpener(UrlOpener opener) { FOpener = std::move(opener); }
 
 void TQelHyperLink::OpenLink() {
-    const QString target = HyperLinkTarget(link_);
+    const QString target = HyperLinkTarget(FLink);
     if (target.isEmpty())
         return;
     const QUrl url = HyperLinkUrl(target);
-    if (!opener_(url))
+    if (!FOpener(url))
         ReportApplicationError(QStringLiteral("Cannot open %1").arg(target));
 }
 
 void TQelHyperLink::MouseEntered() {
-    if (!isEnabled() || entered_)
+    if (!isEnabled() || FEntered)
         return;
-    entered_ = true;
-    savedColor_ = palette().color(foregroundRole());
-    savedCursor_ = cursor();
-    savedUnderline_ = font().underline();
-    if (link_.Active) {
-        SetTextColor(ColorToQColor(link_.Color));
-        setCursor(link_.Cursor);
-        SetUnderline(link_.Underlined != THyperLinkUnderline::huNever);
+    FEntered = true;
+    FSavedColor = palette().color(foregroundRole());
+    FSavedCursor = cursor();
+    FSavedUnderline = font().underline();
+    if (FLink.Active) {
+        SetTextColor(ColorToQColor(FLink.Color));
+        setCursor(FLink.Cursor);
+        SetUnderline(FLink.Underlined != THyperLinkUnderline::huNever);
     }
     emit OnMouseEnter(this);
 }
 
 void TQelHyperLink::MouseLeft() {
-    if (entered_) {
-        entered_ = false;
-        SetTextColor(savedColor_);
-        setCursor(savedCursor_);
-        SetUnderline(savedUnderline_);
+    if (FEntered) {
+        FEntered = false;
+        SetTextColor(FSavedColor);
+        setCursor(FSavedCursor);
+        SetUnderline(FSavedUnderline);
     }
     emit OnMouseLeave(this);
 }

@@ -38,9 +38,9 @@ public:
 
     explicit TQelHyperLink(QWidget* parent = nullptr);
 
-    const TQelHyperLinkProperties& HyperLink() const { return link_; }
+    const TQelHyperLinkProperties& HyperLink() const { return FLink; }
     void SetHyperLink(const TQelHyperLinkProperties& link);
-    QString URL() const { return link_.URL; }
+    QString URL() const { return FLink.URL; }
     void SetURL(const QString& url);
 
     // Opens through the desktop by default; tests record the address instead.
@@ -64,12 +64,12 @@ private:
     void SetUnderline(bool underline);
     void SetTextColor(const QColor& color);
 
-    TQelHyperLinkProperties link_;
-    UrlOpener opener_;
-    bool entered_ = false;
-    QColor savedColor_;
-    QCursor savedCursor_;
-    bool savedUnderline_ = false;
+    TQelHyperLinkProperties FLink;
+    UrlOpener FOpener;
+    bool FEntered = false;
+    QColor FSavedColor;
+    QCursor FSavedCursor;
+    bool FSavedUnderline = false;
 };
 
 }  // namespace sw

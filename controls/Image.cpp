@@ -10,21 +10,21 @@ namespace sw {
 TQelImage::TQelImage(QWidget* parent) : QLabel(parent) {}
 
 void TQelImage::SetPictureProvider(PictureProvider provider) {
-    provider_ = std::move(provider);
-    picture_ = QPixmap();
+    FProvider = std::move(provider);
+    FPicture = QPixmap();
     update();
 }
 
 void TQelImage::SetPictureName(const QString& name) {
-    if (name == pictureName_)
+    if (name == FPictureName)
         return;
-    pictureName_ = name;
-    picture_ = QPixmap();
+    FPictureName = name;
+    FPicture = QPixmap();
     update();
 }
 
 void TQelImage::paintEvent(QPaintEvent* event) {
-    if (!provider_ || pictureName_.isEmpty()) {
+    if (!FProvider || FPictureName.isEmpty()) {
         QLabel::paintEvent(event);
         return;
     }
@@ -32,27 +32,27 @@ void TQelImage::paintEvent(QPaintEvent* event) {
     // The ratio of what is really painted on: the screen's backing store, or
     // a picture the widget is rendered into.
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
-    if (picture_.isNull() || pictureRatio_ != ratio) {
-        picture_ = provider_(pictureName_, ratio);
-        pictureRatio_ = ratio;
+    if (FPicture.isNull() || FPictureRatio != ratio) {
+        FPicture = FProvider(FPictureName, ratio);
+        FPictureRatio = ratio;
     }
     // Whole logical pixels, so that the picture lands on device pixels one to one.
-    const QSizeF size = picture_.deviceIndependentSize();
+    const QSizeF size = FPicture.deviceIndependentSize();
     const QPoint corner(qRound((width() - size.width()) / 2), qRound((height() - size.height()) / 2));
-    painter.drawPixmap(corner, picture_);
+    painter.drawPixmap(corner, FPicture);
 }
 
 void TQelImage::MouseEntered() {
-    if (mouseIn_ || !parentWidget())
+    if (FMouseIn || !parentWidget())
         return;
-    mouseIn_ = true;
+    FMouseIn = true;
     emit OnMouseEnter(this);
 }
 
 void TQelImage::MouseLeft() {
-    if (!mouseIn_ || !parentWidget())
+    if (!FMouseIn || !parentWidget())
         return;
-    mouseIn_ = false;
+    FMouseIn = false;
     emit OnMouseLeave(this);
 }
 

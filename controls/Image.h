@@ -31,13 +31,13 @@ public:
 
     explicit TQelImage(QWidget* parent = nullptr);
 
-    bool MouseIn() const { return mouseIn_; }
+    bool MouseIn() const { return FMouseIn; }
 
     // The named picture, drawn centred; the provider is asked for it when the
     // image is next painted and again whenever the pixel ratio has changed.
     void SetPictureProvider(PictureProvider provider);
     void SetPictureName(const QString& name);
-    QString PictureName() const { return pictureName_; }
+    QString PictureName() const { return FPictureName; }
 
     // What the enter and leave events do; an image without a parent ignores them.
     void MouseEntered();
@@ -56,10 +56,10 @@ public:
     void SetBottom(int bottom);
     int Right() const;
     void SetRight(int right);
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
-    QString TagText() const { return tagText_; }
-    void SetTagText(const QString& text) { tagText_ = text; }
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+    QString TagText() const { return FTagText; }
+    void SetTagText(const QString& text) { FTagText = text; }
 
 signals:
     void OnMouseEnter(sw::TQelImage* sender);
@@ -71,13 +71,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool mouseIn_ = false;
-    PictureProvider provider_;
-    QString pictureName_;
-    QPixmap picture_;  // the named picture at pictureRatio_, once painted
-    qreal pictureRatio_ = 0;
-    int tag_ = 0;
-    QString tagText_;
+    bool FMouseIn = false;
+    PictureProvider FProvider;
+    QString FPictureName;
+    QPixmap FPicture;  // the named picture at FPictureRatio, once painted
+    qreal FPictureRatio = 0;
+    int FTag = 0;
+    QString FTagText;
 };
 
 }  // namespace sw

@@ -23,89 +23,89 @@ std::optional<int> DecimalInteger(const QString& text) {
 
 class TQelIniFileStore::Use {
 public:
-    explicit Use(TQelIniFileStore& store) : store_(store) { store_.Open(); }
+    explicit Use(TQelIniFileStore& store) : FStore(store) { FStore.Open(); }
     Use(const Use&) = delete;
     Use& operator=(const Use&) = delete;
     // Closing writes the file and may fail; the caller's Finish() reports that.
     void Finish() {
-        finished_ = true;
-        store_.Close();
+        FFinished = true;
+        FStore.Close();
     }
     ~Use() {
-        if (!finished_)
-            --store_.openCount_;
+        if (!FFinished)
+            --FStore.FOpenCount;
     }
 
 private:
-    TQelIniFileStore& store_;
-    bool finished_ = false;
+    TQelIniFileStore& FStore;
+    bool FFinished = false;
 };
 
 TQelIniFileStore::TQelIniFileStore(QObject* parent) : QObject(parent) {}
 
 TQelIniFileStore::~TQelIniFileStore() = default;
 
-void TQelIniFileStore::SetIniFileName(const QString& name) { iniFileName_ = name; }
+void TQelIniFileStore::SetIniFileName(const QString& name) { FIniFileName = name; }
 
-void TQelIniFileStore::SetUseExeDir(bool use) { useExeDir_ = use; }
+void TQelIniFileStore::SetUseExeDir(bool use) { FUseExeDir = use; }
 
-void TQelIniFileStore::SetExeDirectory(const QString& directory) { exeDirectory_ = directory; }
+void TQelIniFileStore::SetExeDirectory(const QString& directory) { FExeDirectory = directory; }
 
 QString TQelIniFileStore::FilePath() const {
     const QString program = QCoreApplication::applicationFilePath();
-    QString name = iniFileName_;
+    QString name = FIniFileName;
     if (name.isEmpty()) {
         const QFileInfo info(program);
-        name = useExeDir_ ? info.completeBaseName() : info.path() + u'/' + info.completeBaseName();
+        name = FUseExeDir ? info.completeBaseName() : info.path() + u'/' + info.completeBaseName();
     }
     if (!name.contains(u'.'))
         name += QStringLiteral(".INI");
-    if (!useExeDir_)
+    if (!FUseExeDir)
         return name;
-    QString directory = exeDirectory_.isEmpty() ? QString::fromStdString(ExeDirectory()) : exeDirectory_;
+    QString directory = FExeDirectory.isEmpty() ? QString::fromStdString(ExeDirectory()) : FExeDirectory;
     if (!directory.endsWith(u'/'))
         directory += u'/';
     return directory + name;
 }
 
 void TQelIniFileStore::Open() {
-    if (openCount_ == 0) {
-        file_.emplace(Bytes(FilePath()));
-        modified_ = false;
+    if (FOpenCount == 0) {
+        FFile.emplace(Bytes(FilePath()));
+        FModified = false;
     }
-    ++openCount_;
+    ++FOpenCount;
 }
 
 void TQelIniFileStore::Close() {
-    if (openCount_ == 0)
+    if (FOpenCount == 0)
         return;
-    if (--openCount_ > 0)
+    if (--FOpenCount > 0)
         return;
-    const bool write = modified_;
-    modified_ = false;
+    const bool write = FModified;
+    FModified = false;
     if (write)
-        file_->Save();
+        FFile->Save();
 }
 
 QString TQelIniFileStore::ReadString(const QString& section, const QString& key, const QString& fallback) {
     Use use(*this);
     const QString value =
-        QString::fromStdString(file_->ReadString(Bytes(section), Bytes(key), Bytes(fallback)));
+        QString::fromStdString(FFile->ReadString(Bytes(section), Bytes(key), Bytes(fallback)));
     use.Finish();
     return value;
 }
 
 void TQelIniFileStore::WriteString(const QString& section, const QString& key, const QString& value) {
     Use use(*this);
-    file_->WriteString(Bytes(section), Bytes(key), Bytes(value));
-    modified_ = true;
+    FFile->WriteString(Bytes(section), Bytes(key), Bytes(value));
+    FModified = true;
     use.Finish();
 }
 
 QList<std::pair<QString, QString>> TQelIniFileStore::ReadSectionValues(const QString& section) {
     Use use(*this);
     QList<std::pair<QString, QString>> values;
-    for (const auto& [key, value] : file_->ReadSectionValues(Bytes(section)))
+    for (const auto& [key, value] : FFile->ReadSectionValues(Bytes(section)))
         values.append({QString::fromStdString(key), QString::fromStdString(value)});
     use.Finish();
     return values;
@@ -129,8 +129,8 @@ void TQelIniFileStore::WriteBoolean(const QString& section, const QString& key, 
 
 void TQelIniFileStore::EraseSection(const QString& section) {
     Use use(*this);
-    file_->EraseSection(Bytes(section));
-    modified_ = true;
+    FFile->EraseSection(Bytes(section));
+    FModified = true;
     use.Finish();
 }
 

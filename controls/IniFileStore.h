@@ -26,9 +26,9 @@ public:
     ~TQelIniFileStore() override;
 
     // A name without "." gets ".INI"; an empty name stands for the program's.
-    QString IniFileName() const { return iniFileName_; }
+    QString IniFileName() const { return FIniFileName; }
     void SetIniFileName(const QString& name);
-    bool UseExeDir() const { return useExeDir_; }
+    bool UseExeDir() const { return FUseExeDir; }
     void SetUseExeDir(bool use);
     // The directory that stands for the program's (ending in "/"); tests
     // point it at a temporary directory. Empty: the program's own.
@@ -39,7 +39,7 @@ public:
     void Open();
     // Raises sw::Exception naming the file when writing it fails.
     void Close();
-    bool IsOpen() const { return openCount_ > 0; }
+    bool IsOpen() const { return FOpenCount > 0; }
 
     QString ReadString(const QString& section, const QString& key, const QString& fallback);
     void WriteString(const QString& section, const QString& key, const QString& value);
@@ -58,12 +58,12 @@ private:
     // Keeps the file loaded for the length of one read or write.
     class Use;
 
-    QString iniFileName_;
-    bool useExeDir_ = false;
-    QString exeDirectory_;
-    int openCount_ = 0;
-    bool modified_ = false;
-    std::optional<IniFile> file_;
+    QString FIniFileName;
+    bool FUseExeDir = false;
+    QString FExeDirectory;
+    int FOpenCount = 0;
+    bool FModified = false;
+    std::optional<IniFile> FFile;
 };
 
 }  // namespace sw

@@ -27,23 +27,23 @@ void TQelCustomLabel::SetCaption(const QString& caption) {
 }
 
 void TQelCustomLabel::SetShowAccelChar(bool show) {
-    showAccelChar_ = show;
+    FShowAccelChar = show;
     update();
 }
 
 void TQelCustomLabel::SetAccelColorChar(TColor color) {
-    accelColorChar_ = color;
+    FAccelColorChar = color;
     update();
 }
 
 void TQelCustomLabel::SetVerticalCaption(bool vertical) {
-    verticalCaption_ = vertical;
+    FVerticalCaption = vertical;
     update();
 }
 
 void TQelCustomLabel::paintEvent(QPaintEvent* event) {
-    const bool platformDrawing = !verticalCaption_ && accelColorChar_ == clNone;
-    if (platformDrawing && !(showAccelChar_ && text().contains(u'&'))) {
+    const bool platformDrawing = !FVerticalCaption && FAccelColorChar == clNone;
+    if (platformDrawing && !(FShowAccelChar && text().contains(u'&'))) {
         QLabel::paintEvent(event);
         QPainter painter(this);
         PaintOver(painter);
@@ -51,7 +51,7 @@ void TQelCustomLabel::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     drawFrame(&painter);
-    if (verticalCaption_)
+    if (FVerticalCaption)
         PaintVertical(painter);
     else if (platformDrawing)
         PaintPlatformMnemonic(painter);
@@ -79,15 +79,15 @@ void TQelCustomLabel::PaintPlatformMnemonic(QPainter& painter) {
 }
 
 void TQelCustomLabel::PaintColouredAccelerator(QPainter& painter) {
-    const AcceleratorParts parts = SplitAccelerator(text().toStdString(), showAccelChar_);
-    const QString before = showAccelChar_ ? StripHotkeyText(QString::fromStdString(parts.before))
+    const AcceleratorParts parts = SplitAccelerator(text().toStdString(), FShowAccelChar);
+    const QString before = FShowAccelChar ? StripHotkeyText(QString::fromStdString(parts.before))
                                           : QString::fromStdString(parts.before);
-    const QString accel = showAccelChar_ ? StripHotkeyText(QString::fromStdString(parts.accel))
+    const QString accel = FShowAccelChar ? StripHotkeyText(QString::fromStdString(parts.accel))
                                          : QString::fromStdString(parts.accel);
-    const QString after = showAccelChar_ ? StripHotkeyText(QString::fromStdString(parts.after))
+    const QString after = FShowAccelChar ? StripHotkeyText(QString::fromStdString(parts.after))
                                          : QString::fromStdString(parts.after);
     QFont accelFont = font();
-    accelFont.setUnderline(showAccelChar_ || accelFont.underline());
+    accelFont.setUnderline(FShowAccelChar || accelFont.underline());
     const QFontMetrics metrics(font());
     const QFontMetrics accelMetrics(accelFont);
     const int total = metrics.horizontalAdvance(before) + accelMetrics.horizontalAdvance(accel) +
@@ -111,7 +111,7 @@ void TQelCustomLabel::PaintColouredAccelerator(QPainter& painter) {
     painter.drawText(x, baseline, before);
     x += metrics.horizontalAdvance(before);
     painter.setFont(accelFont);
-    painter.setPen(isEnabled() ? ColorToQColor(accelColorChar_) : textColor);
+    painter.setPen(isEnabled() ? ColorToQColor(FAccelColorChar) : textColor);
     painter.drawText(x, baseline, accel);
     x += accelMetrics.horizontalAdvance(accel);
     painter.setFont(font());
@@ -121,7 +121,7 @@ void TQelCustomLabel::PaintColouredAccelerator(QPainter& painter) {
 
 // The caption turned to read upwards: the text's width runs along the height.
 void TQelCustomLabel::PaintVertical(QPainter& painter) {
-    const QString caption = showAccelChar_ ? StripHotkeyText(text()) : text();
+    const QString caption = FShowAccelChar ? StripHotkeyText(text()) : text();
     const QFontMetrics metrics(font());
     const int textWidth = metrics.horizontalAdvance(caption);
     const int textHeight = metrics.height();
@@ -166,29 +166,29 @@ void TQelCustomLabel::SetRight(int right) { SetWidgetRight(*this, right); }
 
 TQelLabel::TQelLabel(QWidget* parent) : TQelCustomLabel(parent) {}
 
-TQelCustomEdit* TQelLabel::FocusEdit() const { return focusEdit_; }
+TQelCustomEdit* TQelLabel::FocusEdit() const { return FFocusEdit; }
 
 void TQelLabel::SetFocusEdit(TQelCustomEdit* edit) {
-    if (focusEdit_ == edit) return;
-    if (focusEdit_) focusEdit_->DetachLabel(*this);
-    focusEdit_ = edit;
-    if (focusEdit_) focusEdit_->AttachLabel(*this);
+    if (FFocusEdit == edit) return;
+    if (FFocusEdit) FFocusEdit->DetachLabel(*this);
+    FFocusEdit = edit;
+    if (FFocusEdit) FFocusEdit->AttachLabel(*this);
 }
 
 void TQelLabel::SetFrame(bool frame) {
-    frame_ = frame;
+    FFrame = frame;
     update();
 }
 
 void TQelLabel::SetFrameColor(TColor color) {
-    frameColor_ = color;
+    FFrameColor = color;
     update();
 }
 
 void TQelLabel::PaintOver(QPainter& painter) {
-    if (!frame_)
+    if (!FFrame)
         return;
-    painter.setPen(ColorToQColor(frameColor_));
+    painter.setPen(ColorToQColor(FFrameColor));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

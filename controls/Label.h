@@ -40,17 +40,17 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
     // On by default: a single "&" marks the accelerator, "&&" draws one "&".
-    bool ShowAccelChar() const { return showAccelChar_; }
+    bool ShowAccelChar() const { return FShowAccelChar; }
     void SetShowAccelChar(bool show);
-    TColor AccelColorChar() const { return accelColorChar_; }
+    TColor AccelColorChar() const { return FAccelColorChar; }
     void SetAccelColorChar(TColor color);
-    bool VerticalCaption() const { return verticalCaption_; }
+    bool VerticalCaption() const { return FVerticalCaption; }
     void SetVerticalCaption(bool vertical);
     // Kept for the owner; only gradNone is drawn.
-    TGradient Gradient() const { return gradient_; }
-    void SetGradient(TGradient gradient) { gradient_ = gradient; }
-    TLabelType LabelType() const { return labelType_; }
-    void SetLabelType(TLabelType type) { labelType_ = type; }
+    TGradient Gradient() const { return FGradient; }
+    void SetGradient(TGradient gradient) { FGradient = gradient; }
+    TLabelType LabelType() const { return FLabelType; }
+    void SetLabelType(TLabelType type) { FLabelType = type; }
 
     bool Visible() const;
     int Left() const { return x(); }
@@ -65,10 +65,10 @@ public:
     void SetBottom(int bottom);
     int Right() const;
     void SetRight(int right);
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
-    QString TagText() const { return tagText_; }
-    void SetTagText(const QString& text) { tagText_ = text; }
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+    QString TagText() const { return FTagText; }
+    void SetTagText(const QString& text) { FTagText = text; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -81,13 +81,13 @@ private:
     void PaintVertical(QPainter& painter);
     QColor TextColor() const;
 
-    bool showAccelChar_ = true;
-    TColor accelColorChar_ = clNone;
-    bool verticalCaption_ = false;
-    TGradient gradient_ = TGradient::gradNone;
-    TLabelType labelType_ = TLabelType::mltNone;
-    int tag_ = 0;
-    QString tagText_;
+    bool FShowAccelChar = true;
+    TColor FAccelColorChar = clNone;
+    bool FVerticalCaption = false;
+    TGradient FGradient = TGradient::gradNone;
+    TLabelType FLabelType = TLabelType::mltNone;
+    int FTag = 0;
+    QString FTagText;
 };
 
 // The label of the windows: adds the optional one-pixel frame.
@@ -99,9 +99,9 @@ class TQelLabel : public TQelCustomLabel {
 public:
     explicit TQelLabel(QWidget* parent = nullptr);
 
-    bool Frame() const { return frame_; }
+    bool Frame() const { return FFrame; }
     void SetFrame(bool frame);
-    TColor FrameColor() const { return frameColor_; }
+    TColor FrameColor() const { return FFrameColor; }
     void SetFrameColor(TColor color);
     // The edit whose focus shows this label's accelerator in its own colour;
     // the link is dropped when the edit is destroyed.
@@ -112,9 +112,9 @@ protected:
     void PaintOver(QPainter& painter) override;
 
 private:
-    bool frame_ = false;
-    TColor frameColor_ = clBlack;
-    QPointer<TQelCustomEdit> focusEdit_;
+    bool FFrame = false;
+    TColor FFrameColor = clBlack;
+    QPointer<TQelCustomEdit> FFocusEdit;
 };
 
 }  // namespace sw

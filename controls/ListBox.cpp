@@ -39,7 +39,7 @@ public:
 // list's horizontal extent, which sets the horizontal scroll range.
 class TListBoxDelegate : public QStyledItemDelegate {
 public:
-    explicit TListBoxDelegate(TQelCustomListBox& list) : QStyledItemDelegate(&list), list_(list) {}
+    explicit TListBoxDelegate(TQelCustomListBox& list) : QStyledItemDelegate(&list), FList(list) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         TOwnerDrawState state = 0;
@@ -48,16 +48,16 @@ public:
         // Selected items are filled across the whole visible row, however
         // short their text.
         QRect rect = option.rect;
-        rect.setRight(std::max(rect.right(), list_.viewport()->width() - 1));
-        list_.PaintItem(*painter, index.row(), rect, state);
+        rect.setRight(std::max(rect.right(), FList.viewport()->width() - 1));
+        FList.PaintItem(*painter, index.row(), rect, state);
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-        return QSize(list_.HorizontalExtent(), list_.ItemHeight());
+        return QSize(FList.HorizontalExtent(), FList.ItemHeight());
     }
 
 private:
-    TQelCustomListBox& list_;
+    TQelCustomListBox& FList;
 };
 
 // A colour of a pair, or the list's own where the pair has none.
@@ -70,25 +70,25 @@ QColor ColorOr(TColor color, const QColor& fallback) {
 
 TQelCustomListBox::TQelCustomListBox(QWidget* parent)
     : QListWidget(parent),
-      colorFocused_(new TQelColors(clWindowText, clAqua, this)),
-      colorSelected_(new TQelColors(clInfoText, clInfoBk, this)),
-      qelColors_(new TQelComponentColors(*this)) {
+      FColorFocused(new TQelColors(clWindowText, clAqua, this)),
+      FColorSelected(new TQelColors(clInfoText, clInfoBk, this)),
+      FQelColors(new TQelComponentColors(*this)) {
     setItemDelegate(new TListBoxDelegate(*this));
     SetTabStop(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     UpdateSelectionMode();
-    for (TQelColors* colors : {colorFocused_, colorSelected_})
+    for (TQelColors* colors : {FColorFocused, FColorSelected})
         connect(colors, &TQelColors::OnChange, this, [this] { viewport()->update(); });
-    connect(qelColors_, &TQelComponentColors::OnChange, this,
-            [this] { LoadSchemeColors(*qelColors_, *colorFocused_, colorSelected_); });
+    connect(FQelColors, &TQelComponentColors::OnChange, this,
+            [this] { LoadSchemeColors(*FQelColors, *FColorFocused, FColorSelected); });
     connect(model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { ItemsInserted(first, last); });
     connect(model(), &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex&, int first, int) { ItemsRemoved(first); });
     connect(model(), &QAbstractItemModel::modelReset, this, [this] {
-        textExtent_ = 0;
-        widestCount_ = 0;
+        FTextExtent = 0;
+        FWidestCount = 0;
         ApplyExtent();
     });
     connect(model(), &QAbstractItemModel::dataChanged, this, &TQelCustomListBox::RecomputeExtent);
@@ -148,7 +148,7 @@ int TQelCustomListBox::ItemIndex() const {
 }
 
 void TQelCustomListBox::SetItemIndex(int index) {
-    if (multiSelect_)
+    if (FMultiSelect)
         SetCurrentOnly(index);
     else
         setCurrentRow(index);
@@ -159,39 +159,39 @@ QString TQelCustomListBox::Text() const { return ItemText(ItemIndex()); }
 void TQelCustomListBox::SetText(const QString& text) { SetItemText(ItemIndex(), text); }
 
 void TQelCustomListBox::SetColor(TColor color) {
-    color_ = color;
+    FColor = color;
     QPalette colours = palette();
     colours.setColor(QPalette::Base, ColorToQColor(color));
     setPalette(colours);
 }
 
 void TQelCustomListBox::SetTabStop(bool tabStop) {
-    tabStop_ = tabStop;
+    FTabStop = tabStop;
     // A click takes the focus in mousePressEvent, for the left button only.
     setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void TQelCustomListBox::SetItemHeight(int height) {
-    if (height <= 0 || height == itemHeight_) return;
-    itemHeight_ = height;
+    if (height <= 0 || height == FItemHeight) return;
+    FItemHeight = height;
     scheduleDelayedItemsLayout();
 }
 
 void TQelCustomListBox::SetMultiSelect(bool multiSelect) {
-    multiSelect_ = multiSelect;
+    FMultiSelect = multiSelect;
     UpdateSelectionMode();
 }
 
 void TQelCustomListBox::SetExtendedSelect(bool extendedSelect) {
-    extendedSelect_ = extendedSelect;
+    FExtendedSelect = extendedSelect;
     UpdateSelectionMode();
 }
 
 void TQelCustomListBox::UpdateSelectionMode() {
-    if (!multiSelect_)
+    if (!FMultiSelect)
         setSelectionMode(QAbstractItemView::SingleSelection);
     else
-        setSelectionMode(extendedSelect_ ? QAbstractItemView::ExtendedSelection : QAbstractItemView::MultiSelection);
+        setSelectionMode(FExtendedSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::MultiSelection);
 }
 
 void TQelCustomListBox::SetSorted(bool sorted) {
@@ -200,16 +200,16 @@ void TQelCustomListBox::SetSorted(bool sorted) {
 }
 
 void TQelCustomListBox::SetExpandTabs(bool expand) {
-    expandTabs_ = expand;
+    FExpandTabs = expand;
     viewport()->update();
 }
 
 void TQelCustomListBox::SetScrollWidth(int width) {
-    scrollWidth_ = std::max(width, 0);
+    FScrollWidth = std::max(width, 0);
     ApplyExtent();
 }
 
-int TQelCustomListBox::HorizontalExtent() const { return scrollWidth_ > 0 ? scrollWidth_ : textExtent_; }
+int TQelCustomListBox::HorizontalExtent() const { return FScrollWidth > 0 ? FScrollWidth : FTextExtent; }
 
 void TQelCustomListBox::SetCurrentOnly(int index) {
     selectionModel()->setCurrentIndex(model()->index(index, 0), QItemSelectionModel::NoUpdate);
@@ -217,7 +217,7 @@ void TQelCustomListBox::SetCurrentOnly(int index) {
 
 void TQelCustomListBox::ItemsInserted(int first, int last) {
     WidenExtent(first, last);
-    if (selectNewest_)
+    if (FSelectNewest)
         SetCurrentOnly(last);
     else if (ItemIndex() < 0 && count() > 0)
         SetCurrentOnly(0);
@@ -227,17 +227,17 @@ void TQelCustomListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int star
     // The view hears of a removal before its selection model, which would
     // move the focus mark to a neighbour of its own choosing.
     const int current = ItemIndex();
-    currentRemoved_ = current >= start && current <= end;
+    FCurrentRemoved = current >= start && current <= end;
     for (int i = start; i <= end && i < count(); ++i)
-        if (TextExtent(item(i)->text()) == textExtent_) --widestCount_;
+        if (TextExtent(item(i)->text()) == FTextExtent) --FWidestCount;
     QListWidget::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void TQelCustomListBox::ItemsRemoved(int first) {
     // Only the removal of the last of the widest items narrows the extent.
-    if (widestCount_ <= 0) RecomputeExtent();
-    const bool moveCurrent = currentRemoved_ || ItemIndex() < 0;
-    currentRemoved_ = false;
+    if (FWidestCount <= 0) RecomputeExtent();
+    const bool moveCurrent = FCurrentRemoved || ItemIndex() < 0;
+    FCurrentRemoved = false;
     if (moveCurrent && count() > 0) SetCurrentOnly(std::min(first, count() - 1));
 }
 
@@ -247,23 +247,23 @@ int TQelCustomListBox::TextExtent(const QString& text) const {
 }
 
 void TQelCustomListBox::CountExtent(int extent) {
-    if (extent > textExtent_) {
-        textExtent_ = extent;
-        widestCount_ = 1;
-    } else if (extent == textExtent_) {
-        ++widestCount_;
+    if (extent > FTextExtent) {
+        FTextExtent = extent;
+        FWidestCount = 1;
+    } else if (extent == FTextExtent) {
+        ++FWidestCount;
     }
 }
 
 void TQelCustomListBox::WidenExtent(int first, int last) {
-    const int previous = textExtent_;
+    const int previous = FTextExtent;
     for (int i = std::max(first, 0); i <= last && i < count(); ++i) CountExtent(TextExtent(item(i)->text()));
-    if (textExtent_ != previous) ApplyExtent();
+    if (FTextExtent != previous) ApplyExtent();
 }
 
 void TQelCustomListBox::RecomputeExtent() {
-    textExtent_ = 0;
-    widestCount_ = 0;
+    FTextExtent = 0;
+    FWidestCount = 0;
     for (int i = 0; i < count(); ++i) CountExtent(TextExtent(item(i)->text()));
     ApplyExtent();
 }
@@ -280,7 +280,7 @@ void TQelCustomListBox::PaintItem(QPainter& canvas, int index, const QRect& rect
     QColor fontColor = palette().color(QPalette::Text);
     const bool exists = index >= 0 && index < count();
     if (exists && (state & odSelected)) {
-        const TQelColors& pair = entered_ ? *colorFocused_ : *colorSelected_;
+        const TQelColors& pair = FEntered ? *FColorFocused : *FColorSelected;
         background = ColorOr(pair.Background(), background);
         fontColor = ColorOr(pair.Font(), fontColor);
     }
@@ -312,7 +312,7 @@ void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect)
     const QListWidgetItem* entry = item(index);
     if (!entry) return;
     QString text = entry->text();
-    if (!expandTabs_) {
+    if (!FExpandTabs) {
         // A tab shows as a blank rather than as a missing-glyph box.
         text.replace(u'\t', u' ');
     } else {
@@ -342,7 +342,7 @@ void TQelCustomListBox::keyPressEvent(QKeyEvent* event) {
 
 void TQelCustomListBox::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
-    entered_ = true;
+    FEntered = true;
     // The selection switches to the focused colours.
     viewport()->update();
 }
@@ -350,15 +350,15 @@ void TQelCustomListBox::focusInEvent(QFocusEvent* event) {
 void TQelCustomListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
     if (KeepsWindowFocus(event->reason())) return;
-    entered_ = false;
+    FEntered = false;
     viewport()->update();
 }
 
 void TQelCustomListBox::changeEvent(QEvent* event) {
     QListWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) RecomputeExtent();
-    if (event->type() == QEvent::ActivationChange && entered_ && isActiveWindow() && window()->focusWidget() != this) {
-        entered_ = false;
+    if (event->type() == QEvent::ActivationChange && FEntered && isActiveWindow() && window()->focusWidget() != this) {
+        FEntered = false;
         viewport()->update();
     }
 }

@@ -65,46 +65,46 @@ public:
     void SetText(const QString& text);
 
     // Off: the list takes the focus only by a click.
-    bool TabStop() const { return tabStop_; }
+    bool TabStop() const { return FTabStop; }
     void SetTabStop(bool tabStop);
-    int ItemHeight() const { return itemHeight_; }
+    int ItemHeight() const { return FItemHeight; }
     void SetItemHeight(int height);
     // Several items selectable; with ExtendedSelect by Shift and Ctrl
     // clicks, without it each click toggles one item.
-    bool MultiSelect() const { return multiSelect_; }
+    bool MultiSelect() const { return FMultiSelect; }
     void SetMultiSelect(bool multiSelect);
-    bool ExtendedSelect() const { return extendedSelect_; }
+    bool ExtendedSelect() const { return FExtendedSelect; }
     void SetExtendedSelect(bool extendedSelect);
     bool Sorted() const { return isSortingEnabled(); }
     void SetSorted(bool sorted);
-    bool ExpandTabs() const { return expandTabs_; }
+    bool ExpandTabs() const { return FExpandTabs; }
     void SetExpandTabs(bool expand);
     // Each newly added item becomes the current one.
-    bool SelectNewest() const { return selectNewest_; }
-    void SetSelectNewest(bool selectNewest) { selectNewest_ = selectNewest; }
+    bool SelectNewest() const { return FSelectNewest; }
+    void SetSelectNewest(bool selectNewest) { FSelectNewest = selectNewest; }
     // The horizontal scroll extent in pixels; 0 follows the widest item.
-    int ScrollWidth() const { return scrollWidth_; }
+    int ScrollWidth() const { return FScrollWidth; }
     void SetScrollWidth(int width);
     // The extent in effect: ScrollWidth, or the widest item's text plus one
     // letter X in the list's font (0 for an empty list).
     int HorizontalExtent() const;
 
     // Colours of selected items while the list has the focus, and while not.
-    TQelColors* ColorFocused() const { return colorFocused_; }
-    TQelColors* ColorSelected() const { return colorSelected_; }
+    TQelColors* ColorFocused() const { return FColorFocused; }
+    TQelColors* ColorSelected() const { return FColorSelected; }
     // The link to the colour scheme, which sets the two pairs above.
-    TQelComponentColors* QelColors() const { return qelColors_; }
+    TQelComponentColors* QelColors() const { return FQelColors; }
     // Background of the list and its unselected items.
-    TColor Color() const { return color_; }
+    TColor Color() const { return FColor; }
     void SetColor(TColor color);
     // The list holds its window's focus (also while the window is inactive
     // or a popup menu is open over it).
-    bool Focused() const { return entered_; }
+    bool Focused() const { return FEntered; }
 
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
-    QString TagText() const { return tagText_; }
-    void SetTagText(const QString& text) { tagText_ = text; }
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+    QString TagText() const { return FTagText; }
+    void SetTagText(const QString& text) { FTagText = text; }
 
     // Draws item `index` into `rect` as the list does on screen; public for
     // the item delegate.
@@ -153,23 +153,23 @@ private:
     void UpdateSelectionMode();
     void SetCurrentOnly(int index);
 
-    TQelColors* colorFocused_;
-    TQelColors* colorSelected_;
-    TQelComponentColors* qelColors_;
-    TColor color_ = clWindow;
-    bool tabStop_ = true;
-    int itemHeight_ = 16;
-    bool multiSelect_ = false;
-    bool extendedSelect_ = true;
-    bool expandTabs_ = false;
-    bool selectNewest_ = false;
-    bool entered_ = false;
-    bool currentRemoved_ = false;
-    int scrollWidth_ = 0;
-    int textExtent_ = 0;   // widest item text plus one X
-    int widestCount_ = 0;  // items that wide
-    int tag_ = 0;
-    QString tagText_;
+    TQelColors* FColorFocused;
+    TQelColors* FColorSelected;
+    TQelComponentColors* FQelColors;
+    TColor FColor = clWindow;
+    bool FTabStop = true;
+    int FItemHeight = 16;
+    bool FMultiSelect = false;
+    bool FExtendedSelect = true;
+    bool FExpandTabs = false;
+    bool FSelectNewest = false;
+    bool FEntered = false;
+    bool FCurrentRemoved = false;
+    int FScrollWidth = 0;
+    int FTextExtent = 0;   // widest item text plus one X
+    int FWidestCount = 0;  // items that wide
+    int FTag = 0;
+    QString FTagText;
 };
 
 // The list as the windows place it: publishes the properties by name (the

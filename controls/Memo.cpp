@@ -19,13 +19,13 @@ namespace sw {
 
 TQelMemo::TQelMemo(QWidget* parent)
     : QPlainTextEdit(parent),
-      colorFocused_(new TQelColors(clWindowText, clAqua, this)),
-      colours_(std::make_unique<FocusColors>(*this, *colorFocused_)),
-      qelColors_(new TQelComponentColors(*this)) {
+      FColorFocused(new TQelColors(clWindowText, clAqua, this)),
+      FColours(std::make_unique<FocusColors>(*this, *FColorFocused)),
+      FQelColors(new TQelComponentColors(*this)) {
     setTabChangesFocus(true);
     SetScrollBars(ssNone);
-    connect(colorFocused_, &TQelColors::OnChange, this, [this] { colours_->Apply(Focused()); });
-    connect(qelColors_, &TQelComponentColors::OnChange, this, [this] { LoadSchemeColors(*qelColors_, *colorFocused_); });
+    connect(FColorFocused, &TQelColors::OnChange, this, [this] { FColours->Apply(Focused()); });
+    connect(FQelColors, &TQelComponentColors::OnChange, this, [this] { LoadSchemeColors(*FQelColors, *FColorFocused); });
 }
 
 TQelMemo::~TQelMemo() = default;
@@ -88,27 +88,27 @@ void TQelMemo::SetAlignment(Qt::Alignment alignment) {
 }
 
 void TQelMemo::SetScrollBars(TScrollStyle style) {
-    scrollBars_ = style;
+    FScrollBars = style;
     const bool horizontal = style == ssHorizontal || style == ssBoth;
     const bool vertical = style == ssVertical || style == ssBoth;
     setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-TColor TQelMemo::ColorFont() const { return colours_->ColorFont(); }
+TColor TQelMemo::ColorFont() const { return FColours->ColorFont(); }
 
-void TQelMemo::SetColorFont(TColor color) { colours_->SetColorFont(color, Focused()); }
+void TQelMemo::SetColorFont(TColor color) { FColours->SetColorFont(color, Focused()); }
 
-TColor TQelMemo::Color() const { return colours_->Color(); }
+TColor TQelMemo::Color() const { return FColours->Color(); }
 
-void TQelMemo::SetColor(TColor color) { colours_->SetColor(color, Focused()); }
+void TQelMemo::SetColor(TColor color) { FColours->SetColor(color, Focused()); }
 
 bool TQelMemo::event(QEvent* event) {
     // Enter that moves the focus comes before the window's shortcuts.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         const ShiftState shift = ShiftStateOf(key.modifiers());
-        if (RouteMemoKey(VirtualKeyFromEvent(key), shift, wantReturns_, enterAsTab_) != KeyRoute::Default) {
+        if (RouteMemoKey(VirtualKeyFromEvent(key), shift, FWantReturns, FEnterAsTab) != KeyRoute::Default) {
             event->accept();
             return true;
         }
@@ -119,7 +119,7 @@ bool TQelMemo::event(QEvent* event) {
 void TQelMemo::keyPressEvent(QKeyEvent* event) {
     const int virtualKey = VirtualKeyFromEvent(*event);
     const ShiftState shift = ShiftStateOf(event->modifiers());
-    const KeyRoute route = RouteMemoKey(virtualKey, shift, wantReturns_, enterAsTab_);
+    const KeyRoute route = RouteMemoKey(virtualKey, shift, FWantReturns, FEnterAsTab);
     if (route == KeyRoute::FocusForward || route == KeyRoute::FocusBackward) {
         MoveFocusFrom(*this, route == KeyRoute::FocusForward, true);
         event->accept();
@@ -134,7 +134,7 @@ void TQelMemo::keyPressEvent(QKeyEvent* event) {
         }
     }
     // Without line breaks a plain or shifted Enter is left to the window.
-    if (virtualKey == kVkReturn && !wantReturns_ && !(shift & ssCtrl)) {
+    if (virtualKey == kVkReturn && !FWantReturns && !(shift & ssCtrl)) {
         event->ignore();
         return;
     }
@@ -143,28 +143,28 @@ void TQelMemo::keyPressEvent(QKeyEvent* event) {
 
 void TQelMemo::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
-    if (entered_)
+    if (FEntered)
         return;
-    entered_ = true;
-    colours_->Apply(true);
+    FEntered = true;
+    FColours->Apply(true);
 }
 
 void TQelMemo::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (!entered_ || KeepsWindowFocus(event->reason()))
+    if (!FEntered || KeepsWindowFocus(event->reason()))
         return;
-    entered_ = false;
-    colours_->Apply(false);
+    FEntered = false;
+    FColours->Apply(false);
 }
 
 void TQelMemo::changeEvent(QEvent* event) {
     QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
-        colours_->PaletteChanged(Focused());
-    if (event->type() == QEvent::ActivationChange && entered_ && isActiveWindow() &&
+        FColours->PaletteChanged(Focused());
+    if (event->type() == QEvent::ActivationChange && FEntered && isActiveWindow() &&
         window()->focusWidget() != this) {
-        entered_ = false;
-        colours_->Apply(false);
+        FEntered = false;
+        FColours->Apply(false);
     }
 }
 

@@ -75,30 +75,30 @@ public:
     void SetSelLength(int length);
 
     // Off: Enter does not start a new line (Ctrl+Enter still does).
-    bool WantReturns() const { return wantReturns_; }
-    void SetWantReturns(bool want) { wantReturns_ = want; }
+    bool WantReturns() const { return FWantReturns; }
+    void SetWantReturns(bool want) { FWantReturns = want; }
     // Off: Tab moves the focus instead of typing a tab.
     bool WantTabs() const { return !tabChangesFocus(); }
     void SetWantTabs(bool want) { setTabChangesFocus(!want); }
-    bool EnterAsTab() const { return enterAsTab_; }
-    void SetEnterAsTab(bool enterAsTab) { enterAsTab_ = enterAsTab; }
+    bool EnterAsTab() const { return FEnterAsTab; }
+    void SetEnterAsTab(bool enterAsTab) { FEnterAsTab = enterAsTab; }
     bool WordWrap() const { return lineWrapMode() != NoWrap; }
     void SetWordWrap(bool wrap) { setLineWrapMode(wrap ? WidgetWidth : NoWrap); }
     Qt::Alignment Alignment() const;
     void SetAlignment(Qt::Alignment alignment);
-    TScrollStyle ScrollBars() const { return scrollBars_; }
+    TScrollStyle ScrollBars() const { return FScrollBars; }
     void SetScrollBars(TScrollStyle style);
 
-    TQelColors* ColorFocused() const { return colorFocused_; }
+    TQelColors* ColorFocused() const { return FColorFocused; }
     // The link to a stored colour scheme: when it names an application,
     // ColorFocused takes that scheme's "Focused" colours.
-    TQelComponentColors* QelColors() const { return qelColors_; }
+    TQelComponentColors* QelColors() const { return FQelColors; }
     TColor ColorFont() const;
     void SetColorFont(TColor color);
     TColor Color() const;
     void SetColor(TColor color);
     // The pane holds its window's focus (also while the window is inactive).
-    bool Focused() const { return entered_; }
+    bool Focused() const { return FEntered; }
 
     bool Visible() const { return VisibleFlag(*this); }
     int Left() const { return x(); }
@@ -113,10 +113,10 @@ public:
     void SetBottom(int bottom) { SetWidgetBottom(*this, bottom); }
     int Right() const { return WidgetRight(*this); }
     void SetRight(int right) { SetWidgetRight(*this, right); }
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
-    QString TagText() const { return tagText_; }
-    void SetTagText(const QString& text) { tagText_ = text; }
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+    QString TagText() const { return FTagText; }
+    void SetTagText(const QString& text) { FTagText = text; }
 
 signals:
     // A handler sets the key to 0 to consume it.
@@ -135,15 +135,15 @@ private:
     void Select(int start, int length);
     int ClampedPosition(int position) const;
 
-    bool wantReturns_ = true;
-    bool enterAsTab_ = true;
-    bool entered_ = false;
-    TScrollStyle scrollBars_ = ssNone;
-    TQelColors* colorFocused_;
-    std::unique_ptr<FocusColors> colours_;
-    TQelComponentColors* qelColors_;
-    int tag_ = 0;
-    QString tagText_;
+    bool FWantReturns = true;
+    bool FEnterAsTab = true;
+    bool FEntered = false;
+    TScrollStyle FScrollBars = ssNone;
+    TQelColors* FColorFocused;
+    std::unique_ptr<FocusColors> FColours;
+    TQelComponentColors* FQelColors;
+    int FTag = 0;
+    QString FTagText;
 };
 
 }  // namespace sw

@@ -50,11 +50,11 @@ public:
     void SetBottom(int bottom);
     int Right() const;
     void SetRight(int right);
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
 
 private:
-    int tag_ = 0;
+    int FTag = 0;
 };
 
 }  // namespace sw

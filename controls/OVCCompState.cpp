@@ -27,18 +27,18 @@ QString ItemKey(int index) { return QStringLiteral("Item") + QString::number(ind
 // fails to write the file raises from Finish().
 class OpenStore {
 public:
-    explicit OpenStore(TQelIniFileStore& store) : store_(store) { store_.Open(); }
+    explicit OpenStore(TQelIniFileStore& store) : FStore(store) { FStore.Open(); }
     OpenStore(const OpenStore&) = delete;
     OpenStore& operator=(const OpenStore&) = delete;
     void Finish() {
-        finished_ = true;
-        store_.Close();
+        FFinished = true;
+        FStore.Close();
     }
     ~OpenStore() {
-        if (finished_)
+        if (FFinished)
             return;
         try {
-            store_.Close();
+            FStore.Close();
         } catch (const std::exception& error) {
             // Already unwinding from the pass's own error, which is the one reported.
             ReportApplicationError(QString::fromUtf8(error.what()));
@@ -46,24 +46,24 @@ public:
     }
 
 private:
-    TQelIniFileStore& store_;
-    bool finished_ = false;
+    TQelIniFileStore& FStore;
+    bool FFinished = false;
 };
 
 }  // namespace
 
-TQelOvcCompState::TQelOvcCompState(QWidget* window) : QObject(window), window_(window) {
-    window_->installEventFilter(this);
+TQelOvcCompState::TQelOvcCompState(QWidget* window) : QObject(window), FWindow(window) {
+    FWindow->installEventFilter(this);
 }
 
 void TQelOvcCompState::SetStorage(TQelIniFileStore* storage) {
-    if (storage_)
-        disconnect(storage_, &QObject::destroyed, this, nullptr);
-    storage_ = storage;
-    if (storage_) {
-        connect(storage_, &QObject::destroyed, this, [this] {
-            storage_ = nullptr;
-            active_ = false;
+    if (FStorage)
+        disconnect(FStorage, &QObject::destroyed, this, nullptr);
+    FStorage = storage;
+    if (FStorage) {
+        connect(FStorage, &QObject::destroyed, this, [this] {
+            FStorage = nullptr;
+            FActive = false;
         });
     }
 }
@@ -77,45 +77,45 @@ TQelOvcCompState::Entry TQelOvcCompState::SplitEntry(const QString& entry) {
 
 class TQelOvcCompState::IndexedPass {
 public:
-    explicit IndexedPass(TQelOvcCompState& state) : state_(state) {
-        state_.controlIndex_.clear();
+    explicit IndexedPass(TQelOvcCompState& state) : FState(state) {
+        FState.FControlIndex.clear();
         // The first child of a name wins, as FindChildNoCase finds it.
-        for (QObject* child : state_.window_->findChildren<QObject*>()) {
+        for (QObject* child : FState.FWindow->findChildren<QObject*>()) {
             const QString name = child->objectName().toCaseFolded();
-            if (!name.isEmpty() && !state_.controlIndex_.contains(name))
-                state_.controlIndex_.insert(name, child);
+            if (!name.isEmpty() && !FState.FControlIndex.contains(name))
+                FState.FControlIndex.insert(name, child);
         }
-        state_.indexed_ = true;
+        FState.FIndexed = true;
     }
     ~IndexedPass() {
-        state_.indexed_ = false;
-        state_.controlIndex_.clear();
+        FState.FIndexed = false;
+        FState.FControlIndex.clear();
     }
     IndexedPass(const IndexedPass&) = delete;
     IndexedPass& operator=(const IndexedPass&) = delete;
 
 private:
-    TQelOvcCompState& state_;
+    TQelOvcCompState& FState;
 };
 
 QObject* TQelOvcCompState::FindControl(const QString& name) const {
-    if (!indexed_)
-        return FindChildNoCase(*window_, name);
-    return name.isEmpty() ? nullptr : controlIndex_.value(name.toCaseFolded()).data();
+    if (!FIndexed)
+        return FindChildNoCase(*FWindow, name);
+    return name.isEmpty() ? nullptr : FControlIndex.value(name.toCaseFolded()).data();
 }
 
 void TQelOvcCompState::LookupControls() {
     const IndexedPass pass(*this);
     QStringList kept;
-    for (const QString& entry : storedProperties_) {
+    for (const QString& entry : FStoredProperties) {
         if (FindControl(SplitEntry(entry).control))
             kept.append(entry);
     }
-    storedProperties_ = kept;
+    FStoredProperties = kept;
 }
 
 void TQelOvcCompState::RestoreState() {
-    if (!active_)
+    if (!FActive)
         return;
     try {
         Restore();
@@ -125,7 +125,7 @@ void TQelOvcCompState::RestoreState() {
 }
 
 void TQelOvcCompState::SaveState() {
-    if (!active_ || !restored_)
+    if (!FActive || !FRestored)
         return;
     try {
         Save();
@@ -135,12 +135,12 @@ void TQelOvcCompState::SaveState() {
 }
 
 void TQelOvcCompState::WindowDestroying() {
-    if (active_ && !saved_)
+    if (FActive && !FSaved)
         SaveState();
 }
 
 bool TQelOvcCompState::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != window_)
+    if (watched != FWindow)
         return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)
@@ -148,39 +148,39 @@ bool TQelOvcCompState::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::Close)
         return QObject::eventFilter(watched, event);
     // The window's own close handler decides first; a close it accepts saves.
-    static_cast<QObject*>(window_)->event(event);
+    static_cast<QObject*>(FWindow)->event(event);
     if (event->isAccepted())
         SaveState();
     return true;
 }
 
 void TQelOvcCompState::Restore() {
-    saved_ = false;
-    if (storage_) {
-        OpenStore open(*storage_);
+    FSaved = false;
+    if (FStorage) {
+        OpenStore open(*FStorage);
         const IndexedPass pass(*this);
         RestoreEntries();
         RestoreFormBounds();
         open.Finish();
     }
-    restored_ = true;
+    FRestored = true;
     emit OnRestoreState();
 }
 
 void TQelOvcCompState::Save() {
-    if (storage_) {
-        OpenStore open(*storage_);
+    if (FStorage) {
+        OpenStore open(*FStorage);
         const IndexedPass pass(*this);
         SaveEntries();
         SaveFormBounds();
         open.Finish();
     }
     emit OnSaveState();
-    saved_ = true;
+    FSaved = true;
 }
 
 void TQelOvcCompState::RestoreEntries() {
-    for (const QString& text : storedProperties_) {
+    for (const QString& text : FStoredProperties) {
         // A value that does not fit its property must not keep the window
         // from opening: that entry keeps its initial value.
         try {
@@ -201,10 +201,10 @@ void TQelOvcCompState::RestoreEntry(const Entry& entry) {
     RestoreProperty(*property, entry.control + u'.' + entry.property);
 }
 
-QString TQelOvcCompState::ListSection(const QString& key) const { return section_ + u'.' + key; }
+QString TQelOvcCompState::ListSection(const QString& key) const { return FSection + u'.' + key; }
 
 QString TQelOvcCompState::ReadValue(const QString& key, const QString& current) {
-    return TrimValue(storage_->ReadString(section_, key, current));
+    return TrimValue(FStorage->ReadString(FSection, key, current));
 }
 
 void TQelOvcCompState::RestoreProperty(StoredProperty& property, const QString& key) {
@@ -232,12 +232,12 @@ void TQelOvcCompState::RestoreProperty(StoredProperty& property, const QString& 
     case StoredKind::String: property.Write(ReadValue(key, current.toString())); return;
     case StoredKind::StringList: {
         const QString section = ListSection(key);
-        const int count = TextToInteger(TrimValue(storage_->ReadString(section, kCount, QStringLiteral("0"))));
+        const int count = TextToInteger(TrimValue(FStorage->ReadString(section, kCount, QStringLiteral("0"))));
         if (count <= 0)
             return;
         QStringList lines;
         for (int i = 0; i < count; ++i)
-            lines.append(storage_->ReadString(section, ItemKey(i), QString()));
+            lines.append(FStorage->ReadString(section, ItemKey(i), QString()));
         property.Write(lines);
         return;
     }
@@ -254,44 +254,44 @@ void TQelOvcCompState::RestoreProperty(StoredProperty& property, const QString& 
 }
 
 void TQelOvcCompState::RestoreFormBounds() {
-    const QRect outer = window_->frameGeometry();
-    const int frameHeight = outer.height() - window_->height();
-    const int frameWidth = outer.width() - window_->width();
-    if (storeFormSize_) {
+    const QRect outer = FWindow->frameGeometry();
+    const int frameHeight = outer.height() - FWindow->height();
+    const int frameWidth = outer.width() - FWindow->width();
+    if (FStoreFormSize) {
         const int height = BoundsTextToInteger(ReadValue(kFormHeight, QString()), outer.height());
-        window_->resize(window_->width(), height - frameHeight);
+        FWindow->resize(FWindow->width(), height - frameHeight);
         const int width = BoundsTextToInteger(ReadValue(kFormWidth, QString()), outer.width());
-        window_->resize(width - frameWidth, window_->height());
+        FWindow->resize(width - frameWidth, FWindow->height());
         // Before its first show a window has no frame yet; once the frame is
         // known the inner size is corrected, or the window would grow by its
         // frame at every start.
         if (frameHeight == 0 && frameWidth == 0)
-            pendingOuterSize_ = QSize(width, height);
+            FPendingOuterSize = QSize(width, height);
     }
-    if (storeFormPosition_) {
+    if (FStoreFormPosition) {
         // A window's pos() is the place of its frame.
-        const int top = BoundsTextToInteger(ReadValue(kFormTop, QString()), window_->pos().y());
-        window_->move(window_->pos().x(), top);
-        const int left = BoundsTextToInteger(ReadValue(kFormLeft, QString()), window_->pos().x());
-        window_->move(left, window_->pos().y());
+        const int top = BoundsTextToInteger(ReadValue(kFormTop, QString()), FWindow->pos().y());
+        FWindow->move(FWindow->pos().x(), top);
+        const int left = BoundsTextToInteger(ReadValue(kFormLeft, QString()), FWindow->pos().x());
+        FWindow->move(left, FWindow->pos().y());
     }
 }
 
 void TQelOvcCompState::ApplyPendingOuterSize() {
-    if (!pendingOuterSize_.isValid())
+    if (!FPendingOuterSize.isValid())
         return;
-    const QRect outer = window_->frameGeometry();
-    const QRect inner = window_->geometry();
+    const QRect outer = FWindow->frameGeometry();
+    const QRect inner = FWindow->geometry();
     if (outer == inner)
         return;
-    const QSize target = pendingOuterSize_;
-    pendingOuterSize_ = QSize();
-    window_->resize(target.width() - (outer.width() - inner.width()),
+    const QSize target = FPendingOuterSize;
+    FPendingOuterSize = QSize();
+    FWindow->resize(target.width() - (outer.width() - inner.width()),
                     target.height() - (outer.height() - inner.height()));
 }
 
 void TQelOvcCompState::SaveEntries() {
-    for (const QString& text : storedProperties_)
+    for (const QString& text : FStoredProperties)
         SaveEntry(SplitEntry(text));
 }
 
@@ -309,7 +309,7 @@ void TQelOvcCompState::WriteValue(const QString& key, const QString& value, bool
     const QString trimmed = TrimValue(value);
     if (trimmed.isEmpty() && !writeWhenEmpty)
         return;
-    storage_->WriteString(section_, key, trimmed);
+    FStorage->WriteString(FSection, key, trimmed);
 }
 
 void TQelOvcCompState::SaveProperty(const StoredProperty& property, const QString& key) {
@@ -325,12 +325,12 @@ void TQelOvcCompState::SaveProperty(const StoredProperty& property, const QStrin
         // The lines go as they are: list entries may carry meaningful blanks.
         const QString section = ListSection(key);
         const QStringList lines = value.toStringList();
-        storage_->EraseSection(section);
+        FStorage->EraseSection(section);
         if (lines.isEmpty())
             return;
-        storage_->WriteString(section, kCount, QString::number(lines.size()));
+        FStorage->WriteString(section, kCount, QString::number(lines.size()));
         for (int i = 0; i < lines.size(); ++i)
-            storage_->WriteString(section, ItemKey(i), lines.at(i));
+            FStorage->WriteString(section, ItemKey(i), lines.at(i));
         return;
     }
     case StoredKind::Font:
@@ -343,20 +343,20 @@ void TQelOvcCompState::SaveProperty(const StoredProperty& property, const QStrin
 }
 
 void TQelOvcCompState::SaveFormBounds() {
-    QRect outer = window_->frameGeometry();
-    if (storeFormSize_ && window_->isMaximized()) {
+    QRect outer = FWindow->frameGeometry();
+    if (FStoreFormSize && FWindow->isMaximized()) {
         // The next start shows the window normal, at the place it had before.
-        const QRect normal = window_->normalGeometry();
-        const QRect inner = window_->geometry();
+        const QRect normal = FWindow->normalGeometry();
+        const QRect inner = FWindow->geometry();
         outer = normal.adjusted(outer.left() - inner.left(), outer.top() - inner.top(),
                                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
-        window_->setWindowState(window_->windowState() & ~Qt::WindowMaximized);
+        FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMaximized);
     }
-    if (storeFormSize_) {
+    if (FStoreFormSize) {
         WriteValue(kFormHeight, QString::number(outer.height()), false);
         WriteValue(kFormWidth, QString::number(outer.width()), false);
     }
-    if (storeFormPosition_) {
+    if (FStoreFormPosition) {
         WriteValue(kFormTop, QString::number(outer.top()), false);
         WriteValue(kFormLeft, QString::number(outer.left()), false);
     }

@@ -36,31 +36,31 @@ public:
     // Attaches to `window`, which also owns the component.
     explicit TQelOvcCompState(QWidget* window);
 
-    bool Active() const { return active_; }
-    void SetActive(bool active) { active_ = active; }
-    QString Section() const { return section_; }
-    void SetSection(const QString& section) { section_ = section; }
+    bool Active() const { return FActive; }
+    void SetActive(bool active) { FActive = active; }
+    QString Section() const { return FSection; }
+    void SetSection(const QString& section) { FSection = section; }
     // May be another window's store; cleared, and Active switched off, when
     // that store is destroyed.
-    TQelIniFileStore* Storage() const { return storage_; }
+    TQelIniFileStore* Storage() const { return FStorage; }
     void SetStorage(TQelIniFileStore* storage);
-    QStringList StoredProperties() const { return storedProperties_; }
-    void SetStoredProperties(const QStringList& entries) { storedProperties_ = entries; }
-    void AppendStoredProperty(const QString& entry) { storedProperties_.append(entry); }
+    QStringList StoredProperties() const { return FStoredProperties; }
+    void SetStoredProperties(const QStringList& entries) { FStoredProperties = entries; }
+    void AppendStoredProperty(const QString& entry) { FStoredProperties.append(entry); }
     // Drops the entries whose control the window does not have (any more).
     void LookupControls();
-    bool StoreFormPosition() const { return storeFormPosition_; }
-    void SetStoreFormPosition(bool store) { storeFormPosition_ = store; }
-    bool StoreFormSize() const { return storeFormSize_; }
-    void SetStoreFormSize(bool store) { storeFormSize_ = store; }
+    bool StoreFormPosition() const { return FStoreFormPosition; }
+    void SetStoreFormPosition(bool store) { FStoreFormPosition = store; }
+    bool StoreFormSize() const { return FStoreFormSize; }
+    void SetStoreFormSize(bool store) { FStoreFormSize = store; }
 
     // Both do nothing when not Active; a save is skipped until a restore ran.
     void RestoreState();
     void SaveState();
     // Saves when no close has saved yet; the window calls it from its destructor.
     void WindowDestroying();
-    bool Restored() const { return restored_; }
-    bool Saved() const { return saved_; }
+    bool Restored() const { return FRestored; }
+    bool Saved() const { return FSaved; }
 
 signals:
     void OnRestoreState();
@@ -97,21 +97,21 @@ private:
     void RestoreProperty(StoredProperty& property, const QString& key);
     void SaveProperty(const StoredProperty& property, const QString& key);
 
-    QWidget* window_;
-    QPointer<TQelIniFileStore> storage_;
-    bool active_ = true;
-    QString section_;
-    QStringList storedProperties_;
-    bool storeFormPosition_ = false;
-    bool storeFormSize_ = false;
-    bool restored_ = false;
-    bool saved_ = false;
+    QWidget* FWindow;
+    QPointer<TQelIniFileStore> FStorage;
+    bool FActive = true;
+    QString FSection;
+    QStringList FStoredProperties;
+    bool FStoreFormPosition = false;
+    bool FStoreFormSize = false;
+    bool FRestored = false;
+    bool FSaved = false;
     // Case-folded name -> the first child of that name, during a pass;
     // guarded, since restoring a property may delete a control.
-    QHash<QString, QPointer<QObject>> controlIndex_;
-    bool indexed_ = false;
+    QHash<QString, QPointer<QObject>> FControlIndex;
+    bool FIndexed = false;
     // The stored outer size while the window's frame is not yet known.
-    QSize pendingOuterSize_;
+    QSize FPendingOuterSize;
 };
 
 }  // namespace sw

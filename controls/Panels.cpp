@@ -29,18 +29,18 @@ int TQelPanelS::Right() const { return WidgetRight(*this); }
 void TQelPanelS::SetRight(int right) { SetWidgetRight(*this, right); }
 
 void TQelPanelS::SetCaption(const QString& caption) {
-    if (caption == caption_)
+    if (caption == FCaption)
         return;
-    caption_ = caption;
+    FCaption = caption;
     update();
 }
 
 void TQelPanelS::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
-    if (caption_.trimmed().isEmpty())
+    if (FCaption.trimmed().isEmpty())
         return;
     QPainter painter(this);
-    painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+    painter.drawText(contentsRect(), Qt::AlignCenter, FCaption);
 }
 
 }  // namespace sw

@@ -37,21 +37,21 @@ public:
     void SetBottom(int bottom);
     int Right() const;
     void SetRight(int right);
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
-    QString TagText() const { return tagText_; }
-    void SetTagText(const QString& text) { tagText_ = text; }
-    QString Caption() const { return caption_; }
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+    QString TagText() const { return FTagText; }
+    void SetTagText(const QString& text) { FTagText = text; }
+    QString Caption() const { return FCaption; }
     void SetCaption(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int tag_ = 0;
-    QString tagText_;
+    int FTag = 0;
+    QString FTagText;
     // A single space, as new panels carry, so nothing shows until set.
-    QString caption_ = QStringLiteral(" ");
+    QString FCaption = QStringLiteral(" ");
 };
 
 }  // namespace sw

@@ -55,7 +55,7 @@ std::optional<StoredProperty> StoredProperty::Find(QObject& control, const QStri
     const QByteArray exactName = name.toLatin1();
     if (const int exact = meta.indexOfProperty(exactName.constData()); exact >= 0) {
         StoredProperty property(control, Access::Meta);
-        property.meta_ = meta.property(exact);
+        property.FMeta = meta.property(exact);
         return property;
     }
     if (control.isWidgetType()) {
@@ -78,12 +78,12 @@ std::optional<StoredProperty> StoredProperty::Find(QObject& control, const QStri
     // A font dialog's own "font" is how the dialog draws; the chosen font is currentFont.
     if (qobject_cast<QFontDialog*>(&control) && Same(name, "Font")) {
         StoredProperty property(control, Access::Meta);
-        property.meta_ = meta.property(meta.indexOfProperty("currentFont"));
+        property.FMeta = meta.property(meta.indexOfProperty("currentFont"));
         return property;
     }
     if (const int index = IndexOfPropertyNoCase(meta, name); index >= 0) {
         StoredProperty property(control, Access::Meta);
-        property.meta_ = meta.property(index);
+        property.FMeta = meta.property(index);
         return property;
     }
     if (qobject_cast<QListWidget*>(&control) && Same(name, "Items"))
@@ -94,12 +94,12 @@ std::optional<StoredProperty> StoredProperty::Find(QObject& control, const QStri
     if (dynamicName.isEmpty())
         return std::nullopt;
     StoredProperty property(control, Access::Dynamic);
-    property.dynamicName_ = dynamicName;
+    property.FDynamicName = dynamicName;
     return property;
 }
 
 StoredKind StoredProperty::Kind() const {
-    switch (access_) {
+    switch (FAccess) {
     case Access::Visible:
     case Access::ActionChecked: return StoredKind::Boolean;
     case Access::Left:
@@ -108,36 +108,36 @@ StoredKind StoredProperty::Kind() const {
     case Access::Height: return StoredKind::Integer;
     case Access::ListItems: return StoredKind::StringList;
     case Access::Dynamic: {
-        const QVariant value = control_->property(dynamicName_.constData());
+        const QVariant value = FControl->property(FDynamicName.constData());
         return value.isValid() ? KindOfType(value.metaType()) : StoredKind::Integer;
     }
     case Access::Meta:
-        if (meta_.isEnumType() && !meta_.isFlagType())
+        if (FMeta.isEnumType() && !FMeta.isFlagType())
             return StoredKind::Enumeration;
-        return KindOfType(meta_.metaType());
+        return KindOfType(FMeta.metaType());
     }
     return StoredKind::Unsupported;
 }
 
 QVariant StoredProperty::Read() const {
-    auto* widget = qobject_cast<QWidget*>(control_);
-    switch (access_) {
-    case Access::Meta: return meta_.read(control_);
+    auto* widget = qobject_cast<QWidget*>(FControl);
+    switch (FAccess) {
+    case Access::Meta: return FMeta.read(FControl);
     case Access::Visible: return VisibleFlag(*widget);
     case Access::Left: return widget->x();
     case Access::Top: return widget->y();
     case Access::Width: return widget->width();
     case Access::Height: return widget->height();
-    case Access::ActionChecked: return qobject_cast<QAction*>(control_)->isChecked();
+    case Access::ActionChecked: return qobject_cast<QAction*>(FControl)->isChecked();
     case Access::ListItems: {
-        auto* list = qobject_cast<QListWidget*>(control_);
+        auto* list = qobject_cast<QListWidget*>(FControl);
         QStringList lines;
         for (int i = 0; i < list->count(); ++i)
             lines.append(list->item(i)->text());
         return lines;
     }
     case Access::Dynamic: {
-        const QVariant value = control_->property(dynamicName_.constData());
+        const QVariant value = FControl->property(FDynamicName.constData());
         return value.isValid() ? value : QVariant(0);
     }
     }
@@ -145,11 +145,11 @@ QVariant StoredProperty::Read() const {
 }
 
 void StoredProperty::Write(const QVariant& value) {
-    auto* widget = qobject_cast<QWidget*>(control_);
-    switch (access_) {
+    auto* widget = qobject_cast<QWidget*>(FControl);
+    switch (FAccess) {
     case Access::Meta:
-        if (!meta_.write(control_, value))
-            throw Exception("Property " + std::string(meta_.name()) + " cannot be set");
+        if (!FMeta.write(FControl, value))
+            throw Exception("Property " + std::string(FMeta.name()) + " cannot be set");
         return;
     case Access::Visible: widget->setVisible(value.toBool()); return;
     case Access::Left: SetWidgetLeft(*widget, value.toInt()); return;
@@ -158,19 +158,19 @@ void StoredProperty::Write(const QVariant& value) {
     case Access::Height: SetWidgetHeight(*widget, value.toInt()); return;
     case Access::ActionChecked: {
         // A menu item shows a check mark only when it is checkable.
-        auto* action = qobject_cast<QAction*>(control_);
+        auto* action = qobject_cast<QAction*>(FControl);
         if (value.toBool())
             action->setCheckable(true);
         action->setChecked(value.toBool());
         return;
     }
     case Access::ListItems: {
-        auto* list = qobject_cast<QListWidget*>(control_);
+        auto* list = qobject_cast<QListWidget*>(FControl);
         list->clear();
         list->addItems(value.toStringList());
         return;
     }
-    case Access::Dynamic: control_->setProperty(dynamicName_.constData(), value); return;
+    case Access::Dynamic: FControl->setProperty(FDynamicName.constData(), value); return;
     }
 }
 

@@ -27,17 +27,17 @@ public:
     QVariant Read() const;
     void Write(const QVariant& value);
     // Names of an enumeration's values; valid only for Enumeration.
-    QMetaEnum Enumerator() const { return meta_.enumerator(); }
+    QMetaEnum Enumerator() const { return FMeta.enumerator(); }
 
 private:
     enum class Access { Meta, Visible, Left, Top, Width, Height, ActionChecked, ListItems, Dynamic };
 
-    StoredProperty(QObject& control, Access access) : control_(&control), access_(access) {}
+    StoredProperty(QObject& control, Access access) : FControl(&control), FAccess(access) {}
 
-    QObject* control_;
-    Access access_;
-    QMetaProperty meta_;
-    QByteArray dynamicName_;
+    QObject* FControl;
+    Access FAccess;
+    QMetaProperty FMeta;
+    QByteArray FDynamicName;
 };
 
 // The child of `window` whose objectName is `name`, ignoring case; null when none.

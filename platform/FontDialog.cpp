@@ -18,19 +18,19 @@ std::optional<QFont> AskFont(const QFont& current, QWidget* parent)
 
 }  // namespace
 
-TFontDialog::TFontDialog(QObject* parent) : QObject(parent), chooser_(AskFont) {}
+TFontDialog::TFontDialog(QObject* parent) : QObject(parent), FChooser(AskFont) {}
 
 void TFontDialog::SetChooser(Chooser chooser)
 {
-    chooser_ = chooser ? std::move(chooser) : Chooser(AskFont);
+    FChooser = chooser ? std::move(chooser) : Chooser(AskFont);
 }
 
 bool TFontDialog::Execute(QWidget* parent)
 {
-    const std::optional<QFont> chosen = chooser_(font_, parent);
+    const std::optional<QFont> chosen = FChooser(FFont, parent);
     if (!chosen)
         return false;
-    font_ = *chosen;
+    FFont = *chosen;
     return true;
 }
 

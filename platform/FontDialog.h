@@ -24,16 +24,16 @@ public:
 
     explicit TFontDialog(QObject* parent = nullptr);
 
-    QFont Font() const { return font_; }
-    void SetFont(const QFont& font) { font_ = font; }
+    QFont Font() const { return FFont; }
+    void SetFont(const QFont& font) { FFont = font; }
     void SetChooser(Chooser chooser);
 
     // True when the user chose a font; Font then holds it.
     bool Execute(QWidget* parent);
 
 private:
-    QFont font_;
-    Chooser chooser_;
+    QFont FFont;
+    Chooser FChooser;
 };
 
 }  // namespace sw

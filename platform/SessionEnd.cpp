@@ -46,8 +46,8 @@ SessionEnd::SessionEnd(QObject* parent) : QObject(parent)
         throw Exception("Session end signals are already handled");
     if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
         throw Exception(std::string("Cannot create the signal pipe: ") + std::strerror(errno));
-    notifier_ = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &SessionEnd::ReadPipe);
+    FNotifier = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
+    connect(FNotifier, &QSocketNotifier::activated, this, &SessionEnd::ReadPipe);
     for (int signalNumber : kSessionSignals)
         SetHandler(signalNumber, OnSignal);
 }
@@ -56,7 +56,7 @@ SessionEnd::~SessionEnd()
 {
     for (int signalNumber : kSessionSignals)
         ::signal(signalNumber, SIG_DFL);
-    delete notifier_;
+    delete FNotifier;
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);
     pipeFds[0] = pipeFds[1] = -1;

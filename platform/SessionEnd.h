@@ -24,7 +24,7 @@ signals:
 private:
     void ReadPipe();
 
-    QSocketNotifier* notifier_ = nullptr;
+    QSocketNotifier* FNotifier = nullptr;
 };
 
 }  // namespace sw

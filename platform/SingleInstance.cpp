@@ -65,27 +65,27 @@ int ListeningSocket(const QString& path, std::string& error)
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& directory)
-    : lockPath_(QDir(InstanceDirectory(directory)).filePath("SIM_Sumwright:Sumwright.lock")),
-      serverName_(QDir(InstanceDirectory(directory)).filePath("Sumwright.instance")),
-      lock_(lockPath_)
+    : FLockPath(QDir(InstanceDirectory(directory)).filePath("SIM_Sumwright:Sumwright.lock")),
+      FServerName(QDir(InstanceDirectory(directory)).filePath("Sumwright.instance")),
+      FLock(FLockPath)
 {
 }
 
 SingleInstance::~SingleInstance()
 {
-    if (serverFd_ < 0)
+    if (FServerFd < 0)
         return;
-    serverNotifier_.reset();
-    ::close(serverFd_);
-    QFile::remove(serverName_);
+    FServerNotifier.reset();
+    ::close(FServerFd);
+    QFile::remove(FServerName);
 }
 
 bool SingleInstance::Claim(std::chrono::milliseconds wait)
 {
-    if (!lock_.tryLock(static_cast<int>(wait.count())))
+    if (!FLock.tryLock(static_cast<int>(wait.count())))
         return false;
     if (InstanceRunning()) {
-        lock_.unlock();
+        FLock.unlock();
         return false;
     }
     return true;
@@ -95,22 +95,22 @@ void SingleInstance::Announce()
 {
     // A socket file left by an instance that crashed would make listening
     // fail; nobody answers on it (Claim asked), so it can go.
-    QFile::remove(serverName_);
+    QFile::remove(FServerName);
     std::string error;
-    serverFd_ = ListeningSocket(serverName_, error);
-    lock_.unlock();
-    if (serverFd_ < 0)
-        throw Exception("Cannot listen on " + serverName_.toStdString() + ": " + error);
+    FServerFd = ListeningSocket(FServerName, error);
+    FLock.unlock();
+    if (FServerFd < 0)
+        throw Exception("Cannot listen on " + FServerName.toStdString() + ": " + error);
     // A later start only needs to connect; the running instance stays as it is.
-    serverNotifier_ = std::make_unique<QSocketNotifier>(serverFd_, QSocketNotifier::Read);
-    QObject::connect(serverNotifier_.get(), &QSocketNotifier::activated, serverNotifier_.get(),
+    FServerNotifier = std::make_unique<QSocketNotifier>(FServerFd, QSocketNotifier::Read);
+    QObject::connect(FServerNotifier.get(), &QSocketNotifier::activated, FServerNotifier.get(),
                      [this] { AnswerStarts(); });
 }
 
 void SingleInstance::AnswerStarts()
 {
     int connection = -1;
-    while ((connection = ::accept4(serverFd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+    while ((connection = ::accept4(FServerFd, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
         // A start that only asks whether we run closes without a word; one
         // with a request writes it at once. A start that writes nothing
         // cannot hold the window for longer than the wait.
@@ -121,15 +121,15 @@ void SingleInstance::AnswerStarts()
         ::close(connection);
         request.resize(size > 0 ? std::size_t(size) : 0);
         request = request.substr(0, request.find('\n'));
-        if (!request.empty() && onRequest_)
-            onRequest_(request);
+        if (!request.empty() && FOnRequest)
+            FOnRequest(request);
     }
 }
 
 int SingleInstance::Connect() const
 {
     sockaddr_un address;
-    if (!SocketAddress(serverName_, address))
+    if (!SocketAddress(FServerName, address))
         return -1;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)

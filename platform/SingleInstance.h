@@ -47,10 +47,10 @@ public:
     // instance; false when none listens.
     bool SendRequest(const std::string& request) const;
     // Where the requests of later starts go, on the GUI thread.
-    void SetOnRequest(RequestHandler handler) { onRequest_ = std::move(handler); }
+    void SetOnRequest(RequestHandler handler) { FOnRequest = std::move(handler); }
 
-    QString LockPath() const { return lockPath_; }
-    QString ServerName() const { return serverName_; }
+    QString LockPath() const { return FLockPath; }
+    QString ServerName() const { return FServerName; }
 
 private:
     // Takes every waiting connection, reads its request if it sends one
@@ -59,13 +59,13 @@ private:
     // A connected socket to the running instance, -1 when none listens.
     int Connect() const;
 
-    QString lockPath_;
-    QString serverName_;
-    QLockFile lock_;
-    // The listening Unix domain socket at serverName_, -1 before Announce.
-    int serverFd_ = -1;
-    std::unique_ptr<QSocketNotifier> serverNotifier_;
-    RequestHandler onRequest_;
+    QString FLockPath;
+    QString FServerName;
+    QLockFile FLock;
+    // The listening Unix domain socket at FServerName, -1 before Announce.
+    int FServerFd = -1;
+    std::unique_ptr<QSocketNotifier> FServerNotifier;
+    RequestHandler FOnRequest;
 };
 
 }  // namespace sw

@@ -14,14 +14,14 @@ void TSplitter::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
-    grabOffset_ = qRound(event->position().x());
+    FGrabOffset = qRound(event->position().x());
 }
 
 void TSplitter::mouseMoveEvent(QMouseEvent* event)
 {
-    if (grabOffset_ < 0 || !parentWidget())
+    if (FGrabOffset < 0 || !parentWidget())
         return QWidget::mouseMoveEvent(event);
-    const int newLeft = qRound(mapToParent(event->position()).x()) - grabOffset_;
+    const int newLeft = qRound(mapToParent(event->position()).x()) - FGrabOffset;
     emit Dragged(parentWidget()->width() - newLeft - width());
 }
 
@@ -29,7 +29,7 @@ void TSplitter::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
-    grabOffset_ = -1;
+    FGrabOffset = -1;
 }
 
 }  // namespace sw

@@ -30,7 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    int grabOffset_ = -1;  // mouse x inside the bar while dragging, -1 otherwise
+    int FGrabOffset = -1;  // mouse x inside the bar while dragging, -1 otherwise
 };
 
 }  // namespace sw

@@ -31,7 +31,7 @@ protected:
     QString Shown() const { return Find<TQelLabel>("lblResult")->Caption(); }
 
     void WriteUnitsFile(const QByteArray& content, const QString& name = "SmwCustomUnits.Ini") const {
-        QFile file(dir_.Path() + name);
+        QFile file(FDir.Path() + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(content), content.size());
     }
@@ -88,13 +88,13 @@ TEST_F(CategoriesTest, ChangingTheUnitEvaluatesTheSameExpressionAgain) {
 }
 
 TEST_F(CategoriesTest, ChosenUnitsAndPageComeBackAfterARestart) {
-    dir_.WriteSettings("[Options]\nCategoriesPerPage=2\n");
+    FDir.WriteSettings("[Options]\nCategoriesPerPage=2\n");
     Start();
     Choose(0, 'k');
     Choose(1, 'h');
     Item("pmoCatPage")->trigger();
     Stop();
-    const QString saved = QString::fromUtf8(dir_.ReadSettings());
+    const QString saved = QString::fromUtf8(FDir.ReadSettings());
     for (const char* line : {"cbxCat0.Tag=3", "cbxCat1.Tag=4", "cbxCat2.Tag=0", "nbk.ActivePage=Cat1"})
         EXPECT_TRUE(saved.contains(line)) << line;
 
@@ -109,7 +109,7 @@ TEST_F(CategoriesTest, ChosenUnitsAndPageComeBackAfterARestart) {
 }
 
 TEST_F(CategoriesTest, NextPageCyclesThroughThePages) {
-    dir_.WriteSettings("[Options]\nCategoriesPerPage=2\n");
+    FDir.WriteSettings("[Options]\nCategoriesPerPage=2\n");
     TfrmMain& window = Start();
     EXPECT_EQ(PageNames(), (QStringList{"Cat0", "Cat1", "Cat2"}));
     const int rows[] = {2, 2, 1};
@@ -129,7 +129,7 @@ TEST_F(CategoriesTest, NextPageCyclesThroughThePages) {
 }
 
 TEST_F(CategoriesTest, SavedTagSelectsItsUnitAndOutOfRangeTheFirst) {
-    dir_.WriteSettings("[MainFormControls]\ncbxCat0.Tag=3\ncbxCat1.Tag=99\ncbxCat2.Tag=abc\n");
+    FDir.WriteSettings("[MainFormControls]\ncbxCat0.Tag=3\ncbxCat1.Tag=99\ncbxCat2.Tag=abc\n");
     Start();
     EXPECT_EQ(Combo(0)->currentText(), "km  (kilometers)");
     EXPECT_EQ(Combo(1)->currentText(), "ns  (nanoseconds)");
@@ -164,12 +164,12 @@ TEST_F(CategoriesTest, RejectedLinesAreReportedAndTheRestLoads) {
     WriteUnitsFile("[&Speed]\nkn:knots=0.514444\n-kn:knots=1\n[Bad]\n/x=2\nm :meters=1\n[Empty]\nq=\n");
     AnswerNextMessageBox(QMessageBox::Ok);
     TfrmMain& window = Start();
-    EXPECT_EQ(dialogName_, "dlgCustomUnitsReport");
-    EXPECT_EQ(dialogText_,
+    EXPECT_EQ(FDialogName, "dlgCustomUnitsReport");
+    EXPECT_EQ(FDialogText,
               "[&Speed]\n-kn:knots \tUnit symbols cannot begin with a hyphen\n"
               "[Bad]\n/x: \tUnit symbols may contain only letters, numbers, and hyphens\n"
               "m :meters \tUnit symbols may contain only letters, numbers, and hyphens");
-    EXPECT_EQ(dialogButtons_, QMessageBox::Ok);
+    EXPECT_EQ(FDialogButtons, QMessageBox::Ok);
     ASSERT_EQ(window.CategoryCount(), 7);
     EXPECT_EQ(Combo(5)->count(), 1);
     EXPECT_EQ(Combo(5)->itemText(0), "kn  (knots)");
@@ -184,15 +184,15 @@ TEST_F(CategoriesTest, RejectedLinesAreReportedAndTheRestLoads) {
 
 TEST_F(CategoriesTest, UnitsFileNamedRelativeOrAbsolute) {
     WriteUnitsFile("[&Speed]\nkn=1\n", "relative.ini");
-    dir_.WriteSettings("[Options]\nCustomCategoriesFile=relative.ini\n");
+    FDir.WriteSettings("[Options]\nCustomCategoriesFile=relative.ini\n");
     EXPECT_EQ(Start().CategoryCount(), 6);
     Stop();
     WriteUnitsFile("[&Speed]\nkn=1\n[Other]\nzz=1\n", "absolute.ini");
-    dir_.WriteSettings(("[Options]\nCustomCategoriesFile=" + dir_.Path() + "absolute.ini\n").toUtf8());
+    FDir.WriteSettings(("[Options]\nCustomCategoriesFile=" + FDir.Path() + "absolute.ini\n").toUtf8());
     EXPECT_EQ(Start().CategoryCount(), 7);
     Stop();
     EXPECT_TRUE(
-        QString::fromUtf8(dir_.ReadSettings()).contains("CustomCategoriesFile=" + dir_.Path() + "absolute.ini"));
+        QString::fromUtf8(FDir.ReadSettings()).contains("CustomCategoriesFile=" + FDir.Path() + "absolute.ini"));
 }
 
 QByteArray BinaryJunk() {

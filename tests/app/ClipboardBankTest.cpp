@@ -30,9 +30,9 @@ protected:
 
     // Starts the window on `settings` with the input line focused.
     void StartWith(const char* settings) {
-        dir_.WriteSettings(settings);
+        FDir.WriteSettings(settings);
         Start();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FWindow.get()));
         Input()->setFocus();
     }
 
@@ -71,7 +71,7 @@ TEST_F(ClipboardBankTest, CtrlAndThreeDigitsInsertTheEntryAtTheCaret) {
     Chord(Qt::ControlModifier, {Qt::Key_4, Qt::Key_3});
     EXPECT_EQ(Input()->text(), "1+7") << "no entry 043";
     EXPECT_TRUE(Input()->hasFocus());
-    EXPECT_EQ(beeps_, 0);
+    EXPECT_EQ(FBeeps, 0);
 }
 
 TEST_F(ClipboardBankTest, AHeldDigitCountsOnce) {
@@ -106,13 +106,13 @@ TEST_F(ClipboardBankTest, CtrlShiftAndDigitsStoreTheSelectionReplacingAnEntry) {
 TEST_F(ClipboardBankTest, NewEntryTakesTheLowestFreeNumber) {
     StartWith("[MainFormControls.lbxClipBrd.Items]\nCount=3\nItem0=0001\nItem1=0012\nItem2=0034\n");
     SelectInput("2+2", 0, 3);
-    window_->pumMainPopup(List());
+    FWindow->pumMainPopup(List());
     EXPECT_TRUE(Item("pmoCBAdd")->isEnabled());
     Item("pmoCBAdd")->trigger();
     EXPECT_EQ(List()->Items(), (QStringList{"0001", "0012", "0022+2", "0034"}));
     EXPECT_EQ(List()->ItemIndex(), 2);
     SelectInput("2+2", 3, 0);
-    window_->pumMainPopup(List());
+    FWindow->pumMainPopup(List());
     EXPECT_FALSE(Item("pmoCBAdd")->isEnabled()) << "nothing selected";
     Item("pmoCBAdd")->trigger();
     EXPECT_EQ(List()->Count(), 4);
@@ -149,7 +149,7 @@ TEST_F(ClipboardBankTest, AValueTooLongForTheSettingsFileIsRefused) {
     SelectInput(longValue, 0, int(longValue.size()));
     Item("pmoCBAdd")->trigger();
     EXPECT_EQ(List()->Count(), 0);
-    EXPECT_EQ(beeps_, 1);
+    EXPECT_EQ(FBeeps, 1);
 }
 
 TEST_F(ClipboardBankTest, DeletingTheLastEntriesLeavesTheNewLastCurrentAndSelected) {
@@ -174,7 +174,7 @@ TEST_F(ClipboardBankTest, InsertValueAndDoubleClickReplaceTheInputsSelection) {
     StartWith(kTwoEntries);
     SelectInput("3*x", 2, 1);
     List()->SetItemIndex(1);
-    window_->pumMainPopup(List());
+    FWindow->pumMainPopup(List());
     ASSERT_TRUE(Item("pmoCBPaste")->isEnabled());
     Item("pmoCBPaste")->trigger();
     EXPECT_EQ(Input()->text(), "3*7");
@@ -192,7 +192,7 @@ TEST_F(ClipboardBankTest, EntriesAreOperandsOfExpressions) {
     StartWith(kTwoEntries);
     SelectInput("c000+c042", 9, 0);
     QTest::keyClick(Input(), Qt::Key_Return);
-    EXPECT_EQ(window_->LastResult(), "12");
+    EXPECT_EQ(FWindow->LastResult(), "12");
 }
 
 TEST_F(ClipboardBankTest, AHandEditedSectionIsSavedCleanAndAnEmptyListErasesIt) {
@@ -202,14 +202,14 @@ TEST_F(ClipboardBankTest, AHandEditedSectionIsSavedCleanAndAnEmptyListErasesIt) 
     EXPECT_EQ(List()->Items(), (QStringList{"0015", "002 2", "0031"}));
     EXPECT_TRUE(List()->Selected(0)) << "the first entry is selected when the window shows";
     Stop();
-    const QString saved = QString::fromUtf8(dir_.ReadSettings());
+    const QString saved = QString::fromUtf8(FDir.ReadSettings());
     EXPECT_TRUE(saved.contains("[MainFormControls.lbxClipBrd.Items]\nCount=3\nItem0=0015\nItem1=002 2\nItem2=0031\n"))
         << saved.toStdString();
     Start();
     for (int i = 0; i < List()->Count(); ++i) List()->SetSelected(i, true);
     Item("pmoCBDelete")->trigger();
     Stop();
-    EXPECT_FALSE(QString::fromUtf8(dir_.ReadSettings()).contains("lbxClipBrd.Items"));
+    EXPECT_FALSE(QString::fromUtf8(FDir.ReadSettings()).contains("lbxClipBrd.Items"));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ protected:
     {
         TWindowTest::SetUp();
         Start();
-        window_->SetUrlOpener([this](const QUrl& url) {
+        FWindow->SetUrlOpener([this](const QUrl& url) {
             openedUrls_ << url;
             return true;
         });
@@ -92,8 +92,8 @@ TEST_F(EvaluationTest, EnterTwiceShowsTheResultAndOnceMoreEvaluatesIt)
     EXPECT_EQ(Error(), "");
     EXPECT_EQ(Input()->text(), "2+3");
     EXPECT_EQ(Input()->selectedText(), "2+3");
-    EXPECT_EQ(window_->LastExpression(), "2+3");
-    EXPECT_EQ(window_->LastResult(), "5");
+    EXPECT_EQ(FWindow->LastExpression(), "2+3");
+    EXPECT_EQ(FWindow->LastResult(), "5");
 
     Press(Qt::Key_Return);
     EXPECT_EQ(Input()->text(), "5");
@@ -127,7 +127,7 @@ TEST_F(EvaluationTest, EnterOnABlankInputChangesNothingButSelectsIt)
     EXPECT_TRUE(Entries().isEmpty());
     EXPECT_TRUE(Results().isEmpty());
     EXPECT_EQ(Input()->selectedText(), "   ");
-    EXPECT_EQ(window_->History().HistoryIndex(), 0);
+    EXPECT_EQ(FWindow->History().HistoryIndex(), 0);
 }
 
 TEST_F(EvaluationTest, LastResultIsEvaluatedAgainOnTheSecondEnter)
@@ -137,7 +137,7 @@ TEST_F(EvaluationTest, LastResultIsEvaluatedAgainOnTheSecondEnter)
     EXPECT_EQ(Input()->text(), "r*2") << "a letter replaces the selected expression";
     Press(Qt::Key_Return);
     EXPECT_EQ(Shown(), "10");
-    EXPECT_TRUE(window_->RecalcNeeded());
+    EXPECT_TRUE(FWindow->RecalcNeeded());
     Press(Qt::Key_Return);
     EXPECT_EQ(Shown(), "20") << "r has changed, so the expression is evaluated again";
     EXPECT_EQ(Input()->text(), "r*2");
@@ -245,7 +245,7 @@ TEST_F(EvaluationTest, EngineErrorShowsInRedAndKeepsTheInput)
     EXPECT_EQ(Input()->cursorPosition(), 2);
     EXPECT_EQ(Entries(), QStringList({"2*"}));
     EXPECT_TRUE(Results().isEmpty());
-    EXPECT_EQ(window_->LastExpression(), "");
+    EXPECT_EQ(FWindow->LastExpression(), "");
     for (const char* hinted : {"lblResult", "lblError", "pnlInfo2"})
         EXPECT_EQ(Find<QWidget>(hinted)->toolTip(), "Error in Expression") << hinted;
 
@@ -265,8 +265,8 @@ TEST_F(EvaluationTest, ErrorAfterAResultKeepsTheLastResult)
 {
     Evaluate("2+3");
     Evaluate("2+3+");
-    EXPECT_EQ(window_->LastResult(), "5");
-    EXPECT_EQ(window_->LastExpression(), "2+3");
+    EXPECT_EQ(FWindow->LastResult(), "5");
+    EXPECT_EQ(FWindow->LastExpression(), "2+3");
     EXPECT_EQ(Results(), QStringList({"5"}));
     Evaluate("2+3");
     EXPECT_EQ(Input()->text(), "2+3") << "the error label was set, so 2+3 is evaluated again";
@@ -277,9 +277,9 @@ TEST_F(EvaluationTest, UnrecognizedErrorOffersTheMailLink)
 {
     AnswerNextMessageBox(QMessageBox::Ok);
     Evaluate("1/1E5000");
-    EXPECT_EQ(dialogName_, "dlgUnrecognizedError");
-    EXPECT_EQ(dialogButtons_, QMessageBox::Ok | QMessageBox::Cancel);
-    EXPECT_EQ(dialogText_.split('\n'),
+    EXPECT_EQ(FDialogName, "dlgUnrecognizedError");
+    EXPECT_EQ(FDialogButtons, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(FDialogText.split('\n'),
               QStringList({"An unrecognized error has occurred.",
                            "Please email the formula to support@sumwright.example for analysis.", "", "Formula:",
                            "1/1E5000", "Error:", "'1E5000' is not a valid floating point value"}));
@@ -300,7 +300,7 @@ TEST_F(EvaluationTest, UnrecognizedErrorCancelledOpensNothing)
 {
     AnswerNextMessageBox(QMessageBox::Cancel);
     Evaluate("1/1E5000");
-    EXPECT_EQ(dialogName_, "dlgUnrecognizedError");
+    EXPECT_EQ(FDialogName, "dlgUnrecognizedError");
     EXPECT_TRUE(openedUrls_.isEmpty());
     Evaluate("2+3");
     EXPECT_EQ(Shown(), "5") << "the window stays usable";
@@ -330,7 +330,7 @@ TEST_F(EvaluationTest, HexadecimalAndBackToDecimal)
     EXPECT_TRUE(Item("pmoDecimal")->isChecked());
     EXPECT_FALSE(Item("pmoHex")->isChecked());
     EXPECT_EQ(Shown(), "255");
-    EXPECT_EQ(window_->LastResult(), "255");
+    EXPECT_EQ(FWindow->LastResult(), "255");
     EXPECT_EQ(Results(), QStringList({"$FF"})) << "lines already added keep their format";
     Item("pmoHex")->trigger();
     EXPECT_EQ(Shown(), "$FF");
@@ -370,11 +370,11 @@ TEST_F(EvaluationTest, ScientificWithTheDefaultNotation)
 
 TEST_F(EvaluationTest, ScientificNotationComesFromTheSettingsFile)
 {
-    window_->close();
-    window_.reset();
-    dir_.WriteSettings("[Options]\nScientificNotation=0.0E+0\n");
-    window_ = std::make_unique<TfrmMain>(dir_.Place());
-    window_->show();
+    FWindow->close();
+    FWindow.reset();
+    FDir.WriteSettings("[Options]\nScientificNotation=0.0E+0\n");
+    FWindow = std::make_unique<TfrmMain>(FDir.Place());
+    FWindow->show();
     Item("mniSci")->trigger();
     Evaluate("1234.5");
     EXPECT_EQ(Shown(), "1.2E+3");
@@ -408,7 +408,7 @@ TEST_F(EvaluationTest, FormatChangeWhileAnErrorShowsChangesNothing)
     EXPECT_FALSE(Item("mniHex")->isChecked());
     EXPECT_EQ(Error(), "Missing operand");
     EXPECT_EQ(Shown(), "");
-    EXPECT_EQ(window_->ResultFormat(), TResultFormat::Decimal);
+    EXPECT_EQ(FWindow->ResultFormat(), TResultFormat::Decimal);
 }
 
 TEST_F(EvaluationTest, LeavingRomanWithAnEmptyStatusLineShowsZero)
@@ -417,16 +417,16 @@ TEST_F(EvaluationTest, LeavingRomanWithAnEmptyStatusLineShowsZero)
     EXPECT_EQ(Shown(), "");
     Item("pmoDecimal")->trigger();
     EXPECT_EQ(Shown(), "0");
-    EXPECT_EQ(window_->LastResult(), "0");
+    EXPECT_EQ(FWindow->LastResult(), "0");
 }
 
 TEST_F(EvaluationTest, FormatIsKeptInBothMenusAcrossARestart)
 {
     Item("mniHex")->trigger();
-    window_->close();
-    window_.reset();
-    window_ = std::make_unique<TfrmMain>(dir_.Place());
-    window_->show();
+    FWindow->close();
+    FWindow.reset();
+    FWindow = std::make_unique<TfrmMain>(FDir.Place());
+    FWindow->show();
     for (const char* name : {"pmoHex", "mniHex"})
         EXPECT_TRUE(Item(name)->isChecked()) << name;
     Evaluate("255");
@@ -456,13 +456,13 @@ TEST_F(EvaluationTest, FormatPickedWhileMinimizedConvertsTheClipboard)
 {
     Evaluate("255");
     QApplication::clipboard()->setText("255");
-    window_->showMinimized();
-    ASSERT_TRUE(window_->isMinimized());
+    FWindow->showMinimized();
+    ASSERT_TRUE(FWindow->isMinimized());
     Item("mniHex")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "$FF");
-    EXPECT_EQ(beeps_, 1);
+    EXPECT_EQ(FBeeps, 1);
     EXPECT_EQ(Shown(), "$FF");
-    window_->showNormal();
+    FWindow->showNormal();
     QApplication::clipboard()->setText("7");
     Item("mniDec")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "7") << "not minimised: the clipboard is left alone";
@@ -470,17 +470,17 @@ TEST_F(EvaluationTest, FormatPickedWhileMinimizedConvertsTheClipboard)
 
 TEST_F(EvaluationTest, HandEditedFormatRowsFollowTheMainMenu)
 {
-    window_->close();
-    window_.reset();
-    dir_.WriteSettings("[MainFormControls]\npmoDecimal.Checked=False\npmoHex.Checked=True\n"
+    FWindow->close();
+    FWindow.reset();
+    FDir.WriteSettings("[MainFormControls]\npmoDecimal.Checked=False\npmoHex.Checked=True\n"
                        "mniDec.Checked=False\nmniRom.Checked=True\n");
-    window_ = std::make_unique<TfrmMain>(dir_.Place());
-    window_->show();
+    FWindow = std::make_unique<TfrmMain>(FDir.Place());
+    FWindow->show();
     for (const char* name : {"pmoHex", "mniHex"})
         EXPECT_TRUE(Item(name)->isChecked()) << name;
     for (const char* name : {"pmoDecimal", "mniDec", "pmoRoman", "mniRom", "pmoSci", "mniSci"})
         EXPECT_FALSE(Item(name)->isChecked()) << name;
-    EXPECT_EQ(window_->ResultFormat(), TResultFormat::Hexadecimal);
+    EXPECT_EQ(FWindow->ResultFormat(), TResultFormat::Hexadecimal);
 }
 
 // ---- Evaluate Clipboard ----
@@ -489,50 +489,50 @@ TEST_F(EvaluationTest, EvaluateClipboardReplacesTheTextAndBeeps)
 {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText("2+3");
-    EXPECT_EQ(window_->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Replaced);
+    EXPECT_EQ(FWindow->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Replaced);
     EXPECT_EQ(clipboard->text(), "5");
-    EXPECT_EQ(beeps_, 1);
+    EXPECT_EQ(FBeeps, 1);
 
-    EXPECT_EQ(window_->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Unchanged);
+    EXPECT_EQ(FWindow->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Unchanged);
     EXPECT_EQ(clipboard->text(), "5");
-    EXPECT_EQ(beeps_, 1) << "no beep when nothing changes";
+    EXPECT_EQ(FBeeps, 1) << "no beep when nothing changes";
 
     clipboard->setText("2*");
-    EXPECT_EQ(window_->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Failed);
+    EXPECT_EQ(FWindow->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Failed);
     EXPECT_EQ(clipboard->text(), "2*");
-    EXPECT_EQ(beeps_, 2) << "the exclamation";
+    EXPECT_EQ(FBeeps, 2) << "the exclamation";
 
     EXPECT_TRUE(Entries().isEmpty());
     EXPECT_TRUE(Results().isEmpty());
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(Error(), "");
-    EXPECT_EQ(window_->LastResult(), "");
+    EXPECT_EQ(FWindow->LastResult(), "");
 }
 
 TEST_F(EvaluationTest, EvaluateClipboardFromTheTrayWithNoTextPutsZero)
 {
     QApplication::clipboard()->clear();
-    EXPECT_EQ(window_->GetClipboardText(), "");
+    EXPECT_EQ(FWindow->GetClipboardText(), "");
     Item("mniEvalClip")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "0");
-    EXPECT_EQ(beeps_, 1);
+    EXPECT_EQ(FBeeps, 1);
 }
 
 TEST_F(EvaluationTest, EvaluateClipboardUsesTheResultFormat)
 {
     Item("pmoHex")->trigger();
     QApplication::clipboard()->setText("255");
-    EXPECT_EQ(window_->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Replaced);
+    EXPECT_EQ(FWindow->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Replaced);
     EXPECT_EQ(QApplication::clipboard()->text(), "$FF");
 }
 
 TEST_F(EvaluationTest, EvaluateClipboardReportsAnUnrecognizedError)
 {
     QApplication::clipboard()->setText("1/1E5000");
-    EXPECT_EQ(window_->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Failed);
-    EXPECT_EQ(errors_, QStringList({"'1E5000' is not a valid floating point value"}));
-    EXPECT_EQ(beeps_, 0);
-    errors_.clear();
+    EXPECT_EQ(FWindow->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Failed);
+    EXPECT_EQ(FErrors, QStringList({"'1E5000' is not a valid floating point value"}));
+    EXPECT_EQ(FBeeps, 0);
+    FErrors.clear();
 }
 
 // ---- Names ----
@@ -564,7 +564,7 @@ TEST_F(EvaluationTest, CustomClipboardReferences)
 
 TEST_F(EvaluationTest, CustomVariablesComeFirst)
 {
-    window_->SetCustomVariableLookup([](std::string_view name) -> std::optional<std::string> {
+    FWindow->SetCustomVariableLookup([](std::string_view name) -> std::optional<std::string> {
         if (name == "x" || name == "X")
             return "6*7";
         return std::nullopt;
@@ -607,16 +607,16 @@ TEST_F(EvaluationTest, ResultWiderThanTheStatusLineShowsTheArrow)
     auto* arrow = Find<QWidget>("imgArrow");
     Evaluate("5");
     EXPECT_TRUE(arrow->isHidden());
-    window_->FontDialog().SetFont(QFont("DejaVu Sans", 40));
-    window_->ApplyFont();
+    FWindow->FontDialog().SetFont(QFont("DejaVu Sans", 40));
+    FWindow->ApplyFont();
     Evaluate("1/3");
     EXPECT_FALSE(arrow->isHidden());
     EXPECT_EQ(arrow->toolTip(), "(more)");
     EXPECT_EQ(Find<QWidget>("lblResult")->toolTip(), "0.333333333333333333");
     EXPECT_EQ(Find<QWidget>("pnlInfo2")->toolTip(), "0.333333333333333333");
-    window_->resize(1600, window_->height());
+    FWindow->resize(1600, FWindow->height());
     EXPECT_TRUE(arrow->isHidden()) << "a wider status line shows it whole";
-    window_->resize(400, window_->height());
+    FWindow->resize(400, FWindow->height());
     EXPECT_FALSE(arrow->isHidden());
     Evaluate("5");
     EXPECT_TRUE(arrow->isHidden());
@@ -626,11 +626,11 @@ TEST_F(EvaluationTest, InputIsSavedAndRestored)
 {
     Evaluate("2+3");
     Press(Qt::Key_Return);
-    window_->close();
-    window_.reset();
-    EXPECT_TRUE(QString::fromUtf8(dir_.ReadSettings()).contains("\nedtInput.Text=5\n"));
-    window_ = std::make_unique<TfrmMain>(dir_.Place());
-    window_->show();
+    FWindow->close();
+    FWindow.reset();
+    EXPECT_TRUE(QString::fromUtf8(FDir.ReadSettings()).contains("\nedtInput.Text=5\n"));
+    FWindow = std::make_unique<TfrmMain>(FDir.Place());
+    FWindow->show();
     EXPECT_EQ(Input()->text(), "5");
     EXPECT_TRUE(Entries().isEmpty()) << "the panes start empty";
 }

@@ -91,17 +91,17 @@ TEST_F(HotkeyTest, DialogKeyRules)
         {"Enter with Ctrl is a hotkey", {{Qt::Key_Return, Qt::ControlModifier}, {Qt::Key_Return}}, 0x400D, "Ctrl+Return"},
     };
     for (const auto& row : rows) {
-        dir_.WriteSettings("[MainFormControls]\npmoShortcut.Tag=8308\n");
+        FDir.WriteSettings("[MainFormControls]\npmoShortcut.Tag=8308\n");
         Start();
         PressInDialog(row.keys);
         EXPECT_EQ(title_, "Application Hotkey") << row.name;
         EXPECT_EQ(current_, "Shift+F5") << row.name;
         EXPECT_EQ(newText_, row.lastShown) << row.name;
         EXPECT_EQ(Tag(), row.tag) << row.name;
-        EXPECT_EQ(window_->windowTitle(), TfrmMain::MainCaption(row.tag)) << row.name;
-        EXPECT_EQ(Tray()->toolTip(), window_->windowTitle()) << row.name;
+        EXPECT_EQ(FWindow->windowTitle(), TfrmMain::MainCaption(row.tag)) << row.name;
+        EXPECT_EQ(Tray()->toolTip(), FWindow->windowTitle()) << row.name;
         Stop();
-        EXPECT_TRUE(dir_.ReadSettings().contains("\npmoShortcut.Tag=" + QByteArray::number(row.tag) + "\n"))
+        EXPECT_TRUE(FDir.ReadSettings().contains("\npmoShortcut.Tag=" + QByteArray::number(row.tag) + "\n"))
             << row.name;
     }
 }
@@ -121,16 +121,16 @@ TEST_F(HotkeyTest, CaptionAndTrayHint)
         {"-5", "Sumwright 2.3b"},
     };
     for (const auto& row : rows) {
-        dir_.WriteSettings(QByteArray("[MainFormControls]\npmoShortcut.Tag=") + row.stored + "\n");
+        FDir.WriteSettings(QByteArray("[MainFormControls]\npmoShortcut.Tag=") + row.stored + "\n");
         Start();
-        EXPECT_EQ(window_->windowTitle(), row.caption) << row.stored;
+        EXPECT_EQ(FWindow->windowTitle(), row.caption) << row.stored;
         EXPECT_EQ(Tray()->Hint(), row.caption) << row.stored;
         EXPECT_EQ(Tray()->toolTip(), row.caption) << row.stored;
         Stop();
     }
     Start();
     PressInDialog({{Qt::Key_E, Qt::ControlModifier | Qt::AltModifier}, {Qt::Key_Return}});
-    EXPECT_EQ(window_->windowTitle(), "Sumwright 2.3b  (Ctrl+Alt+E)");
+    EXPECT_EQ(FWindow->windowTitle(), "Sumwright 2.3b  (Ctrl+Alt+E)");
     EXPECT_EQ(current_, "Hotkey disabled");
 }
 
@@ -149,24 +149,24 @@ TEST_F(HotkeyTest, PressInEachState)
     QClipboard* clipboard = QApplication::clipboard();
 
     clipboard->setText("2+3");
-    window_->WMHotKey();
+    FWindow->WMHotKey();
     EXPECT_EQ(clipboard->text(), "5");
-    EXPECT_EQ(beeps_, 1);
-    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(FBeeps, 1);
+    EXPECT_TRUE(FWindow->isVisible());
 
     Tray()->Minimize();
-    ASSERT_FALSE(window_->isVisible());
-    window_->WMHotKey();
-    EXPECT_TRUE(window_->isVisible()) << "the clipboard held its own result: the window comes back";
-    EXPECT_FALSE(window_->isMinimized());
-    EXPECT_EQ(beeps_, 1);
+    ASSERT_FALSE(FWindow->isVisible());
+    FWindow->WMHotKey();
+    EXPECT_TRUE(FWindow->isVisible()) << "the clipboard held its own result: the window comes back";
+    EXPECT_FALSE(FWindow->isMinimized());
+    EXPECT_EQ(FBeeps, 1);
 
     clipboard->setText("2+");
     Tray()->Minimize();
-    window_->WMHotKey();
+    FWindow->WMHotKey();
     EXPECT_EQ(clipboard->text(), "2+");
-    EXPECT_EQ(beeps_, 2) << "the exclamation";
-    EXPECT_FALSE(window_->isVisible()) << "a failure leaves the window where it was";
+    EXPECT_EQ(FBeeps, 2) << "the exclamation";
+    EXPECT_FALSE(FWindow->isVisible()) << "a failure leaves the window where it was";
 
     for (const char* text : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
         if (text)
@@ -174,10 +174,10 @@ TEST_F(HotkeyTest, PressInEachState)
         else
             clipboard->clear();
         Tray()->Minimize();
-        window_->WMHotKey();
-        EXPECT_TRUE(window_->isVisible()) << "no text: the window comes back";
+        FWindow->WMHotKey();
+        EXPECT_TRUE(FWindow->isVisible()) << "no text: the window comes back";
     }
-    EXPECT_EQ(beeps_, 2);
+    EXPECT_EQ(FBeeps, 2);
 }
 
 TEST_F(HotkeyTest, PressIgnoredWhileTheDialogIsOpen)
@@ -185,13 +185,13 @@ TEST_F(HotkeyTest, PressIgnoredWhileTheDialogIsOpen)
     Start();
     QApplication::clipboard()->setText("2+3");
     ExpectDialog([this](QWidget* dialog) {
-        window_->WMHotKey();
+        FWindow->WMHotKey();
         EXPECT_EQ(QApplication::clipboard()->text(), "2+3");
         dialog->close();
     });
     Item("pmoShortcut")->trigger();
-    EXPECT_EQ(beeps_, 0);
-    window_->WMHotKey();
+    EXPECT_EQ(FBeeps, 0);
+    FWindow->WMHotKey();
     EXPECT_EQ(QApplication::clipboard()->text(), "5") << "closed: presses count again";
 }
 
@@ -203,34 +203,34 @@ TEST_F(HotkeyTest, BadClipboardContentLeavesItAsItWas)
     const QString bad[] = {huge, QString::fromLatin1("\xff\xfe\x01"), QString::fromUtf8("2+3\0x", 5), QString::fromUtf8("\xe2\x82\xac+1")};
     for (const QString& text : bad) {
         clipboard->setText(text);
-        window_->WMHotKey();
+        FWindow->WMHotKey();
         EXPECT_EQ(clipboard->text(), text) << text.left(10).toStdString();
     }
-    EXPECT_EQ(beeps_, 4);
+    EXPECT_EQ(FBeeps, 4);
     // Binary data without text: nothing to evaluate, the window comes up.
     auto* image = new QMimeData;
     image->setData("application/octet-stream", QByteArray("\x00\x01\x02", 3));
     clipboard->setMimeData(image);
-    window_->WMHotKey();
+    FWindow->WMHotKey();
     EXPECT_EQ(clipboard->mimeData()->data("application/octet-stream"), QByteArray("\x00\x01\x02", 3));
-    EXPECT_EQ(beeps_, 4);
+    EXPECT_EQ(FBeeps, 4);
 }
 
 TEST_F(HotkeyTest, MinimisingHidesTheWindowBehindTheTrayIcon)
 {
     Start();
     SetTrayAvailable(true);
-    QSignalSpy minimizing(window_.get(), &TfrmMain::Minimizing);
-    QSignalSpy restored(window_.get(), &TfrmMain::Restored);
+    QSignalSpy minimizing(FWindow.get(), &TfrmMain::Minimizing);
+    QSignalSpy restored(FWindow.get(), &TfrmMain::Restored);
     // What the window manager's minimise button does.
-    window_->setWindowState(Qt::WindowMinimized);
-    EXPECT_FALSE(window_->isVisible()) << "the minimise button leaves only the icon";
+    FWindow->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(FWindow->isVisible()) << "the minimise button leaves only the icon";
     EXPECT_TRUE(Tray()->IsMinimized());
     EXPECT_EQ(minimizing.count(), 1);
 
     Tray()->Restore();
-    EXPECT_TRUE(window_->isVisible());
-    EXPECT_FALSE(window_->isMinimized());
+    EXPECT_TRUE(FWindow->isVisible());
+    EXPECT_FALSE(FWindow->isMinimized());
     EXPECT_FALSE(Tray()->IsMinimized());
     EXPECT_EQ(restored.count(), 1);
 
@@ -240,7 +240,7 @@ TEST_F(HotkeyTest, MinimisingHidesTheWindowBehindTheTrayIcon)
     // A double-click on the icon runs the menu's default item, "Restore".
     EXPECT_EQ(Tray()->PopupMenuR()->defaultAction(), Item("mniRestore"));
     emit Tray()->activated(QSystemTrayIcon::DoubleClick);
-    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(FWindow->isVisible());
     EXPECT_EQ(restored.count(), 2);
 
     Tray()->Restore();
@@ -252,11 +252,11 @@ TEST_F(HotkeyTest, WithoutATrayTheWindowStaysInTheTaskBar)
     Start();
     SetTrayAvailable(false);
     Tray()->Minimize();
-    EXPECT_TRUE(window_->isVisible());
-    EXPECT_TRUE(window_->isMinimized());
+    EXPECT_TRUE(FWindow->isVisible());
+    EXPECT_TRUE(FWindow->isMinimized());
     EXPECT_TRUE(Tray()->IsMinimized());
     Item("mniRestore")->trigger();
-    EXPECT_FALSE(window_->isMinimized());
+    EXPECT_FALSE(FWindow->isMinimized());
 }
 
 TEST_F(HotkeyTest, RestoringRunsFormShow)
@@ -273,19 +273,19 @@ TEST_F(HotkeyTest, RestoringRunsFormShow)
 
 TEST_F(HotkeyTest, StartMinimisedGoesToTheTray)
 {
-    dir_.WriteSettings("[Options]\nStartMinimized=1\n");
-    window_ = std::make_unique<TfrmMain>(dir_.Place());
+    FDir.WriteSettings("[Options]\nStartMinimized=1\n");
+    FWindow = std::make_unique<TfrmMain>(FDir.Place());
     SetTrayAvailable(true);
-    window_->show();
+    FWindow->show();
     QSignalSpy fired(Find<QTimer>("tmrMinimize"), &QTimer::timeout);
     ASSERT_TRUE(fired.wait(5000));
-    EXPECT_FALSE(window_->isVisible());
+    EXPECT_FALSE(FWindow->isVisible());
     EXPECT_TRUE(Tray()->IsMinimized());
     Tray()->Restore();
     EXPECT_FALSE(Find<QTimer>("tmrMinimize")->isActive()) << "the mark went with the first minimise";
     Tray()->Minimize();
     Stop();
-    EXPECT_TRUE(dir_.ReadSettings().contains("\nStartMinimized=1\n"));
+    EXPECT_TRUE(FDir.ReadSettings().contains("\nStartMinimized=1\n"));
 }
 
 }  // namespace

@@ -42,10 +42,10 @@ protected:
     TQelImage* Key(const char* name) const { return Find<TQelImage>(name); }
     QStringList Entries() const { return Find<TQelMemo>("memEnt")->Lines(); }
     QStringList Results() const { return Find<TQelMemo>("memRes")->Lines(); }
-    QWindow* Window() const { return window_->windowHandle(); }
+    QWindow* Window() const { return FWindow->windowHandle(); }
     // A point of `control` in the window's coordinates, its centre by default.
     QPoint At(QWidget* control, QPoint local = {-1, -1}) const {
-        return control->mapTo(window_.get(), local == QPoint(-1, -1) ? control->rect().center() : local);
+        return control->mapTo(FWindow.get(), local == QPoint(-1, -1) ? control->rect().center() : local);
     }
     void Click(const char* name) { QTest::mouseClick(Window(), Qt::LeftButton, {}, At(Key(name))); }
     void DoubleClick(const char* name) { QTest::mouseDClick(Window(), Qt::LeftButton, {}, At(Key(name))); }
@@ -217,7 +217,7 @@ TEST_F(KeypadTest, ViewMenuHidesAndShowsTheKeypadAndTheChoiceIsSaved) {
     EXPECT_FALSE(item->isChecked());
     EXPECT_FALSE(Key("kp7")->isVisible());
     Stop();
-    EXPECT_TRUE(dir_.ReadSettings().contains("pnlKeys.Visible=False")) << dir_.ReadSettings().toStdString();
+    EXPECT_TRUE(FDir.ReadSettings().contains("pnlKeys.Visible=False")) << FDir.ReadSettings().toStdString();
 
     Start();
     EXPECT_FALSE(Item("pmoKeypad")->isChecked());
@@ -227,7 +227,7 @@ TEST_F(KeypadTest, ViewMenuHidesAndShowsTheKeypadAndTheChoiceIsSaved) {
     Click("kp7");
     EXPECT_EQ(Input()->text(), "7") << "keys work after the keypad comes back";
     Stop();
-    EXPECT_TRUE(dir_.ReadSettings().contains("pnlKeys.Visible=True"));
+    EXPECT_TRUE(FDir.ReadSettings().contains("pnlKeys.Visible=True"));
 }
 
 // ---- The controller and its pictures on their own ----

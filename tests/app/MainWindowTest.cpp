@@ -57,7 +57,7 @@ class MainWindowTest : public test::TWindowTest {
 protected:
     QString FirstSaveFixture() const
     {
-        return QString::fromUtf8(test::ReadDataFile("first-run.ini")).replace("@PROGRAM_DIRECTORY@", dir_.Path());
+        return QString::fromUtf8(test::ReadDataFile("first-run.ini")).replace("@PROGRAM_DIRECTORY@", FDir.Path());
     }
 };
 
@@ -199,8 +199,8 @@ TEST_F(MainWindowTest, RadioItemsAreExclusive)
 
 TEST_F(MainWindowTest, FirstStartPlaceSizeCaptionAndStayOnTop)
 {
-    window_ = std::make_unique<TfrmMain>(dir_.Place());
-    TfrmMain& window = *window_;
+    FWindow = std::make_unique<TfrmMain>(FDir.Place());
+    TfrmMain& window = *FWindow;
     EXPECT_EQ(window.pos(), QPoint(854, 553));
     EXPECT_EQ(window.size(), QSize(406, 389));
     window.show();
@@ -214,7 +214,7 @@ TEST_F(MainWindowTest, FirstStartPlaceSizeCaptionAndStayOnTop)
 
 TEST_F(MainWindowTest, CaptionNamesTheHotkey)
 {
-    dir_.WriteSettings("[MainFormControls]\npmoShortcut.Tag=49221\n");
+    FDir.WriteSettings("[MainFormControls]\npmoShortcut.Tag=49221\n");
     EXPECT_EQ(Start().windowTitle(), "Sumwright 2.3b  (Ctrl+Alt+E)");
     EXPECT_EQ(TfrmMain::MainCaption(0), "Sumwright 2.3b");
     EXPECT_EQ(TfrmMain::MainCaption(0x2074), "Sumwright 2.3b  (Shift+F5)");
@@ -249,7 +249,7 @@ TEST_F(MainWindowTest, MainPaneStacksHistoryInputAndStatusLine)
     EXPECT_EQ(input->geometry().bottom() + 1, status->y());
     EXPECT_EQ(Control("memRes")->geometry(), QRect(0, 0, main->width(), input->y()));
     EXPECT_EQ(Control("memEnt")->geometry(), QRect(0, 0, main->width(), input->y()));
-    EXPECT_EQ(window_->PanelMinimums().Main, (TSize{200, input->height() + status->height()}));
+    EXPECT_EQ(FWindow->PanelMinimums().Main, (TSize{200, input->height() + status->height()}));
 }
 
 TEST_F(MainWindowTest, HidingKeypadAndClipboardHidesTheRightPanel)
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, HidingKeypadAndClipboardHidesTheRightPanel)
     EXPECT_TRUE(Control("pnlKeys")->isHidden());
     EXPECT_TRUE(Control("pnlKeypad")->isHidden());
     EXPECT_TRUE(Control("spl")->isHidden());
-    EXPECT_EQ(window.minimumSize(), QSize(230, window_->PanelMinimums().Main.Height + categoriesHeight));
+    EXPECT_EQ(window.minimumSize(), QSize(230, FWindow->PanelMinimums().Main.Height + categoriesHeight));
     EXPECT_EQ(Control("pnlMain")->width(), window.width());
 
     Item("pmoBank")->trigger();
@@ -500,9 +500,9 @@ TEST_F(MainWindowTest, AboutOpensModallyAndClosesWithEscape)
 TEST_F(MainWindowTest, FirstSaveWritesTheDesignedKeys)
 {
     // Not shown: the screen of the tests is smaller than the designed place.
-    window_ = std::make_unique<TfrmMain>(dir_.Place());
+    FWindow = std::make_unique<TfrmMain>(FDir.Place());
     Stop();
-    EXPECT_EQ(QString::fromUtf8(dir_.ReadSettings()).toStdString(), FirstSaveFixture().toStdString());
+    EXPECT_EQ(QString::fromUtf8(FDir.ReadSettings()).toStdString(), FirstSaveFixture().toStdString());
 }
 
 TEST_F(MainWindowTest, StoredPropertiesInTheirOrder)
@@ -511,8 +511,8 @@ TEST_F(MainWindowTest, StoredPropertiesInTheirOrder)
     const QStringList designed = TfrmMain::DesignedStoredProperties();
     EXPECT_EQ(designed.size(), 29);
     const QStringList categories = {"cbxCat0.Tag", "cbxCat1.Tag", "cbxCat2.Tag", "cbxCat3.Tag", "cbxCat4.Tag"};
-    EXPECT_EQ(window_->StateStorage().StoredProperties(), designed + categories);
-    EXPECT_EQ(window_->StateStorage().Section(), "MainFormControls");
+    EXPECT_EQ(FWindow->StateStorage().StoredProperties(), designed + categories);
+    EXPECT_EQ(FWindow->StateStorage().Section(), "MainFormControls");
 }
 
 TEST_F(MainWindowTest, EveryStoredPropertyComesBack)
@@ -536,7 +536,7 @@ TEST_F(MainWindowTest, EveryStoredPropertyComesBack)
     window.resize(500, 420);
     QApplication::processEvents();
     Stop();
-    const QByteArray firstSave = dir_.ReadSettings();
+    const QByteArray firstSave = FDir.ReadSettings();
 
     TfrmMain& again = Start();
     const struct {
@@ -570,7 +570,7 @@ TEST_F(MainWindowTest, EveryStoredPropertyComesBack)
     EXPECT_EQ(again.pos(), QPoint(100, 120));
     EXPECT_EQ(again.size(), QSize(500, 420));
     Stop();
-    const QByteArray secondSave = dir_.ReadSettings();
+    const QByteArray secondSave = FDir.ReadSettings();
     for (const char* section : {"MainFormControls", "MainFormControls.lbxClipBrd.Items", "Options"})
         EXPECT_EQ(SectionLines(secondSave, section).join('\n').toStdString(),
                   SectionLines(firstSave, section).join('\n').toStdString())
@@ -591,13 +591,13 @@ TEST_F(MainWindowTest, ShrunkComesBackAtTheMinimumSize)
 
 TEST_F(MainWindowTest, OptionsBelowOneWorkAsOneAndAreWrittenBackAsOne)
 {
-    dir_.WriteSettings("[Options]\nCategoriesPerPage=0\nEachesSize=-3\nScientificNotation=0.0E+0\n");
+    FDir.WriteSettings("[Options]\nCategoriesPerPage=0\nEachesSize=-3\nScientificNotation=0.0E+0\n");
     TfrmMain& window = Start();
     EXPECT_EQ(window.Options().CategoriesPerPage, 1);
     EXPECT_EQ(window.Options().EachesSize, 1);
     EXPECT_EQ(window.Options().ScientificNotation, "0.0E+0");
     Stop();
-    const QString saved = QString::fromUtf8(dir_.ReadSettings());
+    const QString saved = QString::fromUtf8(FDir.ReadSettings());
     EXPECT_TRUE(saved.contains("\nCategoriesPerPage=1\n")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("\nEachesSize=1\n")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("\nScientificNotation=0.0E+0\n")) << saved.toStdString();
@@ -605,7 +605,7 @@ TEST_F(MainWindowTest, OptionsBelowOneWorkAsOneAndAreWrittenBackAsOne)
 
 TEST_F(MainWindowTest, HandEditedValues)
 {
-    dir_.WriteSettings("[MainFormControls]\npmoTop.Checked=yes\npnlKeypad.Width=abc\n"
+    FDir.WriteSettings("[MainFormControls]\npmoTop.Checked=yes\npnlKeypad.Width=abc\n"
                        "[MainFormControls.lbxClipBrd.Items]\nCount=3\nItem0=001 5\n");
     TfrmMain& window = Start();
     EXPECT_TRUE(Item("pmoTop")->isChecked()) << "an unknown name leaves the item as designed";
@@ -643,7 +643,7 @@ TEST_F(MainWindowTest, UnreadableSettingsFilesStartWithDefaults)
     const QRect designed = Start().frameGeometry();
     Stop();
     for (const auto& row : rows) {
-        dir_.WriteSettings(row.content);
+        FDir.WriteSettings(row.content);
         TfrmMain& window = Start();
         EXPECT_EQ(window.frameGeometry(), designed) << row.name;
         EXPECT_TRUE(Item("pmoTop")->isChecked()) << row.name;
@@ -651,7 +651,7 @@ TEST_F(MainWindowTest, UnreadableSettingsFilesStartWithDefaults)
         EXPECT_EQ(window.Options().EachesSize, 60) << row.name;
         EXPECT_EQ(window.windowTitle(), "Sumwright 2.3b") << row.name;
         Stop();
-        const QString saved = QString::fromUtf8(dir_.ReadSettings());
+        const QString saved = QString::fromUtf8(FDir.ReadSettings());
         for (const char* key : {"\nCategoriesPerPage=5\n", "\nEachesSize=60\n", "\nStartMinimized=0\n",
                                 "\nFormHeight=389\n", "\nFormWidth=406\n", "\npmoTop.Checked=True\n"})
             EXPECT_TRUE(saved.contains(key)) << row.name << ": " << key;
@@ -660,19 +660,19 @@ TEST_F(MainWindowTest, UnreadableSettingsFilesStartWithDefaults)
 
 TEST_F(MainWindowTest, StartMinimizedStartsTheTimerAtFirstShow)
 {
-    dir_.WriteSettings("[Options]\nStartMinimized=1\n");
-    window_ = std::make_unique<TfrmMain>(dir_.Place());
+    FDir.WriteSettings("[Options]\nStartMinimized=1\n");
+    FWindow = std::make_unique<TfrmMain>(FDir.Place());
     auto* timer = Find<QTimer>("tmrMinimize");
     EXPECT_FALSE(timer->isActive());
     EXPECT_TRUE(timer->isSingleShot());
     EXPECT_EQ(timer->interval(), 250);
-    window_->show();
+    FWindow->show();
     EXPECT_TRUE(timer->isActive());
     QSignalSpy fired(timer, &QTimer::timeout);
     ASSERT_TRUE(fired.wait(5000));
-    EXPECT_TRUE(window_->isMinimized());
+    EXPECT_TRUE(FWindow->isMinimized());
     Stop();
-    EXPECT_TRUE(QString::fromUtf8(dir_.ReadSettings()).contains("\nStartMinimized=1\n"));
+    EXPECT_TRUE(QString::fromUtf8(FDir.ReadSettings()).contains("\nStartMinimized=1\n"));
 }
 
 TEST_F(MainWindowTest, NoMinimizeTimerWithoutStartMinimized)
@@ -683,7 +683,7 @@ TEST_F(MainWindowTest, NoMinimizeTimerWithoutStartMinimized)
 
 TEST_F(MainWindowTest, WindowSavedOffTheScreenComesBackOnIt)
 {
-    dir_.WriteSettings("[MainFormControls]\nFormLeft=5000\nFormTop=-200\n");
+    FDir.WriteSettings("[MainFormControls]\nFormLeft=5000\nFormTop=-200\n");
     TfrmMain& window = Start();
     const QRect desktop = window.screen()->virtualGeometry();
     EXPECT_TRUE(desktop.contains(window.frameGeometry())) << window.frameGeometry().x() << ","
@@ -694,14 +694,14 @@ TEST_F(MainWindowTest, WindowSavedOffTheScreenComesBackOnIt)
 
 TEST_F(MainWindowTest, SplashShowsUntilTheFirstShow)
 {
-    window_ = std::make_unique<TfrmMain>(dir_.Place());
+    FWindow = std::make_unique<TfrmMain>(FDir.Place());
     ASSERT_NE(QApplication::topLevelWidgets().size(), 0);
     QWidget* splash = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->objectName() == "frmLoading" && widget->isVisible())
             splash = widget;
     ASSERT_NE(splash, nullptr);
-    window_->show();
+    FWindow->show();
     QApplication::processEvents();
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_NE(widget->objectName(), "frmLoading");
@@ -739,7 +739,7 @@ TEST_F(MainWindowTest, TrayCloseClosesAndSaves)
     TfrmMain& window = Start();
     Item("mniClose")->trigger();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(QString::fromUtf8(dir_.ReadSettings()).contains("\nFormHeight=389\n"));
+    EXPECT_TRUE(QString::fromUtf8(FDir.ReadSettings()).contains("\nFormHeight=389\n"));
 }
 
 }  // namespace

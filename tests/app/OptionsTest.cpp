@@ -15,7 +15,7 @@ class OptionsTest : public ::testing::Test {
 protected:
     TOptions Read(const QByteArray& content)
     {
-        dir_.WriteSettings(content);
+        FDir.WriteSettings(content);
         TQelIniFileStore store;
         Configure(store);
         return ReadOptions(store, "/opt/sumwright/");
@@ -24,10 +24,10 @@ protected:
     {
         store.SetIniFileName("Sumwright");
         store.SetUseExeDir(true);
-        store.SetExeDirectory(dir_.Path());
+        store.SetExeDirectory(FDir.Path());
     }
 
-    test::TestDirectory dir_;
+    test::TestDirectory FDir;
 };
 
 TEST_F(OptionsTest, MissingFileGivesTheDefaults)
@@ -92,7 +92,7 @@ TEST_F(OptionsTest, WrittenBackAllFiveKeys)
     TQelIniFileStore store;
     Configure(store);
     WriteOptions(store, options, true);
-    EXPECT_EQ(dir_.ReadSettings().toStdString(),
+    EXPECT_EQ(FDir.ReadSettings().toStdString(),
               "[Options]\n"
               "CategoriesPerPage=1\n"
               "EachesSize=1\n"

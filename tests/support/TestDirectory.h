@@ -14,9 +14,9 @@ namespace sw::test {
 
 class TestDirectory {
 public:
-    TestDirectory() { EXPECT_TRUE(dir_.isValid()); }
+    TestDirectory() { EXPECT_TRUE(FDir.isValid()); }
 
-    QString Path() const { return dir_.path() + "/"; }
+    QString Path() const { return FDir.path() + "/"; }
     QString SettingsPath() const { return Path() + TSettingsPlace::kFileName; }
     TSettingsPlace Place() const
     {
@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir FDir;
 };
 
 inline QByteArray ReadDataFile(const QString& name)

@@ -25,36 +25,36 @@ class TWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FPreviousReporter = SetApplicationErrorReporter([this](const QString& message) { errors_ << message; });
-        FPreviousBeeper = SetBeeper([this] { ++beeps_; });
+        FPreviousReporter = SetApplicationErrorReporter([this](const QString& message) { FErrors << message; });
+        FPreviousBeeper = SetBeeper([this] { ++FBeeps; });
     }
     void TearDown() override
     {
-        window_.reset();
+        FWindow.reset();
         SetBeeper(FPreviousBeeper);
         SetApplicationErrorReporter(FPreviousReporter);
-        EXPECT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
+        EXPECT_TRUE(FErrors.isEmpty()) << FErrors.join("\n").toStdString();
     }
 
     // Creates the window on the test's program directory and shows it.
     TfrmMain& Start()
     {
-        window_ = std::make_unique<TfrmMain>(dir_.Place());
-        window_->show();
-        QApplication::setActiveWindow(window_.get());
-        return *window_;
+        FWindow = std::make_unique<TfrmMain>(FDir.Place());
+        FWindow->show();
+        QApplication::setActiveWindow(FWindow.get());
+        return *FWindow;
     }
     // Closes the window as the user does, so that it saves its state.
     void Stop()
     {
-        window_->close();
-        window_.reset();
+        FWindow->close();
+        FWindow.reset();
     }
 
     template <typename T = QObject>
     T* Find(const char* name) const
     {
-        T* child = window_->findChild<T*>(name);
+        T* child = FWindow->findChild<T*>(name);
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
@@ -62,28 +62,28 @@ protected:
     QWidget* Control(const char* name) const { return Find<QWidget>(name); }
 
     // The next modal dialog is answered by `answer`, which must close it.
-    void ExpectDialog(TDialogWatchdog::Answer answer) { watchdog_.Expect(std::move(answer)); }
+    void ExpectDialog(TDialogWatchdog::Answer answer) { FWatchdog.Expect(std::move(answer)); }
     // Answers the next message box with `button`, noting its name, text and buttons.
     void AnswerNextMessageBox(QMessageBox::StandardButton button)
     {
         ExpectDialog([this, button](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             ASSERT_NE(box, nullptr) << "not a message box: " << TDialogWatchdog::Describe(dialog).toStdString();
-            dialogName_ = box->objectName();
-            dialogText_ = box->text();
-            dialogButtons_ = box->standardButtons();
+            FDialogName = box->objectName();
+            FDialogText = box->text();
+            FDialogButtons = box->standardButtons();
             box->button(button)->click();
         });
     }
 
-    TestDirectory dir_;
-    std::unique_ptr<TfrmMain> window_;
-    TDialogWatchdog watchdog_;
-    QStringList errors_;
-    int beeps_ = 0;
-    QString dialogName_;
-    QString dialogText_;
-    QMessageBox::StandardButtons dialogButtons_;
+    TestDirectory FDir;
+    std::unique_ptr<TfrmMain> FWindow;
+    TDialogWatchdog FWatchdog;
+    QStringList FErrors;
+    int FBeeps = 0;
+    QString FDialogName;
+    QString FDialogText;
+    QMessageBox::StandardButtons FDialogButtons;
 
 private:
     ErrorReporter FPreviousReporter;

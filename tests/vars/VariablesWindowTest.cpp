@@ -40,13 +40,13 @@ class VariablesWindowTest : public test::TWindowTest {
 protected:
     TfrmMain& StartWith(const QByteArray& settings)
     {
-        dir_.WriteSettings(settings);
+        FDir.WriteSettings(settings);
         return Start();
     }
     TQelEdit* Input() const { return Find<TQelEdit>("edtInput"); }
     QString Shown() const { return Find<TQelLabel>("lblResult")->Caption(); }
     QString Error() const { return Find<TQelLabel>("lblError")->Caption(); }
-    TfrmVars* Vars() const { return window_->findChild<TfrmVars*>("frmVars"); }
+    TfrmVars* Vars() const { return FWindow->findChild<TfrmVars*>("frmVars"); }
     TQelListBox* List() const { return Find<TQelListBox>("lbxVars"); }
     QStringList Lines() const { return List()->Items(); }
 
@@ -99,12 +99,12 @@ protected:
         QTimer::singleShot(50, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            dialogText_ = box->text();
-            dialogButtons_ = box->standardButtons();
+            FDialogText = box->text();
+            FDialogButtons = box->standardButtons();
             box->button(QMessageBox::Ok)->click();
         });
     }
-    QString SettingsText() const { return QString::fromUtf8(dir_.ReadSettings()); }
+    QString SettingsText() const { return QString::fromUtf8(FDir.ReadSettings()); }
 };
 
 TEST_F(VariablesWindowTest, VariablesFromTheSettingsFileResolveWithoutTheWindow)
@@ -134,7 +134,7 @@ TEST_F(VariablesWindowTest, F2ShowsTheWindowBesideTheMainWindow)
         EXPECT_TRUE(vars->isVisible());
         EXPECT_EQ(vars->windowTitle(), "Custom Variables");
         EXPECT_EQ(vars->Tag(), 1);
-        const QRect main = window_->frameGeometry();
+        const QRect main = FWindow->frameGeometry();
         const QRect own = vars->frameGeometry();
         EXPECT_EQ(own.x(), c.expectedLeft < 0 ? main.x() - own.width() : c.expectedLeft) << c.place;
         EXPECT_EQ(own.y(), main.y()) << c.place;
@@ -168,7 +168,7 @@ TEST_F(VariablesWindowTest, TheNameFieldTakesLettersOnly)
     AnswerVariableDialog("a1 b_c\n5\n");
     PressInList(Qt::Key_Return);
     EXPECT_EQ(Lines(), QStringList{"abc=5"});
-    EXPECT_GT(beeps_, 0);
+    EXPECT_GT(FBeeps, 0);
 }
 
 TEST_F(VariablesWindowTest, ANameThatExistsIsRefusedAndTheDialogStaysOpen)
@@ -190,8 +190,8 @@ TEST_F(VariablesWindowTest, ANameThatExistsIsRefusedAndTheDialogStaysOpen)
         EXPECT_FALSE(editor->isVisible());
     });
     Item("pmoAdd")->trigger();
-    EXPECT_EQ(dialogText_, "Custom variable \"RATE\" already exists with value \"0.07\"");
-    EXPECT_EQ(dialogButtons_, QMessageBox::Ok);
+    EXPECT_EQ(FDialogText, "Custom variable \"RATE\" already exists with value \"0.07\"");
+    EXPECT_EQ(FDialogButtons, QMessageBox::Ok);
     EXPECT_EQ(Lines(), QStringList{"rate=0.07"});
 }
 
@@ -213,7 +213,7 @@ TEST_F(VariablesWindowTest, AnEntryTooLongForTheSettingsFileIsRefused)
         EXPECT_FALSE(editor->isVisible());
     });
     Item("pmoAdd")->trigger();
-    EXPECT_EQ(dialogText_, "A custom variable is kept to 2047 characters of name, \"=\" and value; this one has 2048");
+    EXPECT_EQ(FDialogText, "A custom variable is kept to 2047 characters of name, \"=\" and value; this one has 2048");
     ASSERT_EQ(Lines().size(), 1);
     EXPECT_EQ(Lines()[0].size(), 2047);
 }
@@ -323,25 +323,25 @@ TEST_F(VariablesWindowTest, F2InTheListGoesBackToTheInputLine)
 {
     Start();
     Find<QWidget>("memRes")->setFocus();
-    ASSERT_NE(window_->focusWidget(), Input());
+    ASSERT_NE(FWindow->focusWidget(), Input());
     ShowVariables();
     PressInList(Qt::Key_F2);
-    EXPECT_EQ(window_->focusWidget(), Input());
+    EXPECT_EQ(FWindow->focusWidget(), Input());
 }
 
 TEST_F(VariablesWindowTest, MinimisingClosesTheWindowAndRestoringBringsItBack)
 {
     Start();
     TfrmVars* vars = ShowVariables();
-    window_->showMinimized();
+    FWindow->showMinimized();
     EXPECT_FALSE(vars->isVisible());
     EXPECT_EQ(vars->Tag(), 1);
-    window_->showNormal();
+    FWindow->showNormal();
     EXPECT_TRUE(vars->isVisible());
 
     vars->close();
-    window_->showMinimized();
-    window_->showNormal();
+    FWindow->showMinimized();
+    FWindow->showNormal();
     EXPECT_FALSE(vars->isVisible());
 }
 
