@@ -9,16 +9,20 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace sw {
 namespace {
 
 constexpr int kConnectWaitMs = 1000;
+constexpr std::chrono::milliseconds kLockRetry{10};
 
 QString InstanceDirectory(const QString& directory)
 {
@@ -66,13 +70,13 @@ int ListeningSocket(const QString& path, std::string& error)
 
 SingleInstance::SingleInstance(const QString& directory)
     : lockPath_(QDir(InstanceDirectory(directory)).filePath("SIM_Sumwright:Sumwright.lock")),
-      serverName_(QDir(InstanceDirectory(directory)).filePath("Sumwright.instance")),
-      lock_(lockPath_)
+      serverName_(QDir(InstanceDirectory(directory)).filePath("Sumwright.instance"))
 {
 }
 
 SingleInstance::~SingleInstance()
 {
+    ReleaseLock();
     if (serverFd_ < 0)
         return;
     serverNotifier_.reset();
@@ -82,10 +86,10 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::Claim(std::chrono::milliseconds wait)
 {
-    if (!lock_.tryLock(static_cast<int>(wait.count())))
+    if (!TakeLock(wait))
         return false;
     if (InstanceRunning()) {
-        lock_.unlock();
+        ReleaseLock();
         return false;
     }
     return true;
@@ -98,13 +102,40 @@ void SingleInstance::Announce()
     QFile::remove(serverName_);
     std::string error;
     serverFd_ = ListeningSocket(serverName_, error);
-    lock_.unlock();
+    ReleaseLock();
     if (serverFd_ < 0)
         throw Exception("Cannot listen on " + serverName_.toStdString() + ": " + error);
     // A later start only needs to connect; the running instance stays as it is.
     serverNotifier_ = std::make_unique<QSocketNotifier>(serverFd_, QSocketNotifier::Read);
     QObject::connect(serverNotifier_.get(), &QSocketNotifier::activated, serverNotifier_.get(),
                      [this] { AnswerStarts(); });
+}
+
+bool SingleInstance::TakeLock(std::chrono::milliseconds wait)
+{
+    // The file stays: removing it while another start waits on it would let a
+    // third start lock a new file beside them.
+    const int fd = ::open(QFile::encodeName(lockPath_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return false;
+    const auto giveUp = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp) {
+            ::close(fd);
+            return false;
+        }
+        std::this_thread::sleep_for(kLockRetry);
+    }
+    lockFd_ = fd;
+    return true;
+}
+
+void SingleInstance::ReleaseLock()
+{
+    if (lockFd_ < 0)
+        return;
+    ::close(lockFd_);  // closing the file releases the lock
+    lockFd_ = -1;
 }
 
 void SingleInstance::AnswerStarts()

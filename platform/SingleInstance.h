@@ -2,9 +2,11 @@
 // One running instance per user. A start takes a lock file while it decides,
 // then asks whether an instance already listens on the per-user local server;
 // the instance that goes on running starts listening before it lets go of the
-// lock, so two starts racing each other cannot both run.
+// lock, so two starts racing each other cannot both run. The lock is flock()
+// on the lock file: the kernel lets go of it however the process ends, and
+// taking it writes nothing (QLockFile writes its owner into the file and waits
+// for the disk, up to 20 ms on a busy one, in every start).
 
-#include <QLockFile>
 #include <QString>
 
 #include <chrono>
@@ -41,10 +43,14 @@ public:
 private:
     // Takes every waiting connection and closes it at once.
     void AnswerStarts();
+    // Takes the lock, trying until `wait` has passed; false when it did not come.
+    bool TakeLock(std::chrono::milliseconds wait);
+    void ReleaseLock();
 
     QString lockPath_;
     QString serverName_;
-    QLockFile lock_;
+    // The open lock file while this process holds the lock, -1 otherwise.
+    int lockFd_ = -1;
     // The listening Unix domain socket at serverName_, -1 before Announce.
     int serverFd_ = -1;
     std::unique_ptr<QSocketNotifier> serverNotifier_;
