@@ -239,8 +239,9 @@ def paired(a, b, f):
     values = [f(x, y) for x, y in zip(runs[a], runs[b]) if x and y]
     return (statistics.median(values), min(values), max(values)) if values else None
 
-print("\n| sumwright | of medians | round by round: median (range) | target | |")
-print("|---|---|---|---|---|")
+if "sumwright" in rows and ("galculator" in rows or "bare-Qt-window" in rows):
+    print("\n| sumwright | of medians | round by round: median (range) | target | |")
+    print("|---|---|---|---|---|")
 if "sumwright" in rows and "galculator" in rows:
     ratio = rows["sumwright"][0] / rows["galculator"][0]
     m, low, high = paired("sumwright", "galculator", lambda x, y: x[0] / y[0])
