@@ -2,6 +2,7 @@
 
 #include "app/About.h"
 #include "app/Addresses.h"
+#include "app/CategoriesPanel.h"
 #include "app/HelpPlace.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
@@ -117,6 +118,7 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     ConnectMenus();
     ConnectEvaluation();
     CreateStateStorage();
+    CreateCategories();
     move(kInitialLeft, kInitialTop);
     resize(kInitialWidth, kInitialHeight);
     setWindowTitle(MainCaption(0));
@@ -446,6 +448,13 @@ void TfrmMain::CreateStateStorage()
     connect(compState, &TQelOvcCompState::OnSaveState, this, &TfrmMain::compStateSaveState);
 }
 
+void TfrmMain::CreateCategories()
+{
+    FCategories = new TCategoriesPanel(*nbk, *pmoCatPage, *compState, this);
+    connect(FCategories, &TCategoriesPanel::UnitsChanged, this, [this] { FRecalcNeeded = true; });
+    connect(FCategories, &TCategoriesPanel::KeyDownCtrlEnter, this, &TfrmMain::KeyDownCtrlEnter);
+}
+
 // ---- Start-up and shutdown ----
 
 void TfrmMain::FormCreate()
@@ -455,6 +464,8 @@ void TfrmMain::FormCreate()
     FStartMinimized = FOptions.StartMinimized;
     FEngine = std::make_unique<TQelSumwright>();
     FEngine->SetOnResolveOperand([this](std::string& operand) { ResolveOperand(operand); });
+    FCategoryCount = FCategories->BuildCategoryPanel(FEngine->UnitCategories(), FOptions, FPlace.ProgramDirectory,
+                                                     *edtInput->ColorFocused());
     edtInput->setFocus();
 }
 
@@ -466,6 +477,7 @@ void TfrmMain::compStateRestoreState()
     // menu's row counts.
     CheckResultFormat(FormatOfItem(pmoDecimal->actionGroup()->checkedAction()));
     edtInput->selectAll();
+    FCategories->RestoreSelections();
     pmoTopClick();
     UpdateHotkey();
     GiveContextMenus();
@@ -693,8 +705,7 @@ void TfrmMain::pumMainPopup(QWidget* control)
                           pmoEdtSelectAll})
         item->setVisible(onInputOrStatus);
     SetCustomClipboardItems(control);
-    pmoCatPage->setVisible(control == nbk || nbk->isAncestorOf(control));
-    pmoCatPage->setEnabled(nbk->count() > 1);
+    FCategories->pumMainPopup(control);
     pmoNewCat->setVisible(false);
     pmoNewUnit->setVisible(false);
 }

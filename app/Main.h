@@ -46,6 +46,7 @@ class QTimer;
 
 namespace sw {
 
+class TCategoriesPanel;
 class TFontDialog;
 class TQelEdit;
 class TQelImage;
@@ -165,6 +166,7 @@ private:
     void AddSeparator(QMenu* menu, const char* name);
     void ConnectMenus();
     void CreateStateStorage();
+    void CreateCategories();
 
     void FormCreate();
     void FormShow();
@@ -214,6 +216,7 @@ private:
     UrlOpener FOpenUrl;
     TInputKeyChords* FInputKeyChords = nullptr;
     VariableLookup FCustomVariable;
+    TCategoriesPanel* FCategories = nullptr;
 
     // Controls, named as the settings file and the menus know them.
     TQelPanelS* pnlMain = nullptr;

@@ -33,11 +33,11 @@
 namespace {
 
 // As many of each as the calculator shows with its built-in units.
-constexpr int kKeyRows = 5;
+constexpr int kKeys = 17;
 constexpr int kKeyColumns = 4;
-constexpr int kCategories = 10;
+constexpr int kCategories = 5;
 constexpr int kCategoriesPerPage = 5;
-constexpr int kUnitsPerCategory = 12;
+constexpr int kUnitsPerCategory = 11;
 constexpr int kMenuItems = 30;
 
 QFrame* Panel(QWidget* parent)
@@ -92,12 +92,10 @@ QWidget* KeypadPane(QWidget* parent)
     auto* keys = new QWidget(pane);
     auto* grid = new QGridLayout(keys);
     const qreal pixelRatio = parent->devicePixelRatioF();
-    for (int row = 0; row < kKeyRows; ++row) {
-        for (int column = 0; column < kKeyColumns; ++column) {
-            auto* key = new QLabel(keys);
-            key->setPixmap(KeyPicture(QString::number(row * kKeyColumns + column), pixelRatio));
-            grid->addWidget(key, row, column);
-        }
+    for (int k = 0; k < kKeys; ++k) {
+        auto* key = new QLabel(keys);
+        key->setPixmap(KeyPicture(QString::number(k), pixelRatio));
+        grid->addWidget(key, k / kKeyColumns, k % kKeyColumns);
     }
     auto* clipboard = new QListWidget(pane);
     clipboard->setSortingEnabled(true);

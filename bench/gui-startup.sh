@@ -16,6 +16,9 @@
 # get a fresh home directory. Every program is killed after the second, so
 # none writes settings. Missing packages are installed with apt-get (as root
 # or through sudo), never in CI.
+#   UNITS_FILE=<file>  each sumwright run gets it as its custom units file
+#   PEERS=0            sumwright alone, without the bare window and the peers
+#                      (bench/categories-startup.sh uses both)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -26,7 +29,9 @@ label=gui-startup
 rounds=${ROUNDS:-10}
 settle_ms=${SETTLE_MS:-1000}
 
-packages=(speedcrunch galculator xvfb libxcb1-dev)
+peers=${PEERS:-1}
+packages=(xvfb libxcb1-dev)
+[ "$peers" = 0 ] || packages+=(speedcrunch galculator)
 
 # mapwatch TITLE SETTLE_MS COMMAND...: starts COMMAND, waits for the MapNotify
 # of a top-level window titled TITLE, waits SETTLE_MS more, kills the program
@@ -128,7 +133,7 @@ EOF
 
 install_missing "${packages[@]}"
 build_release_target sumwright
-build_release_target sumwright-bare-window
+[ "$peers" = 0 ] || build_release_target sumwright-bare-window
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
@@ -156,7 +161,7 @@ for ((i = 0; i < 100; i++)); do
   sleep 0.1
 done
 
-# Alike for all three: X11, no desktop session, no session bus. GTK's
+# Alike for all four: X11, no desktop session, no session bus. GTK's
 # accessibility bridge is turned off; Qt's has no switch and finds no bus.
 unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION
 export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
@@ -168,6 +173,7 @@ start_sumwright() {
   mkdir -p "$run/program" "$run/config" "$run/runtime"
   chmod 700 "$run/runtime"
   cp "$build/app/sumwright" "$run/program/sumwright"
+  [ -z "${UNITS_FILE:-}" ] || cp "$UNITS_FILE" "$run/program/SmwCustomUnits.Ini"
   HOME=$work/home XDG_CONFIG_HOME=$run/config XDG_RUNTIME_DIR=$run/runtime \
     "$work/mapwatch" "Sumwright 2.3b" "$settle_ms" "$run/program/sumwright"
   rm -rf "$run"
@@ -182,7 +188,8 @@ start_peer() {
 mkdir -p "$work/home/runtime"
 chmod 700 "$work/home/runtime"
 
-names=("sumwright" "bare-Qt-window" "SpeedCrunch" "galculator")
+names=("sumwright")
+[ "$peers" = 0 ] || names+=("bare-Qt-window" "SpeedCrunch" "galculator")
 load_before=$(cut -d' ' -f1 /proc/loadavg)
 : >"$work/results"
 # Round 0 is not counted: a program's first start in a fresh home directory
@@ -191,9 +198,11 @@ load_before=$(cut -d' ' -f1 /proc/loadavg)
 for ((r = 0; r <= rounds; r++)); do
   {
     echo "sumwright $(start_sumwright "$r")"
-    echo "bare-Qt-window $(start_peer "Bare Qt window" "$build/bench/sumwright-bare-window")"
-    echo "SpeedCrunch $(start_peer SpeedCrunch speedcrunch)"
-    echo "galculator $(start_peer galculator galculator)"
+    if [ "$peers" != 0 ]; then
+      echo "bare-Qt-window $(start_peer "Bare Qt window" "$build/bench/sumwright-bare-window")"
+      echo "SpeedCrunch $(start_peer SpeedCrunch speedcrunch)"
+      echo "galculator $(start_peer galculator galculator)"
+    fi
   } >"$work/round"
   [ "$r" -eq 0 ] || cat "$work/round" >>"$work/results"
   echo "round $r done" >&2

@@ -3,6 +3,7 @@
 #include "controls/Beep.h"
 #include "controls/EditKeys.h"
 #include "controls/EditValue.h"
+#include "controls/ErrorList.h"
 #include "controls/ErrorReport.h"
 #include "controls/FocusColors.h"
 #include "controls/FocusNavigation.h"
@@ -39,9 +40,11 @@ TQelCustomEdit::TQelCustomEdit(QWidget* parent)
     : QLineEdit(parent),
       value_(ResetEditValue(vtText)),
       colorFocused_(new TQelColors(clWindowText, clAqua, this)),
-      colours_(std::make_unique<FocusColors>(*this, *colorFocused_)) {
+      colours_(std::make_unique<FocusColors>(*this, *colorFocused_)),
+      qelColors_(new TQelComponentColors(*this)) {
     setMaxLength(kUnlimitedLength);
     connect(colorFocused_, &TQelColors::OnChange, this, [this] { colours_->Apply(Focused()); });
+    connect(qelColors_, &TQelComponentColors::OnChange, this, [this] { LoadSchemeColors(*qelColors_, *colorFocused_); });
     connect(this, &QLineEdit::textChanged, this, &TQelCustomEdit::TextChanged);
 }
 
@@ -115,15 +118,25 @@ void TQelCustomEdit::Validate() {
     isNull_ = parse.isNull;
     if (parse.canonical != text())
         setText(parse.canonical);
+    if (errorList_)
+        errorList_->RemoveError(this);
 }
 
 void TQelCustomEdit::InvalidValue(const QString& message) {
     lastError_ = message;
-    if (isSignalConnected(QMetaMethod::fromSignal(&TQelCustomEdit::OnInvalidValue)))
+    if (errorList_) {
+        errorList_->AddError(this, message);
         emit OnInvalidValue(this);
-    else
+    } else if (isSignalConnected(QMetaMethod::fromSignal(&TQelCustomEdit::OnInvalidValue))) {
+        emit OnInvalidValue(this);
+    } else {
         ReportInMessageBox(message);
+    }
 }
+
+TQelErrorList* TQelCustomEdit::ErrorList() const { return errorList_; }
+
+void TQelCustomEdit::SetErrorList(TQelErrorList* list) { errorList_ = list; }
 
 void TQelCustomEdit::ReportInMessageBox(const QString& message) {
     // Taking the focus back while it is on its way elsewhere would tangle the

@@ -30,6 +30,7 @@ namespace sw {
 
 class FocusColors;
 struct EditValueSettings;
+class TQelErrorList;
 
 class TQelCustomEdit : public QLineEdit {
     Q_OBJECT
@@ -67,6 +68,9 @@ public:
     void SetColorFont(TColor color);
     TColor Color() const;
     void SetColor(TColor color);
+    // The link to a stored colour scheme: when it names an application,
+    // ColorFocused takes that scheme's "Focused" colours.
+    TQelComponentColors* QelColors() const { return qelColors_; }
 
     // Setting a different text validates it at once, except while loading.
     QString Text() const { return text(); }
@@ -97,9 +101,14 @@ public:
     // Parses the text by ValueType: a valid value is kept and shown in its
     // canonical form, an invalid one is reported through InvalidValue.
     void Validate();
-    // Reports a validation message: to OnInvalidValue when it is connected,
+    // Reports a validation message: to the ErrorList when there is one (and
+    // then to OnInvalidValue), else to OnInvalidValue when it is connected,
     // otherwise in a message box with the focus back on the field.
     virtual void InvalidValue(const QString& message);
+    // The list that collects this field's messages; a valid parse removes
+    // the field's entry. Forgotten when the list is destroyed.
+    TQelErrorList* ErrorList() const;
+    void SetErrorList(TQelErrorList* list);
 
     // The label that belongs to the field; forgotten when it is destroyed.
     TQelCustomLabel* LabelComponent() const { return labelComponent_; }
@@ -181,6 +190,8 @@ private:
     QString lastError_;
     TQelColors* colorFocused_;
     std::unique_ptr<FocusColors> colours_;
+    TQelComponentColors* qelColors_;
+    QPointer<TQelErrorList> errorList_;
     QPointer<TQelCustomLabel> labelComponent_;
     std::vector<AttachedLabel> labels_;
     int tag_ = 0;

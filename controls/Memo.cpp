@@ -20,10 +20,12 @@ namespace sw {
 TQelMemo::TQelMemo(QWidget* parent)
     : QPlainTextEdit(parent),
       colorFocused_(new TQelColors(clWindowText, clAqua, this)),
-      colours_(std::make_unique<FocusColors>(*this, *colorFocused_)) {
+      colours_(std::make_unique<FocusColors>(*this, *colorFocused_)),
+      qelColors_(new TQelComponentColors(*this)) {
     setTabChangesFocus(true);
     SetScrollBars(ssNone);
     connect(colorFocused_, &TQelColors::OnChange, this, [this] { colours_->Apply(Focused()); });
+    connect(qelColors_, &TQelComponentColors::OnChange, this, [this] { LoadSchemeColors(*qelColors_, *colorFocused_); });
 }
 
 TQelMemo::~TQelMemo() = default;

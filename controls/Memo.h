@@ -90,6 +90,9 @@ public:
     void SetScrollBars(TScrollStyle style);
 
     TQelColors* ColorFocused() const { return colorFocused_; }
+    // The link to a stored colour scheme: when it names an application,
+    // ColorFocused takes that scheme's "Focused" colours.
+    TQelComponentColors* QelColors() const { return qelColors_; }
     TColor ColorFont() const;
     void SetColorFont(TColor color);
     TColor Color() const;
@@ -138,6 +141,7 @@ private:
     TScrollStyle scrollBars_ = ssNone;
     TQelColors* colorFocused_;
     std::unique_ptr<FocusColors> colours_;
+    TQelComponentColors* qelColors_;
     int tag_ = 0;
     QString tagText_;
 };

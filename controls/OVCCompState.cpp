@@ -75,9 +75,37 @@ TQelOvcCompState::Entry TQelOvcCompState::SplitEntry(const QString& entry) {
     return {entry.left(dot).trimmed(), entry.mid(dot + 1).trimmed()};
 }
 
-QObject* TQelOvcCompState::FindControl(const QString& name) const { return FindChildNoCase(*window_, name); }
+class TQelOvcCompState::IndexedPass {
+public:
+    explicit IndexedPass(TQelOvcCompState& state) : state_(state) {
+        state_.controlIndex_.clear();
+        // The first child of a name wins, as FindChildNoCase finds it.
+        for (QObject* child : state_.window_->findChildren<QObject*>()) {
+            const QString name = child->objectName().toCaseFolded();
+            if (!name.isEmpty() && !state_.controlIndex_.contains(name))
+                state_.controlIndex_.insert(name, child);
+        }
+        state_.indexed_ = true;
+    }
+    ~IndexedPass() {
+        state_.indexed_ = false;
+        state_.controlIndex_.clear();
+    }
+    IndexedPass(const IndexedPass&) = delete;
+    IndexedPass& operator=(const IndexedPass&) = delete;
+
+private:
+    TQelOvcCompState& state_;
+};
+
+QObject* TQelOvcCompState::FindControl(const QString& name) const {
+    if (!indexed_)
+        return FindChildNoCase(*window_, name);
+    return name.isEmpty() ? nullptr : controlIndex_.value(name.toCaseFolded()).data();
+}
 
 void TQelOvcCompState::LookupControls() {
+    const IndexedPass pass(*this);
     QStringList kept;
     for (const QString& entry : storedProperties_) {
         if (FindControl(SplitEntry(entry).control))
@@ -130,6 +158,7 @@ void TQelOvcCompState::Restore() {
     saved_ = false;
     if (storage_) {
         OpenStore open(*storage_);
+        const IndexedPass pass(*this);
         RestoreEntries();
         RestoreFormBounds();
         open.Finish();
@@ -141,6 +170,7 @@ void TQelOvcCompState::Restore() {
 void TQelOvcCompState::Save() {
     if (storage_) {
         OpenStore open(*storage_);
+        const IndexedPass pass(*this);
         SaveEntries();
         SaveFormBounds();
         open.Finish();

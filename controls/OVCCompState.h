@@ -10,6 +10,7 @@
 // the window calls first thing in its destructor, when no close saved before.
 // Errors of either pass go to the application's error report.
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -75,6 +76,11 @@ private:
     };
     static Entry SplitEntry(const QString& entry);
     QObject* FindControl(const QString& name) const;
+    // Indexes the window's children by name for one pass over the entries:
+    // searching the whole window for every entry costs entries x controls,
+    // which the hundreds of category rows a custom units file may bring
+    // turn into seconds.
+    class IndexedPass;
 
     void Restore();
     void Save();
@@ -100,6 +106,10 @@ private:
     bool storeFormSize_ = false;
     bool restored_ = false;
     bool saved_ = false;
+    // Case-folded name -> the first child of that name, during a pass;
+    // guarded, since restoring a property may delete a control.
+    QHash<QString, QPointer<QObject>> controlIndex_;
+    bool indexed_ = false;
     // The stored outer size while the window's frame is not yet known.
     QSize pendingOuterSize_;
 };

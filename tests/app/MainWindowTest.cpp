@@ -1,8 +1,11 @@
 // The main window: controls and menus under their names, the layout rules,
 // and the window state kept in the settings file.
 #include "app/Main.h"
+#include "controls/AppColors.h"
+#include "controls/Edit.h"
 #include "controls/ErrorReport.h"
 #include "controls/IniFileStore.h"
+#include "controls/Memo.h"
 #include "controls/NoteBook.h"
 #include "controls/OVCCompState.h"
 #include "controls/Panels.h"
@@ -227,7 +230,7 @@ TEST_F(MainWindowTest, PanelsTileTheClientArea)
     const QRect splitter = Control("spl")->geometry();
     const QRect keypad = Control("pnlKeypad")->geometry();
     const QRect categories = Control("pnlCategories")->geometry();
-    EXPECT_EQ(categories.height(), 1) << "no categories yet: one pixel";
+    EXPECT_EQ(categories.height(), 5 * 20 + 1) << "five categories, five to a page";
     EXPECT_EQ(categories, QRect(0, window.height() - categories.height(), width, categories.height()));
     EXPECT_EQ(keypad, QRect(width - 102, 0, 102, categories.top()));
     EXPECT_EQ(splitter, QRect(width - 104, 0, 2, categories.top()));
@@ -504,9 +507,10 @@ TEST_F(MainWindowTest, FirstSaveWritesTheDesignedKeys)
 TEST_F(MainWindowTest, StoredPropertiesInTheirOrder)
 {
     Start();
-    const QStringList expected = TfrmMain::DesignedStoredProperties();
-    EXPECT_EQ(expected.size(), 29);
-    EXPECT_EQ(window_->StateStorage().StoredProperties(), expected);
+    const QStringList designed = TfrmMain::DesignedStoredProperties();
+    EXPECT_EQ(designed.size(), 29);
+    const QStringList categories = {"cbxCat0.Tag", "cbxCat1.Tag", "cbxCat2.Tag", "cbxCat3.Tag", "cbxCat4.Tag"};
+    EXPECT_EQ(window_->StateStorage().StoredProperties(), designed + categories);
     EXPECT_EQ(window_->StateStorage().Section(), "MainFormControls");
 }
 
@@ -570,7 +574,8 @@ TEST_F(MainWindowTest, EveryStoredPropertyComesBack)
         EXPECT_EQ(SectionLines(secondSave, section).join('\n').toStdString(),
                   SectionLines(firstSave, section).join('\n').toStdString())
             << section;
-    EXPECT_EQ(SectionLines(secondSave, "MainFormControls").size(), 38);
+    // 34 designed keys, one per category, the window's four bounds.
+    EXPECT_EQ(SectionLines(secondSave, "MainFormControls").size(), 34 + 5 + 4);
 }
 
 TEST_F(MainWindowTest, ShrunkComesBackAtTheMinimumSize)
@@ -707,6 +712,25 @@ TEST_F(MainWindowTest, SavingRecordsTheProgramPath)
     Stop();
     QSettings registry("Ostrel", "Calculator");
     EXPECT_EQ(registry.value("Default").toString(), QCoreApplication::applicationFilePath());
+}
+
+// The window offers no application name, so no stored scheme can reach its
+// fields, even one stored under the program's own name.
+TEST_F(MainWindowTest, FieldsKeepTheirLayoutColoursWithoutAnApplicationName)
+{
+    {
+        QSettings scheme(QSettings::NativeFormat, QSettings::UserScope, "Sumwright", "System");
+        scheme.setValue("Colors/Focused", "clRed");
+    }
+    Start();
+    for (const char* name : {"edtInput", "memRes", "memEnt"}) {
+        const auto* colors = Control(name)->findChild<TQelComponentColors*>();
+        ASSERT_NE(colors, nullptr) << name;
+        EXPECT_TRUE(colors->AutoLoadColors()) << name;
+        EXPECT_EQ(colors->AppName(), "") << name;
+    }
+    EXPECT_EQ(Find<TQelEdit>("edtInput")->ColorFocused()->Background(), clAqua);
+    EXPECT_EQ(Find<TQelMemo>("memRes")->ColorFocused()->Background(), clAqua);
 }
 
 TEST_F(MainWindowTest, TrayCloseClosesAndSaves)

@@ -65,17 +65,14 @@ e2e_spawn() {
 }
 
 e2e_start_xvfb() {
-  local n display=
-  for ((n = 90; n < 400; n++)); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      display=":$n"
-      break
-    fi
-  done
-  [ -n "$display" ] || e2e_fail "no free X display number"
-  e2e_spawn "$E2E_WORK/xvfb.log" Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp
-  export DISPLAY=$display
-  e2e_wait_for 100 xwininfo -root >/dev/null 2>&1 || e2e_fail "Xvfb did not start on $display: $(cat "$E2E_WORK/xvfb.log")"
+  # Xvfb takes a free display number itself and writes it to fd 3: tests that
+  # run side by side (ctest -j) never pick the same number.
+  : >"$E2E_WORK/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+  e2e_pids+=($!)
+  e2e_wait_for 100 grep -q '[0-9]' "$E2E_WORK/display" || e2e_fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
+  export DISPLAY=":$(head -n 1 "$E2E_WORK/display")"
+  e2e_wait_for 100 xwininfo -root >/dev/null 2>&1 || e2e_fail "Xvfb did not start on $DISPLAY: $(cat "$E2E_WORK/xvfb.log")"
 }
 
 # A window manager, for stay-on-top, focus, minimising and restoring.

@@ -1,0 +1,94 @@
+#pragma once
+// TCategoriesPanel: the unit categories panel's rows on the notebook nbk.
+// At start-up BuildCategoryPanel loads the custom units file into the
+// engine's catalogue and gives every category a row (a label whose
+// accelerator focuses the row's combo, and the combo cbxCat<c> of its
+// units), FCategoriesPerPage rows to a page "Cat0", "Cat1", ...; each
+// combo's tag, the index of its unit, is added to the stored properties.
+// Once the state storage has restored the tags, RestoreSelections passes
+// them to the catalogue. A unit chosen later is passed on at once and
+// announced with UnitsChanged, so that the window evaluates its last
+// expression again. The page arithmetic and the row texts are in
+// CategoryPages.h.
+
+#include "util/Keys.h"
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+class QAction;
+class QWidget;
+
+namespace sw {
+
+class TQelColors;
+class TQelComboBox;
+class TQelLabel;
+class TQelNoteBook;
+class TQelOvcCompState;
+class TQelUnitCategories;
+struct TOptions;
+
+class TCategoriesPanel : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kReportTitle = "Warning";
+    // Lines of the rejected-lines report the warning box shows at most.
+    static constexpr int kReportLines = 30;
+
+    // `nbk` holds its first page "Cat0"; `pmoCatPage` is the Next Page item;
+    // the rows' tags are kept by `state`.
+    TCategoriesPanel(TQelNoteBook& nbk, QAction& pmoCatPage, TQelOvcCompState& state, QObject* parent);
+
+    // Loads the custom units file of `options` (a relative name is in
+    // `programDirectory`) into `categories`, showing its report of rejected
+    // lines in a warning box, and creates one row per category, as many to
+    // a page as `options` says. The combos take their focus colours from
+    // `focusColors`. Returns the number of categories.
+    int BuildCategoryPanel(TQelUnitCategories& categories, const TOptions& options, const std::string& programDirectory,
+                           const TQelColors& focusColors);
+    int CategoryCount() const { return FCategoryCount; }
+
+    // Selects in every row the unit its restored tag names (the first when
+    // the tag names none) and passes it to the catalogue.
+    void RestoreSelections();
+    // Next Page: the page after the shown one, or the first after the last.
+    void pmoCatPageClick();
+    // The context menu opens on `control`: Next Page is there only on the
+    // notebook, and does something only with more than one page.
+    void pumMainPopup(QWidget* control);
+
+    // The row handlers, public for tests.
+    void cbxCatChange(TQelComboBox* combo);
+    void cbxCatKeyDown(TQelComboBox* combo, int& key, ShiftState shift);
+
+signals:
+    // A category's selected unit changed.
+    void UnitsChanged();
+    // Every key of a combo that the row did not use, for the window's
+    // Ctrl+Enter back to the input line.
+    void KeyDownCtrlEnter(int& key, sw::ShiftState shift);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void LoadCustomCategories(const std::string& fileName);
+    void ShowReport(const std::string& report);
+    void AddCategoryRow(int c);
+    void FillCategoryCombo(int c, TQelComboBox& combo, TQelLabel& label);
+    void LayOutPage(QWidget& page);
+
+    TQelNoteBook& nbk;
+    QAction& pmoCatPage;
+    TQelOvcCompState& FState;
+    TQelUnitCategories* FCategories = nullptr;
+    const TQelColors* FFocusColors = nullptr;
+    int FCategoriesPerPage = 1;
+    int FCategoryCount = 0;
+};
+
+}  // namespace sw

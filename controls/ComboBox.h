@@ -1,0 +1,154 @@
+#pragma once
+// TQelComboBox: the drop-down lists of the windows (one per unit category).
+// A non-editable QComboBox whose items are drawn by the control itself: the
+// selected item in ColorFocused whether or not the control has the focus,
+// the text through OnDrawText when bound, else at two pixels from the left
+// (tabs expanded with ExpandTabs). Enter and Up/Down may move the focus
+// (EnterAsTab, ArrowsHandling), typed letters may search items by prefix
+// (ActiveEntry), and key events reach the owner as virtual-key codes.
+//
+// Key order: a key that moves the focus is consumed first; otherwise KeyDown
+// sees it (a handler sets the key to 0 to consume it); then the incremental
+// search takes typed characters, and the platform's combo box the rest.
+
+#include "controls/AppColors.h"
+#include "controls/Defs.h"
+#include "controls/EditTypes.h"
+#include "util/Keys.h"
+
+#include <QComboBox>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPainter;
+class QStringListModel;
+
+namespace sw {
+
+class TQelComboBox : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(int ItemIndex READ currentIndex WRITE SelectItem)
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
+    Q_PROPERTY(int DropDownCount READ maxVisibleItems WRITE setMaxVisibleItems)
+    Q_PROPERTY(QString Text READ currentText)
+    Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
+    Q_PROPERTY(sw::QelTypes::TArrowsHandling ArrowsHandling READ ArrowsHandling WRITE SetArrowsHandling)
+    Q_PROPERTY(bool EnterAsTab READ EnterAsTab WRITE SetEnterAsTab)
+    Q_PROPERTY(bool ExpandTabs READ ExpandTabs WRITE SetExpandTabs)
+    Q_PROPERTY(bool ActiveEntry READ ActiveEntry WRITE SetActiveEntry)
+    Q_PROPERTY(TComboType ComboType READ ComboType WRITE SetComboType)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
+    Q_PROPERTY(int Right READ Right WRITE SetRight)
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(QString TagText READ TagText WRITE SetTagText)
+
+public:
+    enum TComboType { ctNormal, ctFullState, ctAbbrevState, ctState };
+    Q_ENUM(TComboType)
+
+    // How an item is to be drawn: odSelected for the current item of the
+    // list (and of the closed box while focused), odFocus for the item with
+    // the focus mark.
+    enum TOwnerDrawFlag { odSelected = 1, odFocus = 2 };
+    using TOwnerDrawState = int;
+    // Draws item `index` into `rect`, which the control has already filled;
+    // the painter carries the item's font and colours.
+    using DrawTextEvent = std::function<void(TQelComboBox& control, QPainter& painter, int index, const QRect& rect,
+                                             TOwnerDrawState state)>;
+
+    static constexpr int kDefaultItemHeight = 13;
+
+    explicit TQelComboBox(QWidget* parent = nullptr);
+
+    // The items' texts; setting them replaces the list in one step and
+    // leaves no item selected until SelectItem (the platform's addItem
+    // selects the first item added to an empty list).
+    QStringList Items() const;
+    void SetItems(const QStringList& items);
+
+    // Selects `index`; when that leaves no item selected in a list with
+    // items, the first item is selected.
+    void SelectItem(int index);
+
+    int ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int height);
+    TArrowsHandling ArrowsHandling() const { return arrowsHandling_; }
+    void SetArrowsHandling(TArrowsHandling handling) { arrowsHandling_ = handling; }
+    bool EnterAsTab() const { return enterAsTab_; }
+    void SetEnterAsTab(bool enterAsTab) { enterAsTab_ = enterAsTab; }
+    bool ExpandTabs() const { return expandTabs_; }
+    void SetExpandTabs(bool expand);
+    bool ActiveEntry() const { return activeEntry_; }
+    void SetActiveEntry(bool active);
+    // The text typed so far for the incremental search.
+    QString SearchText() const { return searchText_; }
+    TComboType ComboType() const { return comboType_; }
+    // A different type clears the list; the state types fill it with the 50
+    // states of the United States in the order of their names.
+    void SetComboType(TComboType type);
+    TQelColors* ColorFocused() const { return colorFocused_; }
+    void SetOnDrawText(DrawTextEvent handler);
+    bool DropDownVisible() const;
+    void showPopup() override;
+
+    bool Visible() const { return VisibleFlag(*this); }
+    int Left() const { return x(); }
+    void SetLeft(int left) { SetWidgetLeft(*this, left); }
+    int Top() const { return y(); }
+    void SetTop(int top) { SetWidgetTop(*this, top); }
+    int Width() const { return width(); }
+    void SetWidth(int width) { SetWidgetWidth(*this, width); }
+    int Height() const { return height(); }
+    void SetHeight(int height) { SetWidgetHeight(*this, height); }
+    int Bottom() const { return WidgetBottom(*this); }
+    void SetBottom(int bottom) { SetWidgetBottom(*this, bottom); }
+    int Right() const { return WidgetRight(*this); }
+    void SetRight(int right) { SetWidgetRight(*this, right); }
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+    QString TagText() const { return tagText_; }
+    void SetTagText(const QString& text) { tagText_ = text; }
+
+    // Fills `rect` and draws item `index` as the list and the closed box do.
+    void DrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state, const QPalette& palette);
+
+signals:
+    // A handler sets the key to 0 to consume it.
+    void KeyDown(int& key, sw::ShiftState shift);
+    // The user chose an item (by mouse, keys or the incremental search).
+    void OnChange(sw::TQelComboBox* sender);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool SearchTyped(const QKeyEvent& event);
+    void SelectBySearch();
+    // The first item that begins with `prefix`, ignoring case; -1 when none.
+    int FindByPrefix(const QString& prefix) const;
+
+    int itemHeight_ = kDefaultItemHeight;
+    TArrowsHandling arrowsHandling_ = ahAsTabs;
+    bool enterAsTab_ = true;
+    bool expandTabs_ = false;
+    bool activeEntry_ = false;
+    QString searchText_;
+    TComboType comboType_ = ctNormal;
+    TQelColors* colorFocused_;
+    DrawTextEvent onDrawText_;
+    int tag_ = 0;
+    QString tagText_;
+    QStringListModel* items_;
+    bool popupPrepared_ = false;
+};
+
+}  // namespace sw
