@@ -40,6 +40,9 @@ public:
     virtual bool TrackBankKey(int key, ShiftState shift) = 0;
     // Called for every key the chords did not take: it ends a chord.
     virtual void CancelChord() = 0;
+    // Every key released in the input line: the last modifier key's release
+    // finishes a chord.
+    virtual void KeyUp(int key) = 0;
 };
 
 // ---- Enter ----

@@ -3,12 +3,16 @@
 #include "app/About.h"
 #include "app/Addresses.h"
 #include "app/CategoriesPanel.h"
+#include "app/ClipboardBank.h"
+#include "app/ClipboardEvaluation.h"
 #include "app/HelpPlace.h"
+#include "app/Hotkey.h"
+#include "app/Keypad.h"
 #include "app/Loading.h"
 #include "app/Pictures.h"
+#include "app/Tray.h"
 #include "app/UnrecognizedError.h"
 #include "app/WindowColors.h"
-#include "controls/Beep.h"
 #include "controls/Defs.h"
 #include "controls/Edit.h"
 #include "controls/EditKeys.h"
@@ -16,6 +20,7 @@
 #include "controls/Image.h"
 #include "controls/IniFileStore.h"
 #include "controls/Label.h"
+#include "controls/ListBox.h"
 #include "controls/Memo.h"
 #include "controls/NoteBook.h"
 #include "controls/OVCCompState.h"
@@ -33,10 +38,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -49,7 +52,6 @@ namespace sw {
 namespace {
 
 constexpr int kInputHeight = 24;
-constexpr int kKeysHeight = 125;
 
 // The result formats as both menus show them: the main menu's items carry
 // Ctrl shortcuts, the tray menu's none.
@@ -113,12 +115,16 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowIcon(CalculatorPicture(QSize(32, 40)));
     CreateControls();
+    CreateKeypad();
     CreateMenus();
     CreateTrayMenu();
     ConnectMenus();
     ConnectEvaluation();
+    CreateClipboardBank();
     CreateStateStorage();
     CreateCategories();
+    // After the state storage, whose close handling ends a close's way.
+    CreateHotkeyAndTray();
     move(kInitialLeft, kInitialTop);
     resize(kInitialWidth, kInitialHeight);
     setWindowTitle(MainCaption(0));
@@ -247,19 +253,16 @@ void TfrmMain::CreateRightPanel()
     pnlKeys = new TQelPanelS(pnlKeypad);
     pnlKeys->setObjectName("pnlKeys");
     MakeBlack(*pnlKeys);
-    pnlKeys->setFixedHeight(kKeysHeight);
 
-    lbxClipBrd = new QListWidget(pnlKeypad);
+    lbxClipBrd = new TQelListBox(pnlKeypad);
     lbxClipBrd->setObjectName("lbxClipBrd");
     lbxClipBrd->setToolTip("Custom Clipboard");
-    lbxClipBrd->setFocusPolicy(Qt::ClickFocus);
-    lbxClipBrd->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lbxClipBrd->setSortingEnabled(true);
+    lbxClipBrd->SetTabStop(false);
     lbxClipBrd->hide();
 
     auto* layout = new QVBoxLayout(pnlKeypad);
-    layout->setContentsMargins(pnlKeypad->frameWidth(), pnlKeypad->frameWidth(), pnlKeypad->frameWidth(),
-                               pnlKeypad->frameWidth());
+    // The contents already leave out the bevel: the keypad gets all 100 pixels.
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(pnlKeys, 0, Qt::AlignTop);
     layout->addWidget(lbxClipBrd, 1);
@@ -283,6 +286,17 @@ void TfrmMain::CreateCategoriesPanel()
     layout->setContentsMargins(pnlCategories->frameWidth(), pnlCategories->frameWidth(),
                                pnlCategories->frameWidth(), pnlCategories->frameWidth());
     layout->addWidget(nbk);
+}
+
+// The keypad edits the input line at its caret; Calculate leaves the caret at the end.
+void TfrmMain::CreateKeypad()
+{
+    FKeypad = new TKeypad(*pnlKeys, *edtInput, this);
+    connect(FKeypad, &TKeypad::InputEdited, this, [this](const QString& text, int caret) {
+        edtInput->SetText(text);
+        edtInput->setCursorPosition(caret);
+    });
+    connect(FKeypad, &TKeypad::Calculate, this, [this] { Calculate(); edtInput->end(false); });
 }
 
 // ---- Menus ----
@@ -464,6 +478,7 @@ void TfrmMain::FormCreate()
     FStartMinimized = FOptions.StartMinimized;
     FEngine = std::make_unique<TQelSumwright>();
     FEngine->SetOnResolveOperand([this](std::string& operand) { ResolveOperand(operand); });
+    FKeypad->ResetKeypadImages();
     FCategoryCount = FCategories->BuildCategoryPanel(FEngine->UnitCategories(), FOptions, FPlace.ProgramDirectory,
                                                      *edtInput->ColorFocused());
     edtInput->setFocus();
@@ -479,7 +494,7 @@ void TfrmMain::compStateRestoreState()
     edtInput->selectAll();
     FCategories->RestoreSelections();
     pmoTopClick();
-    UpdateHotkey();
+    FHotkey->UpdateHotkey();
     GiveContextMenus();
 }
 
@@ -499,10 +514,6 @@ void TfrmMain::GiveContextMenus()
     for (QWidget* control : findChildren<QWidget*>()) {
         if (qobject_cast<QMenu*>(control))
             continue;
-        if (control == pnlKeys || pnlKeys->isAncestorOf(control)) {
-            control->setContextMenuPolicy(Qt::PreventContextMenu);
-            continue;
-        }
         if (control->contextMenuPolicy() == Qt::CustomContextMenu)
             continue;
         control->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -511,11 +522,6 @@ void TfrmMain::GiveContextMenus()
             pumMain->exec(control->mapToGlobal(position));
         });
     }
-}
-
-void TfrmMain::UpdateHotkey()
-{
-    setWindowTitle(MainCaption(pmoShortcut->property("Tag").toInt()));
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -534,8 +540,7 @@ void TfrmMain::FormShow()
     if (corner.X != frame.x() || corner.Y != frame.y())
         move(corner.X, corner.Y);
     LayoutPanels();
-    if (lbxClipBrd->count() > 0)
-        lbxClipBrd->item(0)->setSelected(true);
+    FClipboardBank->SelectFirstEntry();
     if (FStartMinimized)
         tmrMinimize->start();
     HideLoading();
@@ -545,12 +550,7 @@ void TfrmMain::tmrMinimizeTimer()
 {
     tmrMinimize->stop();
     FStartMinimized = false;
-    showMinimized();
-}
-
-bool TfrmMain::ApplicationMinimized() const
-{
-    return windowState().testFlag(Qt::WindowMinimized);
+    FTray->Minimize();
 }
 
 void TfrmMain::compStateSaveState()
@@ -565,9 +565,10 @@ void TfrmMain::compStateSaveState()
 
 void TfrmMain::FormDestroy()
 {
+    FHotkey->Unregister();
     FEngine.reset();
     try {
-        WriteOptions(*ifsMain, FOptions, ApplicationMinimized());
+        WriteOptions(*ifsMain, FOptions, FTray->IsMinimized());
     } catch (const Exception& error) {
         ReportApplicationError(QString::fromStdString(error.Message()));
     }
@@ -704,21 +705,10 @@ void TfrmMain::pumMainPopup(QWidget* control)
     for (QAction* item : {pmoFont, pmoEdtN1, pmoEdtUndo, pmoEdtN2, pmoEdtCut, pmoEdtCopy, pmoEdtPaste,
                           pmoEdtSelectAll})
         item->setVisible(onInputOrStatus);
-    SetCustomClipboardItems(control);
+    FClipboardBank->SetCustomClipboardItems(control);
     FCategories->pumMainPopup(control);
     pmoNewCat->setVisible(false);
     pmoNewUnit->setVisible(false);
-}
-
-void TfrmMain::SetCustomClipboardItems(QWidget* control)
-{
-    const bool onList = control == lbxClipBrd || lbxClipBrd->isAncestorOf(control);
-    for (QAction* item : {pmoCBPaste, pmoCBAdd, pmoCBDelete})
-        item->setVisible(onList);
-    const int current = lbxClipBrd->currentRow();
-    pmoCBPaste->setEnabled(current >= 0 && current < lbxClipBrd->count());
-    pmoCBDelete->setEnabled(pmoCBPaste->isEnabled() && lbxClipBrd->item(current)->isSelected());
-    pmoCBAdd->setEnabled(edtInput->hasFocus() && edtInput->hasSelectedText());
 }
 
 void TfrmMain::ResetMenuItems()
@@ -796,6 +786,16 @@ void TfrmMain::pmoAboutClick()
     about.exec();
 }
 
+// ---- Custom clipboard ----
+
+void TfrmMain::CreateClipboardBank()
+{
+    FClipboardBank = new TClipboardBank(*lbxClipBrd, *edtInput, {pmoCBPaste, pmoCBAdd, pmoCBDelete}, this);
+    connect(FClipboardBank, &TClipboardBank::InsertText, edtInput, &QLineEdit::insert);
+    connect(FClipboardBank, &TClipboardBank::OtherKeyDown, this, &TfrmMain::KeyDownCtrlEnter);
+    connect(FClipboardBank, &TClipboardBank::InputFocusRequested, this, [this] { edtInput->setFocus(); });
+}
+
 // ---- Evaluation ----
 
 void TfrmMain::ConnectEvaluation()
@@ -813,13 +813,11 @@ void TfrmMain::ConnectEvaluation()
 
 void TfrmMain::edtInputKeyDown(int& key, ShiftState shift)
 {
-    if (FInputKeyChords) {
-        if (FInputKeyChords->TrackBankKey(key, shift)) {
-            key = 0;
-            return;
-        }
-        FInputKeyChords->CancelChord();
+    if (FClipboardBank->KeyChords().TrackBankKey(key, shift)) {
+        key = 0;
+        return;
     }
+    FClipboardBank->KeyChords().CancelChord();
     // Caps Lock changes letters only, and no letter goes on calculating.
     const std::string typed = KeyToText(key, shift, false);
     const QString text = edtInput->text();
@@ -946,7 +944,7 @@ void TfrmMain::ResolveOperand(std::string& operand)
 {
     TOperandSources sources;
     sources.Variable = FCustomVariable;
-    sources.ClipboardEntries = ClipboardEntries();
+    sources.ClipboardEntries = FClipboardBank->Entries();
     sources.EachesSize = FOptions.EachesSize;
     sources.LastResult = FLastResult;
     // An expression that reads the last result is evaluated again on the
@@ -963,41 +961,37 @@ std::vector<std::string> TfrmMain::EntryLines() const
     return lines;
 }
 
-std::vector<std::string> TfrmMain::ClipboardEntries() const
-{
-    std::vector<std::string> entries;
-    entries.reserve(std::size_t(lbxClipBrd->count()));
-    for (int i = 0; i < lbxClipBrd->count(); ++i)
-        entries.push_back(ToText(lbxClipBrd->item(i)->text()));
-    return entries;
-}
-
 QString TfrmMain::GetClipboardText() const
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    return data && data->hasText() ? data->text() : QString();
+    return FromText(ClipboardText().value_or(""));
 }
 
 TfrmMain::TClipboardOutcome TfrmMain::EvaluateClipboard()
 {
-    TClipboardOutcome outcome = TClipboardOutcome::Failed;
-    try {
-        const QString result = FromText(EvaluateFormatted(ToText(GetClipboardText())));
-        if (GetClipboardText() != result) {
-            QGuiApplication::clipboard()->setText(result, QClipboard::Clipboard);
-            DefaultBeep();
-            outcome = TClipboardOutcome::Replaced;
-        } else {
-            outcome = TClipboardOutcome::Unchanged;
-        }
-    } catch (const std::exception& error) {
-        // The exclamation: on this platform the same beep as the default one.
-        if (IsEngineError(error))
-            DefaultBeep();
-        else
-            ReportApplicationError(QString::fromUtf8(error.what()));
-    }
-    return outcome;
+    return ReplaceClipboardText(ClipboardText().value_or(""),
+                                [this](const std::string& text) { return EvaluateFormatted(text); });
+}
+
+// ---- Hotkey and tray ----
+
+void TfrmMain::CreateHotkeyAndTray()
+{
+    FTray = new TTray(this, pumTray, mniRestore, this);
+    FHotkey = new THotkey(pmoShortcut, this, this);
+    connect(FHotkey, &THotkey::HotkeyChanged, this, [this](int code) {
+        setWindowTitle(MainCaption(code));
+        FTray->SetHint(windowTitle());
+    });
+    connect(FHotkey, &THotkey::Pressed, this, &TfrmMain::WMHotKey);
+    connect(FTray, &TTray::Minimizing, this, &TfrmMain::Minimizing);
+    connect(FTray, &TTray::Restored, this, &TfrmMain::Restored);
+}
+
+void TfrmMain::WMHotKey()
+{
+    PressHotkey(
+        FHotkey->DialogOpen(), [this](const std::string& text) { return EvaluateFormatted(text); },
+        [this] { FTray->Restore(); });
 }
 
 // ---- Result formats ----
@@ -1029,7 +1023,7 @@ void TfrmMain::pmoResultClick(QAction* sender)
     }
     const TResultFormat chosen = FormatOfItem(sender);
     CheckResultFormat(chosen);
-    if (ApplicationMinimized() && !GetClipboardText().isEmpty())
+    if (FTray->IsMinimized() && !GetClipboardText().isEmpty())
         EvaluateClipboard();
     std::string shown;
     try {

@@ -18,6 +18,7 @@
 // walk, continue-with-result, the names) are in InputWorkflow.h; the result
 // formats are in engine/ResultFormat.h.
 
+#include "app/HotkeyRules.h"
 #include "app/InputWorkflow.h"
 #include "app/Layout.h"
 #include "app/Options.h"
@@ -40,24 +41,28 @@
 
 class QAction;
 class QActionGroup;
-class QListWidget;
 class QMenu;
 class QTimer;
 
 namespace sw {
 
 class TCategoriesPanel;
+class TClipboardBank;
 class TFontDialog;
+class THotkey;
+class TKeypad;
 class TQelEdit;
 class TQelImage;
 class TQelIniFileStore;
 class TQelLabel;
+class TQelListBox;
 class TQelMemo;
 class TQelNoteBook;
 class TQelOvcCompState;
 class TQelPanelS;
 class TQelSumwright;
 class TSplitter;
+class TTray;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -73,7 +78,7 @@ public:
     static constexpr int kMinimizeDelayMs = 250;
     static constexpr int kStartFontPointSize = 8;
 
-    enum class TClipboardOutcome { Unchanged, Replaced, Failed };
+    using TClipboardOutcome = sw::TClipboardOutcome;
     using UrlOpener = std::function<bool(const QUrl&)>;
     using VariableLookup = std::function<std::optional<std::string>(std::string_view name)>;
 
@@ -118,8 +123,6 @@ public:
     // Opens the support mail link of the unrecognised-error report; the
     // desktop's handler by default, a recorder in tests.
     void SetUrlOpener(UrlOpener opener) { FOpenUrl = std::move(opener); }
-    // The custom clipboard's key chords, which see the input line's keys first.
-    void SetInputKeyChords(TInputKeyChords* chords) { FInputKeyChords = chords; }
     // The custom variables, the first names the operand hook tries.
     void SetCustomVariableLookup(VariableLookup lookup) { FCustomVariable = std::move(lookup); }
 
@@ -147,8 +150,16 @@ public:
     void pmoAboutClick();
     void mniCloseClick();
     void tmrMinimizeTimer();
+    // A press of the global hotkey.
+    void WMHotKey();
     // The panels' places for the current client size.
     void LayoutPanels();
+
+signals:
+    // The window goes to the tray, or comes back from it: the other windows
+    // of the program follow (closing keeps their open marks).
+    void Minimizing();
+    void Restored();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -159,6 +170,7 @@ private:
     void CreateMainPane();
     void CreateRightPanel();
     void CreateCategoriesPanel();
+    void CreateKeypad();
     void CreateMenus();
     void CreateTrayMenu();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
@@ -173,23 +185,21 @@ private:
     void FormDestroy();
     void compStateRestoreState();
     void compStateSaveState();
-    void UpdateHotkey();
     void SetMinimumSizes();
     void GiveContextMenus();
     void LayoutMainPane();
     void RunStandardEditAction(const char* slot);
-    void SetCustomClipboardItems(QWidget* control);
+    void CreateClipboardBank();
     void ResetMenuItems();
-    bool ApplicationMinimized() const;
     TPanelState PanelState() const;
     void ConnectEvaluation();
+    void CreateHotkeyAndTray();
     // Checks the row of `format` in both menus and no other.
     void CheckResultFormat(TResultFormat format);
     TResultFormat FormatOfItem(const QAction* item) const;
     void ShowUnrecognizedError(const QString& expression, const QString& message);
     void SelectLastLine(TQelMemo& pane, const QString& lastLine);
     std::vector<std::string> EntryLines() const;
-    std::vector<std::string> ClipboardEntries() const;
 
     TSettingsPlace FPlace;
     TOptions FOptions;
@@ -214,9 +224,12 @@ private:
     };
     std::array<TFormatItems, 4> FFormatItems;
     UrlOpener FOpenUrl;
-    TInputKeyChords* FInputKeyChords = nullptr;
+    TClipboardBank* FClipboardBank = nullptr;
     VariableLookup FCustomVariable;
     TCategoriesPanel* FCategories = nullptr;
+    THotkey* FHotkey = nullptr;
+    TTray* FTray = nullptr;
+    TKeypad* FKeypad = nullptr;
 
     // Controls, named as the settings file and the menus know them.
     TQelPanelS* pnlMain = nullptr;
@@ -231,7 +244,7 @@ private:
     TSplitter* spl = nullptr;
     TQelPanelS* pnlKeypad = nullptr;
     TQelPanelS* pnlKeys = nullptr;
-    QListWidget* lbxClipBrd = nullptr;
+    TQelListBox* lbxClipBrd = nullptr;
     TQelPanelS* pnlCategories = nullptr;
     TQelNoteBook* nbk = nullptr;
     TFontDialog* dlgFont = nullptr;

@@ -9,7 +9,7 @@ namespace sw {
 struct TWindowColors {
     TColor FocusedFont = clBlack;         // the input line, panes and lists with the focus
     TColor FocusedBackground = clAqua;
-    TColor UnfocusedListBackground = 0xFFFFE0;  // light cyan: a list without the focus
+    TColor UnfocusedListBackground = 0xFFFFCA;  // light cyan (202, 255, 255): a list without the focus
     TColor PaneFont = clWindowText;       // the Results and Entries panes, the input line
     TColor PanelBackground = clBlack;     // the status line and the keypad panels
     TColor ResultFont = clLime;           // the status line's result

@@ -1,5 +1,7 @@
 // The program: one instance per user, the main window, and a clean close
-// when the session ends.
+// when the session ends. `sumwright --evaluate-clipboard` hands the running
+// instance a press of its hotkey, for desktops where the program cannot grab
+// the key itself (Wayland): their own shortcut settings run the command.
 
 #include "app/ApplicationTitle.h"
 #include "app/Main.h"
@@ -39,6 +41,16 @@ void CloseForSessionEnd(sw::TfrmMain& window)
     window.close();
 }
 
+constexpr const char* kEvaluateClipboard = "evaluate-clipboard";
+
+int HandToRunningInstance(const sw::SingleInstance& instance)
+{
+    if (instance.SendRequest(kEvaluateClipboard))
+        return 0;
+    std::fprintf(stderr, "sumwright: no running instance to evaluate the clipboard\n");
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -50,6 +62,8 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName("example.sumwright.Sumwright");
 
     sw::SingleInstance instance;
+    if (QApplication::arguments().contains(QString("--") + kEvaluateClipboard))
+        return HandToRunningInstance(instance);
     if (!instance.Claim())
         return 0;
     try {
@@ -63,6 +77,10 @@ int main(int argc, char* argv[])
         sw::SetApplicationTitle(sw::kLoadingTitle);
         sw::TfrmMain frmMain(SettingsPlace());
         sw::SetApplicationTitle(sw::kRunningTitle);
+        instance.SetOnRequest([&frmMain](const std::string& request) {
+            if (request == kEvaluateClipboard)
+                QMetaObject::invokeMethod(&frmMain, &sw::TfrmMain::WMHotKey, Qt::QueuedConnection);
+        });
         sw::SessionEnd sessionEnd;
         QObject::connect(&sessionEnd, &sw::SessionEnd::Ended, &frmMain,
                          [&frmMain] { CloseForSessionEnd(frmMain); });

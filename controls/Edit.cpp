@@ -262,7 +262,9 @@ void TQelCustomEdit::TypeCharacter(QKeyEvent& event, char16_t typed) {
 
 void TQelCustomEdit::keyReleaseEvent(QKeyEvent* event) {
     const int virtualKey = VirtualKeyFromEvent(*event);
-    if (virtualKey != 0) {
+    // X11 pairs every auto-repeated press with a release; a held key is
+    // released once, at the end, for the handlers that count held keys.
+    if (virtualKey != 0 && !event->isAutoRepeat()) {
         int key = virtualKey;
         emit KeyUp(key, ShiftStateOf(event->modifiers()));
         if (key == 0) {

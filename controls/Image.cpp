@@ -2,9 +2,45 @@
 
 #include "controls/Defs.h"
 
+#include <QPaintEngine>
+#include <QPainter>
+
 namespace sw {
 
 TQelImage::TQelImage(QWidget* parent) : QLabel(parent) {}
+
+void TQelImage::SetPictureProvider(PictureProvider provider) {
+    provider_ = std::move(provider);
+    picture_ = QPixmap();
+    update();
+}
+
+void TQelImage::SetPictureName(const QString& name) {
+    if (name == pictureName_)
+        return;
+    pictureName_ = name;
+    picture_ = QPixmap();
+    update();
+}
+
+void TQelImage::paintEvent(QPaintEvent* event) {
+    if (!provider_ || pictureName_.isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    // The ratio of what is really painted on: the screen's backing store, or
+    // a picture the widget is rendered into.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    if (picture_.isNull() || pictureRatio_ != ratio) {
+        picture_ = provider_(pictureName_, ratio);
+        pictureRatio_ = ratio;
+    }
+    // Whole logical pixels, so that the picture lands on device pixels one to one.
+    const QSizeF size = picture_.deviceIndependentSize();
+    const QPoint corner(qRound((width() - size.width()) / 2), qRound((height() - size.height()) / 2));
+    painter.drawPixmap(corner, picture_);
+}
 
 void TQelImage::MouseEntered() {
     if (mouseIn_ || !parentWidget())

@@ -1,9 +1,15 @@
 #pragma once
 // TQelImage: a picture (the keypad keys) that reports the mouse entering and
-// leaving it once each, however often the mouse moves inside.
+// leaving it once each, however often the mouse moves inside. Its picture may
+// come by name from a provider that paints it at the screen's pixel ratio when
+// the image is first drawn, so that hidden pictures cost nothing and shown
+// ones stay sharp at any scale.
 
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
+
+#include <functional>
 
 namespace sw {
 
@@ -21,9 +27,17 @@ class TQelImage : public QLabel {
     Q_PROPERTY(QString TagText READ TagText WRITE SetTagText)
 
 public:
+    using PictureProvider = std::function<QPixmap(const QString& name, qreal devicePixelRatio)>;
+
     explicit TQelImage(QWidget* parent = nullptr);
 
     bool MouseIn() const { return mouseIn_; }
+
+    // The named picture, drawn centred; the provider is asked for it when the
+    // image is next painted and again whenever the pixel ratio has changed.
+    void SetPictureProvider(PictureProvider provider);
+    void SetPictureName(const QString& name);
+    QString PictureName() const { return pictureName_; }
 
     // What the enter and leave events do; an image without a parent ignores them.
     void MouseEntered();
@@ -54,9 +68,14 @@ signals:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool mouseIn_ = false;
+    PictureProvider provider_;
+    QString pictureName_;
+    QPixmap picture_;  // the named picture at pictureRatio_, once painted
+    qreal pictureRatio_ = 0;
     int tag_ = 0;
     QString tagText_;
 };

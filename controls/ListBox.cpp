@@ -1,29 +1,66 @@
 #include "controls/ListBox.h"
 
+#include "controls/EditKeys.h"
+#include "controls/FocusNavigation.h"
+#include "platform/VirtualKeys.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextOption>
+
+#include <algorithm>
 
 namespace sw {
 
 namespace {
 
-// Hands the drawing of every item back to the list, at the list's height.
-class ListBoxDelegate : public QStyledItemDelegate {
+// Texts in a sorted list compare ignoring letter case; texts equal that way
+// keep a fixed order by their code units.
+class TListBoxItem : public QListWidgetItem {
 public:
-    explicit ListBoxDelegate(TQelCustomListBox& list) : QStyledItemDelegate(&list), list_(list) {}
+    explicit TListBoxItem(const QString& text) : QListWidgetItem(text) {}
+
+    bool operator<(const QListWidgetItem& other) const override {
+        const QString mine = text();
+        const QString theirs = other.text();
+        const int folded = mine.compare(theirs, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : mine < theirs;
+    }
+};
+
+// Every item is drawn by the list and is ItemHeight high; its width is the
+// list's horizontal extent, which sets the horizontal scroll range.
+class TListBoxDelegate : public QStyledItemDelegate {
+public:
+    explicit TListBoxDelegate(TQelCustomListBox& list) : QStyledItemDelegate(&list), list_(list) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        list_.PaintItem(*painter, option, index.row());
+        TOwnerDrawState state = 0;
+        if (option.state & QStyle::State_Selected) state |= odSelected;
+        if (option.state & QStyle::State_HasFocus) state |= odFocus;
+        // Selected items are filled across the whole visible row, however
+        // short their text.
+        QRect rect = option.rect;
+        rect.setRight(std::max(rect.right(), list_.viewport()->width() - 1));
+        list_.PaintItem(*painter, index.row(), rect, state);
     }
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), list_.ItemHeight()};
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return QSize(list_.HorizontalExtent(), list_.ItemHeight());
     }
 
 private:
     TQelCustomListBox& list_;
 };
 
+// A colour of a pair, or the list's own where the pair has none.
 QColor ColorOr(TColor color, const QColor& fallback) {
     const QColor painted = ColorToQColor(color);
     return painted.isValid() ? painted : fallback;
@@ -36,20 +73,90 @@ TQelCustomListBox::TQelCustomListBox(QWidget* parent)
       colorFocused_(new TQelColors(clWindowText, clAqua, this)),
       colorSelected_(new TQelColors(clInfoText, clInfoBk, this)),
       qelColors_(new TQelComponentColors(*this)) {
-    setItemDelegate(new ListBoxDelegate(*this));
-    setUniformItemSizes(true);
-    for (TQelColors* pair : {colorFocused_, colorSelected_})
-        connect(pair, &TQelColors::OnChange, viewport(), qOverload<>(&QWidget::update));
+    setItemDelegate(new TListBoxDelegate(*this));
+    SetTabStop(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    UpdateSelectionMode();
+    for (TQelColors* colors : {colorFocused_, colorSelected_})
+        connect(colors, &TQelColors::OnChange, this, [this] { viewport()->update(); });
     connect(qelColors_, &TQelComponentColors::OnChange, this,
             [this] { LoadSchemeColors(*qelColors_, *colorFocused_, colorSelected_); });
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { ItemsInserted(first, last); });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int) { ItemsRemoved(first); });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] {
+        textExtent_ = 0;
+        widestCount_ = 0;
+        ApplyExtent();
+    });
+    connect(model(), &QAbstractItemModel::dataChanged, this, &TQelCustomListBox::RecomputeExtent);
 }
 
-void TQelCustomListBox::SetItemHeight(int height) {
-    if (height <= 0 || height == itemHeight_)
-        return;
-    itemHeight_ = height;
-    doItemsLayout();
+QStringList TQelCustomListBox::Items() const {
+    QStringList lines;
+    lines.reserve(count());
+    for (int i = 0; i < count(); ++i) lines.append(item(i)->text());
+    return lines;
 }
+
+void TQelCustomListBox::SetItems(const QStringList& lines) {
+    clear();
+    // One sort after all are in, instead of a sorted insertion per line.
+    const bool sorted = isSortingEnabled();
+    setSortingEnabled(false);
+    for (const QString& line : lines) addItem(new TListBoxItem(line));
+    setSortingEnabled(sorted);
+    if (sorted) sortItems();
+    emit OnItemsSet(this);
+}
+
+int TQelCustomListBox::AddItem(const QString& text) {
+    auto* added = new TListBoxItem(text);
+    addItem(added);
+    return row(added);
+}
+
+QString TQelCustomListBox::ItemText(int index) const {
+    const QListWidgetItem* found = item(index);
+    return found ? found->text() : QString();
+}
+
+void TQelCustomListBox::SetItemText(int index, const QString& text) {
+    if (QListWidgetItem* found = item(index)) found->setText(text);
+}
+
+bool TQelCustomListBox::Selected(int index) const {
+    const QListWidgetItem* found = item(index);
+    return found && found->isSelected();
+}
+
+void TQelCustomListBox::SetSelected(int index, bool selected) {
+    if (QListWidgetItem* found = item(index)) found->setSelected(selected);
+}
+
+int TQelCustomListBox::SelectedCount() const {
+    int selected = 0;
+    for (int i = 0; i < count(); ++i) selected += item(i)->isSelected() ? 1 : 0;
+    return selected;
+}
+
+int TQelCustomListBox::ItemIndex() const {
+    const int current = currentRow();
+    return current >= 0 && current < count() ? current : -1;
+}
+
+void TQelCustomListBox::SetItemIndex(int index) {
+    if (multiSelect_)
+        SetCurrentOnly(index);
+    else
+        setCurrentRow(index);
+}
+
+QString TQelCustomListBox::Text() const { return ItemText(ItemIndex()); }
+
+void TQelCustomListBox::SetText(const QString& text) { SetItemText(ItemIndex(), text); }
 
 void TQelCustomListBox::SetColor(TColor color) {
     color_ = color;
@@ -58,44 +165,241 @@ void TQelCustomListBox::SetColor(TColor color) {
     setPalette(colours);
 }
 
-void TQelCustomListBox::PaintItem(QPainter& painter, const QStyleOptionViewItem& option, int index) {
+void TQelCustomListBox::SetTabStop(bool tabStop) {
+    tabStop_ = tabStop;
+    // A click takes the focus in mousePressEvent, for the left button only.
+    setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TQelCustomListBox::SetItemHeight(int height) {
+    if (height <= 0 || height == itemHeight_) return;
+    itemHeight_ = height;
+    scheduleDelayedItemsLayout();
+}
+
+void TQelCustomListBox::SetMultiSelect(bool multiSelect) {
+    multiSelect_ = multiSelect;
+    UpdateSelectionMode();
+}
+
+void TQelCustomListBox::SetExtendedSelect(bool extendedSelect) {
+    extendedSelect_ = extendedSelect;
+    UpdateSelectionMode();
+}
+
+void TQelCustomListBox::UpdateSelectionMode() {
+    if (!multiSelect_)
+        setSelectionMode(QAbstractItemView::SingleSelection);
+    else
+        setSelectionMode(extendedSelect_ ? QAbstractItemView::ExtendedSelection : QAbstractItemView::MultiSelection);
+}
+
+void TQelCustomListBox::SetSorted(bool sorted) {
+    setSortingEnabled(sorted);
+    if (sorted) sortItems();
+}
+
+void TQelCustomListBox::SetExpandTabs(bool expand) {
+    expandTabs_ = expand;
+    viewport()->update();
+}
+
+void TQelCustomListBox::SetScrollWidth(int width) {
+    scrollWidth_ = std::max(width, 0);
+    ApplyExtent();
+}
+
+int TQelCustomListBox::HorizontalExtent() const { return scrollWidth_ > 0 ? scrollWidth_ : textExtent_; }
+
+void TQelCustomListBox::SetCurrentOnly(int index) {
+    selectionModel()->setCurrentIndex(model()->index(index, 0), QItemSelectionModel::NoUpdate);
+}
+
+void TQelCustomListBox::ItemsInserted(int first, int last) {
+    WidenExtent(first, last);
+    if (selectNewest_)
+        SetCurrentOnly(last);
+    else if (ItemIndex() < 0 && count() > 0)
+        SetCurrentOnly(0);
+}
+
+void TQelCustomListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    // The view hears of a removal before its selection model, which would
+    // move the focus mark to a neighbour of its own choosing.
+    const int current = ItemIndex();
+    currentRemoved_ = current >= start && current <= end;
+    for (int i = start; i <= end && i < count(); ++i)
+        if (TextExtent(item(i)->text()) == textExtent_) --widestCount_;
+    QListWidget::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void TQelCustomListBox::ItemsRemoved(int first) {
+    // Only the removal of the last of the widest items narrows the extent.
+    if (widestCount_ <= 0) RecomputeExtent();
+    const bool moveCurrent = currentRemoved_ || ItemIndex() < 0;
+    currentRemoved_ = false;
+    if (moveCurrent && count() > 0) SetCurrentOnly(std::min(first, count() - 1));
+}
+
+int TQelCustomListBox::TextExtent(const QString& text) const {
+    const QFontMetrics metrics(font());
+    return metrics.horizontalAdvance(text) + metrics.horizontalAdvance(u'X');
+}
+
+void TQelCustomListBox::CountExtent(int extent) {
+    if (extent > textExtent_) {
+        textExtent_ = extent;
+        widestCount_ = 1;
+    } else if (extent == textExtent_) {
+        ++widestCount_;
+    }
+}
+
+void TQelCustomListBox::WidenExtent(int first, int last) {
+    const int previous = textExtent_;
+    for (int i = std::max(first, 0); i <= last && i < count(); ++i) CountExtent(TextExtent(item(i)->text()));
+    if (textExtent_ != previous) ApplyExtent();
+}
+
+void TQelCustomListBox::RecomputeExtent() {
+    textExtent_ = 0;
+    widestCount_ = 0;
+    for (int i = 0; i < count(); ++i) CountExtent(TextExtent(item(i)->text()));
+    ApplyExtent();
+}
+
+void TQelCustomListBox::ApplyExtent() {
+    // The items' width is the extent; the view takes its scroll range from them.
+    scheduleDelayedItemsLayout();
+}
+
+void TQelCustomListBox::PaintItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state) {
+    canvas.save();
+    canvas.setFont(font());
     QColor background = palette().color(QPalette::Base);
-    QColor font = palette().color(QPalette::Text);
-    if (option.state.testFlag(QStyle::State_Selected)) {
-        const TQelColors& pair = hasFocus() ? *colorFocused_ : *colorSelected_;
+    QColor fontColor = palette().color(QPalette::Text);
+    const bool exists = index >= 0 && index < count();
+    if (exists && (state & odSelected)) {
+        const TQelColors& pair = entered_ ? *colorFocused_ : *colorSelected_;
         background = ColorOr(pair.Background(), background);
-        font = ColorOr(pair.Font(), font);
+        fontColor = ColorOr(pair.Font(), fontColor);
     }
-    painter.save();
-    painter.setFont(this->font());
-    painter.setBrush(background);
-    painter.setPen(font);
-    DrawItem(painter, index, option.rect);
-    painter.restore();
-    if (option.state.testFlag(QStyle::State_HasFocus)) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = option.rect;
-        focus.backgroundColor = background;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    canvas.setBrush(background);
+    canvas.setPen(fontColor);
+    if (!exists) {
+        canvas.fillRect(rect, background);
+    } else if (isSignalConnected(QMetaMethod::fromSignal(&TQelCustomListBox::OnDrawItem))) {
+        emit OnDrawItem(this, &canvas, index, rect, state);
+    } else if (isSignalConnected(QMetaMethod::fromSignal(&TQelCustomListBox::OnDrawText))) {
+        canvas.fillRect(rect, background);
+        emit OnDrawText(this, &canvas, index, rect, state);
+    } else {
+        DrawItem(canvas, index, rect);
     }
+    canvas.restore();
+    if (state & odFocus) {
+        canvas.save();
+        canvas.setPen(QPen(fontColor, 1, Qt::DotLine));
+        canvas.setBrush(Qt::NoBrush);
+        canvas.drawRect(rect.adjusted(0, 0, -1, -1));
+        canvas.restore();
+    }
+    emit OnItemDrawn(this, index, state);
 }
 
-void TQelCustomListBox::DrawItem(QPainter& painter, int index, const QRect& rect) {
-    painter.fillRect(rect, painter.brush());
-    if (const QListWidgetItem* entry = item(index))
-        painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, entry->text());
+void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect) {
+    canvas.fillRect(rect, canvas.brush());
+    const QListWidgetItem* entry = item(index);
+    if (!entry) return;
+    QString text = entry->text();
+    if (!expandTabs_) {
+        // A tab shows as a blank rather than as a missing-glyph box.
+        text.replace(u'\t', u' ');
+    } else {
+        // Tab stops every eight average character widths.
+        const int stop = 8 * canvas.fontMetrics().averageCharWidth();
+        QTextOption option;
+        option.setTabStopDistance(stop);
+        option.setWrapMode(QTextOption::NoWrap);
+        canvas.drawText(QRectF(rect.adjusted(2, 0, 0, 0)), text, option);
+        return;
+    }
+    canvas.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
-// Selected items change colours with the focus.
+void TQelCustomListBox::keyPressEvent(QKeyEvent* event) {
+    const int virtualKey = VirtualKeyFromEvent(*event);
+    if (virtualKey != 0) {
+        int key = virtualKey;
+        emit KeyDown(key, ShiftStateOf(event->modifiers()));
+        if (key == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QListWidget::keyPressEvent(event);
+}
+
 void TQelCustomListBox::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
+    entered_ = true;
+    // The selection switches to the focused colours.
     viewport()->update();
 }
 
 void TQelCustomListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
+    if (KeepsWindowFocus(event->reason())) return;
+    entered_ = false;
     viewport()->update();
+}
+
+void TQelCustomListBox::changeEvent(QEvent* event) {
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) RecomputeExtent();
+    if (event->type() == QEvent::ActivationChange && entered_ && isActiveWindow() && window()->focusWidget() != this) {
+        entered_ = false;
+        viewport()->update();
+    }
+}
+
+void TQelCustomListBox::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    viewport()->update();
+}
+
+void TQelCustomListBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+    QListWidget::mousePressEvent(event);
+}
+
+void TQelCustomListBox::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() != Qt::NoButton && !(event->buttons() & Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseMoveEvent(event);
+}
+
+void TQelCustomListBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(event);
+}
+
+void TQelCustomListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseDoubleClickEvent(event);
+    emit OnDblClick(this);
 }
 
 }  // namespace sw

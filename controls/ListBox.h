@@ -1,20 +1,39 @@
 #pragma once
-// TQelCustomListBox: the base of the library's list boxes. A QListWidget
-// whose items are drawn by the control itself at a fixed height: a selected
-// item in ColorFocused while the list has the focus and in ColorSelected
-// while it has not, every other item in the list's own colours. DrawItem
-// draws one item on a surface prepared with those colours; subclasses draw
-// their own items by overriding it.
+// TQelCustomListBox / TQelListBox: the owner-drawn lists of the windows (the
+// custom clipboard, the variable list). On top of QListWidget: every item is
+// drawn by the control at a fixed height, in colours of its own for selected
+// items with and without the focus, with an event that draws an item's text
+// on a prepared canvas; each added item can become the current one; the
+// horizontal extent follows the widest item; key events come as
+// virtual-key codes for the window's handlers.
+//
+// Sorted lists compare texts ignoring letter case, as the platform's lists
+// did. Add items through AddItem or Items so that they sort that way.
+// "Current" is the focused item (the caret); it need not be selected.
+// Subclasses that draw their items themselves override DrawItem.
+// As the platform's lists did, only the left button takes the focus and
+// selects: a right click opens a context menu over the control that had the
+// focus, leaving focus and selection as they were.
 
 #include "controls/AppColors.h"
 #include "controls/Defs.h"
+#include "util/Keys.h"
 
 #include <QListWidget>
+#include <QRect>
+#include <QString>
+#include <QStringList>
 
 class QPainter;
-class QStyleOptionViewItem;
 
 namespace sw {
+
+// How an item is to be drawn.
+enum TOwnerDrawFlag : unsigned {
+    odSelected = 1u << 0,
+    odFocus = 1u << 1,  // the focus mark: the current item of a focused list
+};
+using TOwnerDrawState = unsigned;
 
 class TQelCustomListBox : public QListWidget {
     Q_OBJECT
@@ -22,32 +41,179 @@ class TQelCustomListBox : public QListWidget {
 public:
     explicit TQelCustomListBox(QWidget* parent = nullptr);
 
-    TQelColors* ColorFocused() const { return colorFocused_; }
-    TQelColors* ColorSelected() const { return colorSelected_; }
-    TQelComponentColors* QelColors() const { return qelColors_; }
+    // The lines of all items in their order. Setting them replaces the
+    // items at once (a sorted list sorts them) and fires OnItemsSet.
+    QStringList Items() const;
+    void SetItems(const QStringList& lines);
+    // Adds one item (at its sorted place in a sorted list); returns its index.
+    int AddItem(const QString& text);
+    int Count() const { return count(); }
+    QString ItemText(int index) const;
+    void SetItemText(int index, const QString& text);
+    bool Selected(int index) const;
+    void SetSelected(int index, bool selected);
+    // The number of selected items, counted item by item.
+    int SelectedCount() const;
+
+    // The current item; -1 when there is none. Setting it in a list of
+    // several selectable items moves only the focus mark.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    // The current item's text; empty when there is none. Setting it
+    // replaces that item's text.
+    QString Text() const;
+    void SetText(const QString& text);
+
+    // Off: the list takes the focus only by a click.
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop);
     int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int height);
+    // Several items selectable; with ExtendedSelect by Shift and Ctrl
+    // clicks, without it each click toggles one item.
+    bool MultiSelect() const { return multiSelect_; }
+    void SetMultiSelect(bool multiSelect);
+    bool ExtendedSelect() const { return extendedSelect_; }
+    void SetExtendedSelect(bool extendedSelect);
+    bool Sorted() const { return isSortingEnabled(); }
+    void SetSorted(bool sorted);
+    bool ExpandTabs() const { return expandTabs_; }
+    void SetExpandTabs(bool expand);
+    // Each newly added item becomes the current one.
+    bool SelectNewest() const { return selectNewest_; }
+    void SetSelectNewest(bool selectNewest) { selectNewest_ = selectNewest; }
+    // The horizontal scroll extent in pixels; 0 follows the widest item.
+    int ScrollWidth() const { return scrollWidth_; }
+    void SetScrollWidth(int width);
+    // The extent in effect: ScrollWidth, or the widest item's text plus one
+    // letter X in the list's font (0 for an empty list).
+    int HorizontalExtent() const;
+
+    // Colours of selected items while the list has the focus, and while not.
+    TQelColors* ColorFocused() const { return colorFocused_; }
+    TQelColors* ColorSelected() const { return colorSelected_; }
+    // The link to the colour scheme, which sets the two pairs above.
+    TQelComponentColors* QelColors() const { return qelColors_; }
     // Background of the list and its unselected items.
     TColor Color() const { return color_; }
     void SetColor(TColor color);
+    // The list holds its window's focus (also while the window is inactive
+    // or a popup menu is open over it).
+    bool Focused() const { return entered_; }
 
-    // Draws item `index` where and as `option` says; the list's delegate calls it.
-    void PaintItem(QPainter& painter, const QStyleOptionViewItem& option, int index);
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+    QString TagText() const { return tagText_; }
+    void SetTagText(const QString& text) { tagText_ = text; }
+
+    // Draws item `index` into `rect` as the list does on screen; public for
+    // the item delegate.
+    void PaintItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state);
+
+signals:
+    // Drawing events get the canvas prepared with the list's font, the item's
+    // font colour as pen and its background as brush. OnDrawItem, when
+    // connected, draws the whole item; otherwise OnDrawText draws the text of
+    // an item already filled with the background.
+    void OnDrawItem(sw::TQelCustomListBox* sender, QPainter* canvas, int index, const QRect& rect,
+                    sw::TOwnerDrawState state);
+    void OnDrawText(sw::TQelCustomListBox* sender, QPainter* canvas, int index, const QRect& rect,
+                    sw::TOwnerDrawState state);
+    void OnItemDrawn(sw::TQelCustomListBox* sender, int index, sw::TOwnerDrawState state);
+    // The items were replaced at once, as the state storage does.
+    void OnItemsSet(sw::TQelCustomListBox* sender);
+    // A handler sets the key to 0 to consume it.
+    void KeyDown(int& key, sw::ShiftState shift);
+    void OnDblClick(sw::TQelCustomListBox* sender);
 
 protected:
-    // The painter's brush and pen carry the item's background and font
-    // colour. By default the rectangle is filled and the text written two
-    // pixels from the left.
-    virtual void DrawItem(QPainter& painter, int index, const QRect& rect);
+    // Draws an item when no drawing event is connected, on a canvas whose
+    // brush and pen carry the item's background and font colour. By default
+    // the rectangle is filled and the text written two pixels from the left.
+    virtual void DrawItem(QPainter& canvas, int index, const QRect& rect);
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
+    void ItemsInserted(int first, int last);
+    void ItemsRemoved(int first);
+    void WidenExtent(int first, int last);
+    void RecomputeExtent();
+    void CountExtent(int extent);
+    int TextExtent(const QString& text) const;
+    void ApplyExtent();
+    void UpdateSelectionMode();
+    void SetCurrentOnly(int index);
+
     TQelColors* colorFocused_;
     TQelColors* colorSelected_;
     TQelComponentColors* qelColors_;
-    int itemHeight_ = 16;
     TColor color_ = clWindow;
+    bool tabStop_ = true;
+    int itemHeight_ = 16;
+    bool multiSelect_ = false;
+    bool extendedSelect_ = true;
+    bool expandTabs_ = false;
+    bool selectNewest_ = false;
+    bool entered_ = false;
+    bool currentRemoved_ = false;
+    int scrollWidth_ = 0;
+    int textExtent_ = 0;   // widest item text plus one X
+    int widestCount_ = 0;  // items that wide
+    int tag_ = 0;
+    QString tagText_;
+};
+
+// The list as the windows place it: publishes the properties by name (the
+// state storage keeps Items).
+class TQelListBox : public TQelCustomListBox {
+    Q_OBJECT
+    Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
+    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
+    Q_PROPERTY(bool MultiSelect READ MultiSelect WRITE SetMultiSelect)
+    Q_PROPERTY(bool ExtendedSelect READ ExtendedSelect WRITE SetExtendedSelect)
+    Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
+    Q_PROPERTY(bool ExpandTabs READ ExpandTabs WRITE SetExpandTabs)
+    Q_PROPERTY(bool SelectNewest READ SelectNewest WRITE SetSelectNewest)
+    Q_PROPERTY(int ScrollWidth READ ScrollWidth WRITE SetScrollWidth)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
+    Q_PROPERTY(int Right READ Right WRITE SetRight)
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(QString TagText READ TagText WRITE SetTagText)
+
+public:
+    explicit TQelListBox(QWidget* parent = nullptr) : TQelCustomListBox(parent) {}
+
+    bool Visible() const { return VisibleFlag(*this); }
+    int Left() const { return x(); }
+    void SetLeft(int left) { SetWidgetLeft(*this, left); }
+    int Top() const { return y(); }
+    void SetTop(int top) { SetWidgetTop(*this, top); }
+    int Width() const { return width(); }
+    void SetWidth(int width) { SetWidgetWidth(*this, width); }
+    int Height() const { return height(); }
+    void SetHeight(int height) { SetWidgetHeight(*this, height); }
+    int Bottom() const { return WidgetBottom(*this); }
+    void SetBottom(int bottom) { SetWidgetBottom(*this, bottom); }
+    int Right() const { return WidgetRight(*this); }
+    void SetRight(int right) { SetWidgetRight(*this, right); }
 };
 
 }  // namespace sw

@@ -141,24 +141,58 @@ void SingleInstance::ReleaseLock()
 void SingleInstance::AnswerStarts()
 {
     int connection = -1;
-    while ((connection = ::accept4(serverFd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0)
+    while ((connection = ::accept4(serverFd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+        // A start that only asks whether we run closes without a word; one
+        // with a request writes it at once. A start that writes nothing
+        // cannot hold the window for longer than the wait.
+        const timeval wait{0, int(kRequestWait.count()) * 1000};
+        ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        std::string request(kMaxRequest, '\0');
+        const ssize_t size = ::recv(connection, request.data(), request.size(), MSG_WAITALL);
         ::close(connection);
+        request.resize(size > 0 ? std::size_t(size) : 0);
+        request = request.substr(0, request.find('\n'));
+        if (!request.empty() && onRequest_)
+            onRequest_(request);
+    }
+}
+
+int SingleInstance::Connect() const
+{
+    sockaddr_un address;
+    if (!SocketAddress(serverName_, address))
+        return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    // Connecting waits only while the instance's queue of starts is full.
+    const timeval wait{kConnectWaitMs / 1000, (kConnectWaitMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 bool SingleInstance::InstanceRunning() const
 {
-    sockaddr_un address;
-    if (!SocketAddress(serverName_, address))
-        return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = Connect();
     if (fd < 0)
         return false;
-    // Connecting waits only while the instance's queue of starts is full.
-    const timeval wait{kConnectWaitMs / 1000, (kConnectWaitMs % 1000) * 1000};
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
-    return connected;
+    return true;
+}
+
+bool SingleInstance::SendRequest(const std::string& request) const
+{
+    const int fd = Connect();
+    if (fd < 0)
+        return false;
+    const std::string line = request.substr(0, kMaxRequest - 1) + "\n";
+    const bool sent = ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) == ssize_t(line.size());
+    ::close(fd);
+    return sent;
 }
 
 }  // namespace sw

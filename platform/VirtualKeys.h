@@ -3,15 +3,13 @@
 // virtual key in the low byte plus 0x2000 for Shift, 0x4000 for Ctrl and
 // 0x8000 for Alt; the settings file and the hotkey keep keys that way.
 
+#include "util/Keys.h"
+
 #include <QString>
 
 class QKeyEvent;
 
 namespace sw {
-
-inline constexpr int kShortcutShift = 0x2000;
-inline constexpr int kShortcutCtrl = 0x4000;
-inline constexpr int kShortcutAlt = 0x8000;
 
 // The Qt key of a virtual key (numeric pad keys with Qt::KeypadModifier
 // added); 0 for a code without one.

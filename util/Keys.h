@@ -34,6 +34,12 @@ inline constexpr int kVkF1 = 112;
 inline constexpr int kVkF2 = 113;
 inline constexpr int kVkF3 = 114;
 
+// A shortcut code: a virtual key in the low byte plus these modifier bits;
+// menus, the hotkey and the settings file keep keys that way.
+inline constexpr int kShortcutShift = 0x2000;
+inline constexpr int kShortcutCtrl = 0x4000;
+inline constexpr int kShortcutAlt = 0x8000;
+
 // The character a key gives on a US layout with no modifier or Shift alone;
 // any other modifier combination gives "". `capsLock` is on while Caps Lock is
 // toggled on or held down.

@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirNames)
         {"edtInput", "sw::TQelEdit"},           {"pnlInfo", "sw::TQelPanelS"},     {"pnlInfo2", "sw::TQelPanelS"},
         {"lblResult", "sw::TQelLabel"},      {"lblError", "sw::TQelLabel"},     {"imgArrow", "sw::TQelImage"},
         {"spl", "sw::TSplitter"},            {"pnlKeypad", "sw::TQelPanelS"},   {"pnlKeys", "sw::TQelPanelS"},
-        {"lbxClipBrd", "QListWidget"},       {"pnlCategories", "sw::TQelPanelS"}, {"nbk", "sw::TQelNoteBook"},
+        {"lbxClipBrd", "sw::TQelListBox"},  {"pnlCategories", "sw::TQelPanelS"}, {"nbk", "sw::TQelNoteBook"},
         {"Cat0", "QWidget"},                 {"dlgFont", "sw::TFontDialog"},    {"tmrMinimize", "QTimer"},
         {"ifsMain", "sw::TQelIniFileStore"}, {"compState", "sw::TQelOvcCompState"}, {"pumMain", "QMenu"},
         {"pumTray", "QMenu"},
@@ -444,7 +444,8 @@ TEST_F(MainWindowTest, ItemsComeBackWhenTheMenuCloses)
 TEST_F(MainWindowTest, KeypadKeepsItsOwnEmptyMenu)
 {
     Start();
-    EXPECT_EQ(Control("pnlKeys")->contextMenuPolicy(), Qt::PreventContextMenu);
+    EXPECT_EQ(Control("pnlKeys")->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_TRUE(Find<QMenu>("pumNothing")->isEmpty());
     for (const char* name : {"edtInput", "memRes", "memEnt", "lbxClipBrd", "pnlInfo2", "lblResult", "nbk", "spl"})
         EXPECT_EQ(Control(name)->contextMenuPolicy(), Qt::CustomContextMenu) << name;
 }
@@ -611,11 +612,11 @@ TEST_F(MainWindowTest, HandEditedValues)
     EXPECT_TRUE(IsStayOnTop(window));
     EXPECT_EQ(Control("pnlKeypad")->width(), 102) << "abc reads as 0, and the panel's minimum widens it";
     auto* list = Find<QListWidget>("lbxClipBrd");
-    ASSERT_EQ(list->count(), 3);
+    ASSERT_EQ(list->count(), 1);
     QStringList lines;
     for (int i = 0; i < list->count(); ++i)
         lines << list->item(i)->text();
-    EXPECT_EQ(lines, QStringList({"", "", "001 5"})) << "missing items read as empty lines, sorted";
+    EXPECT_EQ(lines, QStringList({"001 5"})) << "missing items read as empty lines, which are no entries";
 }
 
 TEST_F(MainWindowTest, UnreadableSettingsFilesStartWithDefaults)

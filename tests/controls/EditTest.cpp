@@ -600,6 +600,27 @@ TEST_F(EditWindow, InputLineDeliversVirtualKeysToKeyDownAndKeyUp) {
     }
 }
 
+TEST_F(EditWindow, AHeldKeyIsReleasedOnceAtTheEnd) {
+    ConfigureAsInputLine(first);
+    int downs = 0;
+    int ups = 0;
+    QObject::connect(&first, &TQelCustomEdit::KeyDown, [&](int& key, ShiftState) { downs += key == '5'; });
+    QObject::connect(&first, &TQelCustomEdit::KeyUp, [&](int& key, ShiftState) { ups += key == '5'; });
+    // As X11 delivers a held key: each repeated press comes with a release.
+    QTest::sendKeyEvent(QTest::Press, &first, Qt::Key_5, '5', Qt::NoModifier);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, "5", true);
+        QApplication::sendEvent(&first, &release);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5", true);
+        QApplication::sendEvent(&first, &repeat);
+    }
+    EXPECT_EQ(ups, 0);
+    QTest::sendKeyEvent(QTest::Release, &first, Qt::Key_5, '5', Qt::NoModifier);
+    EXPECT_EQ(downs, 4);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(first.text(), "5555");
+}
+
 TEST_F(EditWindow, KeyConsumedByKeyDownIsNotTyped) {
     ConfigureAsInputLine(first);
     QObject::connect(&first, &TQelCustomEdit::KeyDown, [](int& key, ShiftState) {

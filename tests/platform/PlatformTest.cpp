@@ -11,15 +11,18 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace sw {
 namespace {
@@ -98,6 +101,25 @@ TEST(SingleInstanceTest, SocketLeftByACrashDoesNotStopTheNextStart)
     ASSERT_TRUE(instance.Claim());
     instance.Announce();
     EXPECT_TRUE(instance.InstanceRunning());
+}
+
+TEST(SingleInstanceTest, RequestsOfLaterStartsReachTheRunningInstance)
+{
+    QTemporaryDir dir;
+    SingleInstance running(dir.path());
+    SingleInstance start(dir.path());
+    EXPECT_FALSE(start.SendRequest("evaluate-clipboard")) << "nobody listens yet";
+    ASSERT_TRUE(running.Claim());
+    running.Announce();
+    std::vector<std::string> requests;
+    running.SetOnRequest([&requests](const std::string& request) { requests.push_back(request); });
+
+    EXPECT_TRUE(start.SendRequest("evaluate-clipboard"));
+    EXPECT_TRUE(start.InstanceRunning());
+    EXPECT_TRUE(start.SendRequest(std::string(100, 'x') + "\nsecond line"));
+    QTRY_COMPARE_WITH_TIMEOUT(requests.size(), std::size_t(2), 5000);
+    EXPECT_EQ(requests[0], "evaluate-clipboard");
+    EXPECT_EQ(requests[1], std::string(SingleInstance::kMaxRequest - 1, 'x')) << "one short line at most";
 }
 
 TEST(SessionEndTest, SignalsArriveAsEndedOnTheGuiThread)

@@ -1,0 +1,46 @@
+#pragma once
+// THotkey: the global hotkey of the main window. The code lives in the Tag
+// of the menu item pmoShortcut (saved as pmoShortcut.Tag); UpdateHotkey
+// grabs it system-wide and announces it for the caption and the tray hint,
+// and the menu item opens the hotkey dialog. What a press does is the
+// window's (WMHotKey), by the rules in HotkeyRules.h.
+
+#include <QObject>
+
+class QAction;
+class QWidget;
+
+namespace sw {
+
+class TGlobalHotkey;
+
+class THotkey : public QObject {
+    Q_OBJECT
+
+public:
+    // `shortcut` is pmoShortcut; the dialog centres on `window`.
+    THotkey(QAction* shortcut, QWidget* window, QObject* parent);
+
+    // The hotkey the menu item's Tag holds, 0 for none.
+    int Code() const;
+    // Grabs the hotkey of the Tag (a refused grab goes unreported) and
+    // emits HotkeyChanged.
+    void UpdateHotkey();
+    void Unregister();
+    // Runs the hotkey dialog and takes its answer.
+    void pmoShortcutClick();
+    // FHotkeyDialogOpen: presses are ignored while the dialog is open.
+    bool DialogOpen() const { return FHotkeyDialogOpen; }
+
+signals:
+    void HotkeyChanged(int code);
+    void Pressed();
+
+private:
+    QAction* pmoShortcut = nullptr;
+    QWidget* FWindow = nullptr;
+    TGlobalHotkey* FGrab = nullptr;
+    bool FHotkeyDialogOpen = false;
+};
+
+}  // namespace sw

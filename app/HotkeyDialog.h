@@ -1,0 +1,45 @@
+#pragma once
+// TfrmHotkey, "Application Hotkey": the user presses the combination for the
+// global hotkey, then Enter to take it or Escape to leave it; the space bar
+// stands for no hotkey. The key rules are HotkeyDialogKeyDown in
+// HotkeyRules.h. Built when the menu item asks for it, destroyed after.
+
+#include "util/Keys.h"
+
+#include <QDialog>
+
+namespace sw {
+
+class TQelLabel;
+
+class TfrmHotkey : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kClientWidth = 291;
+    static constexpr int kClientHeight = 125;
+
+    // `code` is the hotkey held now (0 for none).
+    explicit TfrmHotkey(int code, QWidget* parent = nullptr);
+
+    // The code of the last combination pressed.
+    int NewShortCut() const { return FNewShortCut; }
+    // Every key pressed in the dialog, as a virtual key with its modifiers.
+    void FormKeyDown(int key, ShiftState shift);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    TQelLabel* AddLabel(const char* name, const QRect& place, const QString& caption);
+
+    int FNewShortCut = 0;
+    TQelLabel* lblCur = nullptr;
+    TQelLabel* lblNew = nullptr;
+};
+
+// Runs the dialog modally over `parent` for the hotkey `code`; true, with the
+// combination in `newCode`, when the user took one.
+bool ExecuteHotkeyDialog(int code, int& newCode, QWidget* parent);
+
+}  // namespace sw

@@ -1,0 +1,23 @@
+// The clipboard's text through Qt, where there is no X11 connection of our
+// own to ask on: Qt's platform plugin bounds the wait itself.
+#include "platform/ClipboardText.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace sw {
+
+std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, std::size_t maxBytes)
+{
+    Q_UNUSED(limit);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data || !data->hasText())
+        return std::nullopt;
+    std::string text = data->text().toStdString();
+    if (text.size() > maxBytes)
+        text.resize(maxBytes + 1);
+    return text;
+}
+
+}  // namespace sw

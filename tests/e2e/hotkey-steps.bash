@@ -1,0 +1,46 @@
+# Steps shared by the hotkey's end-to-end tests (Hotkey.sh, HotkeyClipboard.sh),
+# sourced after lib.sh: the program with the hotkey Ctrl+Alt+E (49221) under
+# openbox and, when asked, a notification area (trayer); the clipboard through
+# xclip, and the hotkey pressed at the X server with xdotool.
+
+# The notification area: trayer has taken the tray selection.
+hotkey_has_tray() {
+  xdotool search --class trayer >/dev/null 2>&1
+}
+hotkey_start_tray() {
+  e2e_spawn "$E2E_WORK/trayer.log" trayer --edge bottom --align right --widthtype pixel --width 120 \
+    --height 24 --transparent false
+  e2e_wait_for 100 hotkey_has_tray || e2e_fail "trayer did not start: $(cat "$E2E_WORK/trayer.log")"
+}
+
+# Starts the program with the hotkey and sets $window to its main window.
+hotkey_start_program() {
+  local settings="$E2E_WORK/hotkey.ini"
+  printf '[MainFormControls]\npmoShortcut.Tag=49221\n' >"$settings"
+  e2e_install_program "$program" "$settings"
+  e2e_start_program "$@"
+  e2e_wait_window >/dev/null
+  # The caption names the hotkey (the splash, gone by now, had the bare name).
+  e2e_wait_for 100 hotkey_find_window || e2e_fail "no window captioned \"Sumwright 2.3b  (Ctrl+Alt+E)\""
+}
+hotkey_find_window() {
+  window=$(xdotool search --name '^Sumwright 2\.3b  \(Ctrl\+Alt\+E\)$' | head -n 1)
+  [ -n "$window" ]
+}
+
+# The program's icon window in the notification area (Qt gives it the
+# program's class), or nothing.
+hotkey_tray_icon() {
+  local id
+  for id in $(xdotool search --class sumwright 2>/dev/null); do
+    [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" -le 64 ] 2>/dev/null && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+copy() { printf '%s' "$1" | xclip -selection clipboard; }
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+press() { xdotool key --clearmodifiers ctrl+alt+e; }
+shown() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+hidden() { ! shown; }
