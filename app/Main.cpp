@@ -5,6 +5,7 @@
 #include "app/CategoriesPanel.h"
 #include "app/ClipboardBank.h"
 #include "app/ClipboardEvaluation.h"
+#include "app/CustomVariables.h"
 #include "app/HelpPlace.h"
 #include "app/Hotkey.h"
 #include "app/Keypad.h"
@@ -122,6 +123,7 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     ConnectEvaluation();
     CreateClipboardBank();
     CreateStateStorage();
+    CreateVariables();
     CreateCategories();
     // After the state storage, whose close handling ends a close's way.
     CreateHotkeyAndTray();
@@ -462,6 +464,20 @@ void TfrmMain::CreateStateStorage()
     connect(compState, &TQelOvcCompState::OnSaveState, this, &TfrmMain::compStateSaveState);
 }
 
+void TfrmMain::CreateVariables()
+{
+    FVariables = new TCustomVariables(this, pmoVars, ifsMain);
+    SetCustomVariableLookup([variables = FVariables](std::string_view name) { return variables->Find(name); });
+    // A changed variable may change the value of the expression just shown.
+    connect(FVariables, &TCustomVariables::VariablesChanged, this, [this] { FRecalcNeeded = true; });
+    connect(this, &TfrmMain::Minimizing, FVariables, &TCustomVariables::MainWindowMinimized);
+    connect(this, &TfrmMain::Restored, FVariables, &TCustomVariables::MainWindowRestored);
+    connect(FVariables, &TCustomVariables::FocusInputRequested, this, [this] {
+        activateWindow();
+        edtInput->setFocus();
+    });
+}
+
 void TfrmMain::CreateCategories()
 {
     FCategories = new TCategoriesPanel(*nbk, *pmoCatPage, *compState, this);
@@ -565,6 +581,7 @@ void TfrmMain::compStateSaveState()
 
 void TfrmMain::FormDestroy()
 {
+    FVariables->SaveAndClose();
     FHotkey->Unregister();
     FEngine.reset();
     try {

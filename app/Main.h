@@ -48,6 +48,7 @@ namespace sw {
 
 class TCategoriesPanel;
 class TClipboardBank;
+class TCustomVariables;
 class TFontDialog;
 class THotkey;
 class TKeypad;
@@ -178,6 +179,7 @@ private:
     void AddSeparator(QMenu* menu, const char* name);
     void ConnectMenus();
     void CreateStateStorage();
+    void CreateVariables();
     void CreateCategories();
 
     void FormCreate();
@@ -226,6 +228,7 @@ private:
     UrlOpener FOpenUrl;
     TClipboardBank* FClipboardBank = nullptr;
     VariableLookup FCustomVariable;
+    TCustomVariables* FVariables = nullptr;
     TCategoriesPanel* FCategories = nullptr;
     THotkey* FHotkey = nullptr;
     TTray* FTray = nullptr;

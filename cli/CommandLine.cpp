@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "app/VariableList.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -22,7 +24,7 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 void DefineVariable(CliSettings& settings, std::string_view definition) {
     const std::size_t equals = definition.find('=');
     const std::string_view name = definition.substr(0, equals);
-    if (equals == std::string_view::npos || name.empty() || !std::all_of(name.begin(), name.end(), IsLetter)) {
+    if (equals == std::string_view::npos || !TVariableList::IsValidName(name)) {
         throw UsageError("--var expects NAME=VALUE with a NAME made of letters, not '" +
                          std::string(definition) + "'");
     }

@@ -1,15 +1,16 @@
 // sumwright-cli: evaluates expressions with the calculator's engine and prints
 // one line per expression, the result text exactly as the engine returns it.
 
+#include "app/VariableList.h"
 #include "cli/CommandLine.h"
 #include "cli/LineReader.h"
 #include "cli/UnitOptions.h"
-#include "cli/Variables.h"
 #include "engine/Sumwright.h"
 #include "util/NumberText.h"
 
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -99,11 +100,16 @@ int main(int argc, char** argv) {
     } catch (const sw::cli::UsageError& error) {
         return ReportUsageError(error);
     }
-    sw::cli::VariableTable variables;
-    for (const sw::cli::VariableDefinition& definition : settings.variables) variables.Define(definition);
+    // A later definition of a name (in any letter case) replaces the earlier one.
+    sw::TVariableList variables;
+    for (const sw::cli::VariableDefinition& definition : settings.variables) {
+        variables.Define(definition.name, definition.value);
+    }
     // Without variables the hook would find no name: every operand is spared the call.
     if (!variables.Empty()) {
-        engine.SetOnResolveOperand([&variables](std::string& text) { variables.Resolve(text); });
+        engine.SetOnResolveOperand([&variables](std::string& text) {
+            if (std::optional<std::string> value = variables.Find(text)) text = *std::move(value);
+        });
     }
     return EvaluateAll(engine, settings);
 }

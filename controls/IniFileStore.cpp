@@ -102,6 +102,15 @@ void TQelIniFileStore::WriteString(const QString& section, const QString& key, c
     use.Finish();
 }
 
+QList<std::pair<QString, QString>> TQelIniFileStore::ReadSectionValues(const QString& section) {
+    Use use(*this);
+    QList<std::pair<QString, QString>> values;
+    for (const auto& [key, value] : file_->ReadSectionValues(Bytes(section)))
+        values.append({QString::fromStdString(key), QString::fromStdString(value)});
+    use.Finish();
+    return values;
+}
+
 int TQelIniFileStore::ReadInteger(const QString& section, const QString& key, int fallback) {
     return DecimalInteger(ReadString(section, key, QString::number(fallback))).value_or(fallback);
 }

@@ -7,10 +7,12 @@
 
 #include "platform/ini/IniFile.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace sw {
 
@@ -48,6 +50,9 @@ public:
     bool ReadBoolean(const QString& section, const QString& key, bool fallback);
     void WriteBoolean(const QString& section, const QString& key, bool value);
     void EraseSection(const QString& section);
+    // The section's keys and values in file order, each key once; reads a
+    // long list without a look-up per key.
+    QList<std::pair<QString, QString>> ReadSectionValues(const QString& section);
 
 private:
     // Keeps the file loaded for the length of one read or write.

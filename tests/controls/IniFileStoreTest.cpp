@@ -38,6 +38,13 @@ protected:
     TQelIniFileStore store;
 };
 
+TEST_F(IniFileStore, SectionValuesInFileOrderEachKeyOnce) {
+    WriteFile(QStringLiteral("[List]\nItem1=b=2\nnoentry\nItem0=a=1\nITEM1=c\n[Other]\nItem0=x\n"));
+    const QList<std::pair<QString, QString>> expected{{"Item1", "b=2"}, {"Item0", "a=1"}};
+    EXPECT_EQ(store.ReadSectionValues(QStringLiteral("list")), expected);
+    EXPECT_TRUE(store.ReadSectionValues(QStringLiteral("Missing")).isEmpty());
+}
+
 TEST_F(IniFileStore, FileNameGetsIniWhenItHasNoFullStop) {
     const QString dir = directory.path() + u'/';
     const struct {

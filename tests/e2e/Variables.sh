@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Custom variables in the real program under Xvfb: a variable from the
+# settings file resolves before the variables window was ever shown; F2 opens
+# the window, Ins and the dialog add a variable with real keys, Esc closes the
+# window and the new variable still resolves; after the session ends the
+# settings file holds both variables.
+#   Variables.sh <sumwright>   (SW_CLIPBOARD_TEXT names the clipboard reader)
+set -uo pipefail
+
+program=$1
+source "$(dirname "$0")/lib.sh"
+e2e_require Xvfb xwininfo xdotool
+[ -x "${SW_CLIPBOARD_TEXT:-}" ] || e2e_fail "SW_CLIPBOARD_TEXT does not name the clipboard reader"
+
+settings="$E2E_WORK/settings.ini"
+printf '[CustomVariables.lbxVars.Items]\nCount=1\nItem0=rate=0.07\n' >"$settings"
+e2e_start_xvfb
+e2e_install_program "$program" "$settings"
+e2e_start_program
+main_id=$(e2e_wait_window)
+
+clipboard_is() {
+  [ "$("$SW_CLIPBOARD_TEXT" 2>/dev/null)" = "$1" ]
+}
+# Types the expression into the emptied input line; Enter twice leaves the
+# result in the input, which Ctrl+C copies.
+evaluate_expecting() {
+  local expression=$1 expected=$2
+  xdotool windowfocus --sync "$main_id" || e2e_fail "cannot focus the main window"
+  xdotool key --delay 20 ctrl+a BackSpace || e2e_fail "xdotool key"
+  xdotool type --delay 20 "$expression" || e2e_fail "xdotool type"
+  xdotool key --delay 20 Return Return ctrl+c || e2e_fail "xdotool key"
+  e2e_wait_for 100 clipboard_is "$expected" ||
+    e2e_fail "$expression gives '$("$SW_CLIPBOARD_TEXT")', not $expected"
+  echo "$expression gives $expected"
+}
+# Waits for a window titled exactly `title` and prints its X id.
+wait_for_window() {
+  local title=$1 id=
+  for ((i = 0; i < 100; i++)); do
+    id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  e2e_fail "no window titled \"$title\""
+}
+window_shown() {
+  [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]
+}
+
+evaluate_expecting '100*rate' 7
+
+xdotool windowfocus --sync "$main_id" && xdotool key F2 || e2e_fail "xdotool F2"
+vars_id=$(wait_for_window "Custom Variables")
+echo "F2 shows the Custom Variables window"
+xdotool windowfocus --sync "$vars_id" && xdotool key Insert || e2e_fail "xdotool Insert"
+dialog_id=$(wait_for_window "Custom Variable")
+xdotool windowfocus --sync "$dialog_id" || e2e_fail "cannot focus the dialog"
+xdotool type --delay 20 'tax' && xdotool key Return &&
+  xdotool type --delay 20 'rate*100+1' && xdotool key Return || e2e_fail "typing into the dialog"
+e2e_wait_for 100 eval '! window_shown "Custom Variable"' || e2e_fail "the dialog did not close"
+xdotool windowfocus --sync "$vars_id" && xdotool key Escape || e2e_fail "xdotool Escape"
+e2e_wait_for 100 eval '! window_shown "Custom Variables"' || e2e_fail "Esc did not close the window"
+echo "added tax=rate*100+1 through the dialog; Esc closed the window"
+
+evaluate_expecting 'TAX*2' 16
+
+e2e_stop_program
+[ "$(e2e_ini_value CustomVariables.lbxVars.Items Count)" = 2 ] || e2e_fail "Count: $(cat "$E2E_INI")"
+[ "$(e2e_ini_value CustomVariables.lbxVars.Items Item0)" = "rate=0.07" ] || e2e_fail "Item0: $(cat "$E2E_INI")"
+[ "$(e2e_ini_value CustomVariables.lbxVars.Items Item1)" = "tax=rate*100+1" ] || e2e_fail "Item1: $(cat "$E2E_INI")"
+[ -n "$(e2e_ini_value CustomVariables FormWidth)" ] || e2e_fail "no [CustomVariables] FormWidth"
+echo "settings file: rate=0.07 and tax=rate*100+1 in [CustomVariables.lbxVars.Items]"
+echo "PASSED"
