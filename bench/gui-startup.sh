@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Start-up of the calculator window against SpeedCrunch and galculator from
-# Debian's packages, under Xvfb: the time from starting the program to the
-# X server mapping its main window (told by its title), its CPU time and its
-# peak memory (max RSS) one second after that. A tiny X client of our own
-# (built here with xcb) watches the root window for MapNotify before it starts
-# the program, so no polling adds its own delay. The three take turns, ROUNDS
-# times (default 10).
+# Start-up of the calculator window against the toolkit's floor (a bare Qt
+# window with the same kinds of widgets, bench/BareWindow.cpp) and against
+# SpeedCrunch and galculator from Debian's packages, under Xvfb: the time from
+# starting the program to the X server mapping its main window (told by its
+# title), its CPU time and its peak memory (max RSS) one second after that. A
+# tiny X client of our own (built here with xcb) watches the root window for
+# MapNotify before it starts the program, so no polling adds its own delay.
+# The four take turns, ROUNDS times (default 10).
 #
 #   bench/gui-startup.sh [BUILD_DIR]   default build/release; the calculator is
 #                                      built there in Release when missing
@@ -16,7 +17,8 @@
 # none writes settings. Missing packages are installed with apt-get (as root
 # or through sudo), never in CI.
 #   UNITS_FILE=<file>  each sumwright run gets it as its custom units file
-#   PEERS=0            sumwright alone (bench/categories-startup.sh uses both)
+#   PEERS=0            sumwright alone, without the bare window and the peers
+#                      (bench/categories-startup.sh uses both)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -131,6 +133,7 @@ EOF
 
 install_missing "${packages[@]}"
 build_release_target sumwright
+[ "$peers" = 0 ] || build_release_target sumwright-bare-window
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
@@ -158,7 +161,7 @@ for ((i = 0; i < 100; i++)); do
   sleep 0.1
 done
 
-# Alike for all three: X11, no desktop session, no session bus. GTK's
+# Alike for all four: X11, no desktop session, no session bus. GTK's
 # accessibility bridge is turned off; Qt's has no switch and finds no bus.
 unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION
 export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
@@ -186,49 +189,79 @@ mkdir -p "$work/home/runtime"
 chmod 700 "$work/home/runtime"
 
 names=("sumwright")
-[ "$peers" = 0 ] || names+=("SpeedCrunch" "galculator")
+[ "$peers" = 0 ] || names+=("bare-Qt-window" "SpeedCrunch" "galculator")
+load_before=$(cut -d' ' -f1 /proc/loadavg)
 : >"$work/results"
-for ((r = 1; r <= rounds; r++)); do
-  echo "sumwright $(start_sumwright "$r")" >>"$work/results"
-  if [ "$peers" != 0 ]; then
-    echo "SpeedCrunch $(start_peer SpeedCrunch speedcrunch)" >>"$work/results"
-    echo "galculator $(start_peer galculator galculator)" >>"$work/results"
-  fi
+# Round 0 is not counted: a program's first start in a fresh home directory
+# builds caches (galculator's peak is then near three times its usual), and
+# the first start after a build reads its files from disk.
+for ((r = 0; r <= rounds; r++)); do
+  {
+    echo "sumwright $(start_sumwright "$r")"
+    if [ "$peers" != 0 ]; then
+      echo "bare-Qt-window $(start_peer "Bare Qt window" "$build/bench/sumwright-bare-window")"
+      echo "SpeedCrunch $(start_peer SpeedCrunch speedcrunch)"
+      echo "galculator $(start_peer galculator galculator)"
+    fi
+  } >"$work/round"
+  [ "$r" -eq 0 ] || cat "$work/round" >>"$work/results"
   echo "round $r done" >&2
 done
 
-python3 - "$work/results" "$rounds" "${names[@]}" <<'EOF'
+commit=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)
+git -C "$root" diff --quiet HEAD 2>/dev/null || commit="$commit (with uncommitted changes)"
+python3 - "$work/results" "$rounds" "$commit" "$load_before" "${names[@]}" <<'EOF'
 import datetime, os, platform, statistics, sys
 
-results, rounds, names = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+results, rounds, commit, load_before, names = sys.argv[1], int(sys.argv[2]), sys.argv[3], float(sys.argv[4]), sys.argv[5:]
+# Runs by round (a failed run leaves None), so that programs can be compared
+# round by round: the rounds take turns, and a busy spell on the machine
+# mostly hits neighbouring runs alike.
 runs = {name: [] for name in names}
 for line in open(results):
     fields = line.split()
-    if len(fields) == 4:
-        runs[fields[0]].append((float(fields[1]), float(fields[2]), int(fields[3])))
+    if fields and fields[0] in runs:
+        runs[fields[0]].append((float(fields[1]), float(fields[2]), int(fields[3])) if len(fields) == 4 else None)
+shown = {"bare-Qt-window": "bare Qt window"}
 
 cpu_model = next((l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name")), "?")
-print(f"{datetime.date.today()}, {platform.node()}: {os.cpu_count()} x {cpu_model}, "
-      f"load average {os.getloadavg()[0]:.1f}; Xvfb, {rounds} rounds, medians\n")
-print("| program | window mapped after | fastest | CPU time (1 s after the map) | peak memory | runs |")
-print("|---|---|---|---|---|---|")
+print(f"{datetime.date.today()}, {platform.node()}: {os.cpu_count()} x {cpu_model}, load average "
+      f"{load_before:.1f} before and {os.getloadavg()[0]:.1f} after; Xvfb, {rounds} rounds, medians "
+      f"and (in brackets) the fastest and slowest or smallest and largest; commit {commit}\n")
+print("| program | window mapped after | CPU time (1 s after the map) | peak memory | runs |")
+print("|---|---|---|---|---|")
 rows = {}
 for name in names:
-    r = runs[name]
+    r = [x for x in runs[name] if x]
     if not r:
-        print(f"| {name} | - | - | - | - | 0 |")
+        print(f"| {shown.get(name, name)} | - | - | - | 0 |")
         continue
-    rows[name] = (statistics.median(x[0] for x in r), min(x[0] for x in r),
-                  statistics.median(x[1] for x in r), statistics.median(x[2] for x in r))
-    m, fastest, cpu, rss = rows[name]
-    print(f"| {name} | {m * 1000:.0f} ms | {fastest * 1000:.0f} ms | {cpu * 1000:.0f} ms | {rss / 1024:.1f} MiB | {len(r)} |")
+    rows[name] = tuple(statistics.median(x[i] for x in r) for i in range(3))
+    m, cpu, rss = rows[name]
+    low, high = min(x[0] for x in r), max(x[0] for x in r)
+    rss_low, rss_high = min(x[2] for x in r), max(x[2] for x in r)
+    print(f"| {shown.get(name, name)} | {m * 1000:.0f} ms ({low * 1000:.0f}-{high * 1000:.0f}) | {cpu * 1000:.0f} ms | "
+          f"{rss / 1024:.1f} MiB ({rss_low / 1024:.1f}-{rss_high / 1024:.1f}) | {len(r)} |")
 
+def paired(a, b, f):
+    """f of the runs of a and b in the same round, where both ran."""
+    values = [f(x, y) for x, y in zip(runs[a], runs[b]) if x and y]
+    return (statistics.median(values), min(values), max(values)) if values else None
+
+if "sumwright" in rows and ("galculator" in rows or "bare-Qt-window" in rows):
+    print("\n| sumwright | of medians | round by round: median (range) | target | |")
+    print("|---|---|---|---|---|")
 if "sumwright" in rows and "galculator" in rows:
-    sw, gal = rows["sumwright"], rows["galculator"]
-    print("\n| sumwright against galculator | ratio | target | |")
-    print("|---|---|---|---|")
-    ratio = sw[0] / gal[0]
-    print(f"| start (time to the mapped window) | {ratio:.2f} | at most 0.8 | {'met' if ratio <= 0.8 else 'missed'} |")
-    ratio = sw[3] / gal[3]
-    print(f"| peak memory | {ratio:.2f} | at most 1 | {'met' if ratio <= 1 else 'missed'} |")
+    ratio = rows["sumwright"][0] / rows["galculator"][0]
+    m, low, high = paired("sumwright", "galculator", lambda x, y: x[0] / y[0])
+    print(f"| start, time to the mapped window against galculator's | {ratio:.2f} | {m:.2f} ({low:.2f}-{high:.2f}) | "
+          f"at most 0.6 | {'met' if ratio <= 0.6 else 'missed'} |")
+if "sumwright" in rows and "bare-Qt-window" in rows:
+    above = (rows["sumwright"][2] - rows["bare-Qt-window"][2]) / 1024
+    m, low, high = paired("sumwright", "bare-Qt-window", lambda x, y: (x[2] - y[2]) / 1024)
+    print(f"| peak memory above the bare Qt window's | {above:.2f} MiB | {m:.2f} ({low:.2f}-{high:.2f}) MiB | "
+          f"at most 1.5 MiB | {'met' if above <= 1.5 else 'missed'} |")
+    ratio = rows["sumwright"][0] / rows["bare-Qt-window"][0]
+    m, low, high = paired("sumwright", "bare-Qt-window", lambda x, y: x[0] / y[0])
+    print(f"| start against the bare Qt window's | {ratio:.2f} | {m:.2f} ({low:.2f}-{high:.2f}) | - | |")
 EOF

@@ -9,16 +9,20 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace sw {
 namespace {
 
 constexpr int kConnectWaitMs = 1000;
+constexpr std::chrono::milliseconds kLockRetry{10};
 
 QString InstanceDirectory(const QString& directory)
 {
@@ -66,13 +70,13 @@ int ListeningSocket(const QString& path, std::string& error)
 
 SingleInstance::SingleInstance(const QString& directory)
     : FLockPath(QDir(InstanceDirectory(directory)).filePath("SIM_Sumwright:Sumwright.lock")),
-      FServerName(QDir(InstanceDirectory(directory)).filePath("Sumwright.instance")),
-      FLock(FLockPath)
+      FServerName(QDir(InstanceDirectory(directory)).filePath("Sumwright.instance"))
 {
 }
 
 SingleInstance::~SingleInstance()
 {
+    ReleaseLock();
     if (FServerFd < 0)
         return;
     FServerNotifier.reset();
@@ -82,10 +86,10 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::Claim(std::chrono::milliseconds wait)
 {
-    if (!FLock.tryLock(static_cast<int>(wait.count())))
+    if (!TakeLock(wait))
         return false;
     if (InstanceRunning()) {
-        FLock.unlock();
+        ReleaseLock();
         return false;
     }
     return true;
@@ -98,13 +102,40 @@ void SingleInstance::Announce()
     QFile::remove(FServerName);
     std::string error;
     FServerFd = ListeningSocket(FServerName, error);
-    FLock.unlock();
+    ReleaseLock();
     if (FServerFd < 0)
         throw Exception("Cannot listen on " + FServerName.toStdString() + ": " + error);
     // A later start only needs to connect; the running instance stays as it is.
     FServerNotifier = std::make_unique<QSocketNotifier>(FServerFd, QSocketNotifier::Read);
     QObject::connect(FServerNotifier.get(), &QSocketNotifier::activated, FServerNotifier.get(),
                      [this] { AnswerStarts(); });
+}
+
+bool SingleInstance::TakeLock(std::chrono::milliseconds wait)
+{
+    // The file stays: removing it while another start waits on it would let a
+    // third start lock a new file beside them.
+    const int fd = ::open(QFile::encodeName(FLockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return false;
+    const auto giveUp = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp) {
+            ::close(fd);
+            return false;
+        }
+        std::this_thread::sleep_for(kLockRetry);
+    }
+    FLockFd = fd;
+    return true;
+}
+
+void SingleInstance::ReleaseLock()
+{
+    if (FLockFd < 0)
+        return;
+    ::close(FLockFd);  // closing the file releases the lock
+    FLockFd = -1;
 }
 
 void SingleInstance::AnswerStarts()

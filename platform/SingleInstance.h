@@ -4,9 +4,11 @@
 // the instance that goes on running starts listening before it lets go of the
 // lock, so two starts racing each other cannot both run. A start may also
 // hand the running instance a one-line request (`sumwright
-// --evaluate-clipboard`), which arrives through OnRequest.
+// --evaluate-clipboard`), which arrives through OnRequest. The lock is flock()
+// on the lock file: the kernel lets go of it however the process ends, and
+// taking it writes nothing (QLockFile writes its owner into the file and waits
+// for the disk, up to 20 ms on a busy one, in every start).
 
-#include <QLockFile>
 #include <QString>
 
 #include <chrono>
@@ -58,10 +60,14 @@ private:
     void AnswerStarts();
     // A connected socket to the running instance, -1 when none listens.
     int Connect() const;
+    // Takes the lock, trying until `wait` has passed; false when it did not come.
+    bool TakeLock(std::chrono::milliseconds wait);
+    void ReleaseLock();
 
     QString FLockPath;
     QString FServerName;
-    QLockFile FLock;
+    // The open lock file while this process holds the lock, -1 otherwise.
+    int FLockFd = -1;
     // The listening Unix domain socket at FServerName, -1 before Announce.
     int FServerFd = -1;
     std::unique_ptr<QSocketNotifier> FServerNotifier;

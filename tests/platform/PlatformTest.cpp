@@ -9,7 +9,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,7 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <string>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace sw {
@@ -58,6 +61,34 @@ TEST(SingleInstanceTest, HeldLockEndsTheClaimAfterTheWait)
     ASSERT_TRUE(starting.Claim());  // holds the lock, not yet announced
     SingleInstance second(dir.path());
     EXPECT_FALSE(second.Claim(50ms));
+}
+
+// A start that holds the lock in another process keeps a claim out until the
+// process ends, however it ends: it never lets go itself here.
+TEST(SingleInstanceTest, LockHeldByAnotherProcessLastsAsLongAsTheProcess)
+{
+    QTemporaryDir dir;
+    SingleInstance instance(dir.path());
+    int locked[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const int fd = ::open(QFile::encodeName(instance.LockPath()).constData(), O_RDWR | O_CREAT, 0600);
+        const char done = (fd >= 0 && ::flock(fd, LOCK_EX) == 0) ? 1 : 0;
+        (void)!::write(locked[1], &done, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char done = 0;
+    ASSERT_EQ(::read(locked[0], &done, 1), 1);
+    ASSERT_EQ(done, 1);
+    EXPECT_FALSE(instance.Claim(50ms));
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(locked[0]);
+    ::close(locked[1]);
+    EXPECT_TRUE(instance.Claim(50ms));
 }
 
 TEST(SingleInstanceTest, SocketLeftByACrashDoesNotStopTheNextStart)
