@@ -93,25 +93,11 @@ public:
     static QString MainCaption(int shortcutCode);
 
     const TOptions& Options() const { return FOptions; }
-    TQelSumwright& Engine() const { return *FEngine; }
     TQelOvcCompState& StateStorage() const { return *compState; }
     TFontDialog& FontDialog() const { return *dlgFont; }
     const TPanelMinimums& PanelMinimums() const { return FMinimums; }
     int CategoryCount() const { return FCategoryCount; }
 
-    // Evaluation, public for the tray, the hotkey and tests.
-    // Evaluates the input line; true when the caller is to select the whole input.
-    bool Calculate();
-    // The engine's result for `text` in the chosen result format; raises what
-    // the engine raises. Changes nothing in the window.
-    std::string EvaluateFormatted(const std::string& text);
-    void AddResult(const QString& result);
-    // Puts `result` into the status line, with the "(more)" arrow when it does
-    // not fit; an empty one reads "Error in Expression" in the hints.
-    void ShowResult(const QString& result);
-    void ShowEvaluationError(const std::exception& error, const QString& expression);
-    // The operand hook: the names the window knows, replaced by their values.
-    void ResolveOperand(std::string& operand);
     // Replaces the system clipboard's text by its result, beeping when it does.
     TClipboardOutcome EvaluateClipboard();
     // The clipboard's plain text; empty when it holds none.
@@ -127,34 +113,13 @@ public:
     // The custom variables, the first names the operand hook tries.
     void SetCustomVariableLookup(VariableLookup lookup) { FCustomVariable = std::move(lookup); }
 
-    // Event handlers of the input line, the panes and the status line.
-    void edtInputKeyDown(int& key, ShiftState shift);
-    void KeyDownCtrlEnter(int& key, ShiftState shift);
-    void pnlInfoResize();
-    // A result format picked in either menu; converts the shown result.
-    void pmoResultClick(QAction* sender);
-
-    // Layout and menu operations, public for the window's own helpers and tests.
-    void UpdateConstraints();
+    // Menu commands that tests and the About box's link run directly.
     void ApplyFont();
     void pumMainPopup(QWidget* control);
-    // Only the width is ever corrected; the height follows the panels.
-    bool FormCanResize(int& newWidth);
-    int splCanResize(int newWidth);
-    // Menu handlers run after Qt has inverted a checkable sender's check mark.
-    void pmoShowClick(QObject* sender);
-    void pmoPanelToggle(QAction* sender);
-    void pmoTopClick();
-    void pmoShrunkClick();
-    void pmoFontClick();
     void pmoHelpClick();
     void pmoAboutClick();
-    void mniCloseClick();
-    void tmrMinimizeTimer();
     // A press of the global hotkey.
     void WMHotKey();
-    // The panels' places for the current client size.
-    void LayoutPanels();
 
 signals:
     // The window goes to the tray, or comes back from it: the other windows
@@ -167,6 +132,41 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Handlers and steps that only the window itself calls.
+    TQelSumwright& Engine() const { return *FEngine; }
+    // Evaluates the input line; true when the caller is to select the whole input.
+    bool Calculate();
+    // The engine's result for `text` in the chosen result format; raises what
+    // the engine raises. Changes nothing in the window.
+    std::string EvaluateFormatted(const std::string& text);
+    void AddResult(const QString& result);
+    // Puts `result` into the status line, with the "(more)" arrow when it does
+    // not fit; an empty one reads "Error in Expression" in the hints.
+    void ShowResult(const QString& result);
+    void ShowEvaluationError(const std::exception& error, const QString& expression);
+    // The operand hook: the names the window knows, replaced by their values.
+    void ResolveOperand(std::string& operand);
+    // Event handlers of the input line, the panes and the status line.
+    void edtInputKeyDown(int& key, ShiftState shift);
+    void KeyDownCtrlEnter(int& key, ShiftState shift);
+    void pnlInfoResize();
+    // A result format picked in either menu; converts the shown result.
+    void pmoResultClick(QAction* sender);
+    void UpdateConstraints();
+    // Only the width is ever corrected; the height follows the panels.
+    bool FormCanResize(int& newWidth);
+    int splCanResize(int newWidth);
+    // Menu handlers run after Qt has inverted a checkable sender's check mark.
+    void pmoShowClick(QObject* sender);
+    void pmoPanelToggle(QAction* sender);
+    void pmoTopClick();
+    void pmoShrunkClick();
+    void pmoFontClick();
+    void mniCloseClick();
+    void tmrMinimizeTimer();
+    // The panels' places for the current client size.
+    void LayoutPanels();
+
     void CreateControls();
     void CreateMainPane();
     void CreateRightPanel();
