@@ -16,9 +16,8 @@
 namespace sw {
 namespace {
 
-TQelLabel* PlateLabel(QWidget* parent, const QString& objectName, const QString& text, QRect place,
-                      int pointSize, bool bold = false)
-{
+TQelLabel* PlateLabel(QWidget* parent, const QString& objectName, const QString& text, QRect place, int pointSize,
+                      bool bold = false) {
     auto* label = new TQelLabel(parent);
     label->setObjectName(objectName);
     label->SetCaption(text);
@@ -37,9 +36,7 @@ TQelLabel* PlateLabel(QWidget* parent, const QString& objectName, const QString&
 }  // namespace
 
 TfrmAbout::TfrmAbout(const QString& name, const QString& version, const QPixmap& picture, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      FBackground(ShapedPlate(QSize(kWidth, kHeight), 18))
-{
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), FBackground(ShapedPlate(QSize(kWidth, kHeight), 18)) {
     setObjectName("frmAbout");
     setWindowTitle("About " + name);
     ShapeWindow(*this, FBackground);
@@ -86,13 +83,9 @@ TfrmAbout::TfrmAbout(const QString& name, const QString& version, const QPixmap&
     FImgClose->installEventFilter(this);
 }
 
-QString TfrmAbout::ProductText() const
-{
-    return FLblProduct->Caption() + " " + FLblVersion->Caption();
-}
+QString TfrmAbout::ProductText() const { return FLblProduct->Caption() + " " + FLblVersion->Caption(); }
 
-bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
-{
+bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FImgClose && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         reject();
@@ -101,8 +94,7 @@ bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TfrmAbout::paintEvent(QPaintEvent*)
-{
+void TfrmAbout::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, FBackground);
 }

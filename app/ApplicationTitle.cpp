@@ -5,24 +5,18 @@
 namespace sw {
 namespace {
 
-QString& Title()
-{
+QString& Title() {
     static QString title = kRunningTitle;
     return title;
 }
 
 }  // namespace
 
-QString ApplicationTitle()
-{
-    return Title();
-}
+QString ApplicationTitle() { return Title(); }
 
-void SetApplicationTitle(const QString& title)
-{
+void SetApplicationTitle(const QString& title) {
     Title() = title;
-    if (TfrmLoading* splash = LoadingWindow())
-        splash->setWindowTitle(title);
+    if (TfrmLoading* splash = LoadingWindow()) splash->setWindowTitle(title);
 }
 
 }  // namespace sw

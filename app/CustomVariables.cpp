@@ -23,22 +23,18 @@ const QString kItemsSection = TCustomVariables::kItemsSection;
 const QString kItemPrefix = QStringLiteral("Item");
 
 // n for the key "Item<n>" (as written, in any letter case), or none.
-std::optional<int> ItemNumber(const QString& key)
-{
-    if (!key.startsWith(kItemPrefix, Qt::CaseInsensitive))
-        return std::nullopt;
+std::optional<int> ItemNumber(const QString& key) {
+    if (!key.startsWith(kItemPrefix, Qt::CaseInsensitive)) return std::nullopt;
     bool ok = false;
     const QString digits = key.mid(kItemPrefix.size());
     const int number = digits.toInt(&ok);
-    if (!ok || number < 0 || digits != QString::number(number))
-        return std::nullopt;
+    if (!ok || number < 0 || digits != QString::number(number)) return std::nullopt;
     return number;
 }
 
 }  // namespace
 
-TVariableList ReadVariables(TQelIniFileStore& store)
-{
+TVariableList ReadVariables(TQelIniFileStore& store) {
     store.Open();
     const int count = TextToInteger(TrimValue(store.ReadString(kItemsSection, "Count", "0")));
     // The items the file holds, not Count look-ups: a hand-edited Count of
@@ -51,30 +47,27 @@ TVariableList ReadVariables(TQelIniFileStore& store)
                 items.emplace_back(*number, value.toStdString());
     }
     store.Close();
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> lines;
     lines.reserve(items.size());
-    for (auto& item : items)
-        lines.push_back(std::move(item.second));
+    for (auto& item : items) lines.push_back(std::move(item.second));
     return TVariableList::FromLines(lines);
 }
 
-void WriteVariables(TQelIniFileStore& store, const TVariableList& variables)
-{
+void WriteVariables(TQelIniFileStore& store, const TVariableList& variables) {
     store.Open();
     store.EraseSection(kItemsSection);
     if (!variables.Empty()) {
         store.WriteInteger(kItemsSection, "Count", int(variables.Count()));
         for (std::size_t i = 0; i < variables.Count(); ++i)
-            store.WriteString(kItemsSection, kItemPrefix + QString::number(i), QString::fromStdString(variables.Line(i)));
+            store.WriteString(kItemsSection, kItemPrefix + QString::number(i),
+                              QString::fromStdString(variables.Line(i)));
     }
     store.Close();
 }
 
 TCustomVariables::TCustomVariables(QWidget* mainWindow, QAction* pmoVars, TQelIniFileStore* store)
-    : QObject(mainWindow), FMainWindow(mainWindow), FStore(store), FVariables(std::make_unique<TVariableList>())
-{
+    : QObject(mainWindow), FMainWindow(mainWindow), FStore(store), FVariables(std::make_unique<TVariableList>()) {
     try {
         *FVariables = ReadVariables(*store);
     } catch (const std::exception& error) {
@@ -85,24 +78,16 @@ TCustomVariables::TCustomVariables(QWidget* mainWindow, QAction* pmoVars, TQelIn
     mainWindow->installEventFilter(this);
 }
 
-TCustomVariables::~TCustomVariables()
-{
+TCustomVariables::~TCustomVariables() {
     // The window edits the list by reference; it must not outlive it.
     delete FWindow;
 }
 
-std::optional<std::string> TCustomVariables::Find(std::string_view name) const
-{
-    return FVariables->Find(name);
-}
+std::optional<std::string> TCustomVariables::Find(std::string_view name) const { return FVariables->Find(name); }
 
-TfrmVars* TCustomVariables::Window() const
-{
-    return FWindow;
-}
+TfrmVars* TCustomVariables::Window() const { return FWindow; }
 
-void TCustomVariables::ShowVariables()
-{
+void TCustomVariables::ShowVariables() {
     if (!FWindow) {
         FWindow = new TfrmVars(*FVariables, FMainWindow, FStore);
         connect(FWindow, &TfrmVars::VariablesChanged, this, &TCustomVariables::VariablesChanged);
@@ -111,11 +96,9 @@ void TCustomVariables::ShowVariables()
     FWindow->ShowVariables();
 }
 
-void TCustomVariables::SaveAndClose()
-{
+void TCustomVariables::SaveAndClose() {
     delete FWindow;
-    if (!FStore || FReadFailed)
-        return;
+    if (!FStore || FReadFailed) return;
     try {
         WriteVariables(*FStore, *FVariables);
     } catch (const Exception& error) {
@@ -123,8 +106,7 @@ void TCustomVariables::SaveAndClose()
     }
 }
 
-bool TCustomVariables::eventFilter(QObject* watched, QEvent* event)
-{
+bool TCustomVariables::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FMainWindow && event->type() == QEvent::WindowStateChange) {
         const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
         const bool minimized = FMainWindow->windowState().testFlag(Qt::WindowMinimized);
@@ -136,20 +118,16 @@ bool TCustomVariables::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void TCustomVariables::MainWindowMinimized()
-{
-    if (!FWindow || !FWindow->isVisible())
-        return;
+void TCustomVariables::MainWindowMinimized() {
+    if (!FWindow || !FWindow->isVisible()) return;
     // Closed, but still marked open, so that the restore brings it back.
     const int tag = FWindow->Tag();
     FWindow->close();
     FWindow->SetTag(tag);
 }
 
-void TCustomVariables::MainWindowRestored()
-{
-    if (FWindow && FWindow->Tag() == 1 && !FWindow->isMinimized())
-        FWindow->show();
+void TCustomVariables::MainWindowRestored() {
+    if (FWindow && FWindow->Tag() == 1 && !FWindow->isMinimized()) FWindow->show();
 }
 
 }  // namespace sw

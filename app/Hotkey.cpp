@@ -10,32 +10,22 @@
 namespace sw {
 
 THotkey::THotkey(QAction* shortcut, QWidget* window, QObject* parent)
-    : QObject(parent), pmoShortcut(shortcut), FWindow(window), FGrab(new TGlobalHotkey(this))
-{
+    : QObject(parent), pmoShortcut(shortcut), FWindow(window), FGrab(new TGlobalHotkey(this)) {
     connect(pmoShortcut, &QAction::triggered, this, &THotkey::pmoShortcutClick);
     connect(FGrab, &TGlobalHotkey::Pressed, this, &THotkey::Pressed);
 }
 
-int THotkey::Code() const
-{
-    return HotkeyFromStoredCode(pmoShortcut->property("Tag").toInt());
-}
+int THotkey::Code() const { return HotkeyFromStoredCode(pmoShortcut->property("Tag").toInt()); }
 
-void THotkey::UpdateHotkey()
-{
+void THotkey::UpdateHotkey() {
     const int code = Code();
-    if (code != 0)
-        FGrab->Register(code);
+    if (code != 0) FGrab->Register(code);
     emit HotkeyChanged(code);
 }
 
-void THotkey::Unregister()
-{
-    FGrab->Unregister();
-}
+void THotkey::Unregister() { FGrab->Unregister(); }
 
-void THotkey::pmoShortcutClick()
-{
+void THotkey::pmoShortcutClick() {
     struct TDialogMark {
         bool& Open;
         explicit TDialogMark(bool& open) : Open(open) { Open = true; }
@@ -45,8 +35,7 @@ void THotkey::pmoShortcutClick()
     // the combination held now when the user presses it again.
     FGrab->Unregister();
     int newCode = 0;
-    if (ExecuteHotkeyDialog(Code(), newCode, FWindow))
-        pmoShortcut->setProperty("Tag", AcceptedHotkeyCode(newCode));
+    if (ExecuteHotkeyDialog(Code(), newCode, FWindow)) pmoShortcut->setProperty("Tag", AcceptedHotkeyCode(newCode));
     UpdateHotkey();
 }
 

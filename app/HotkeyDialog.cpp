@@ -14,15 +14,11 @@ constexpr int kLabelRight = 88;
 constexpr int kValueLeft = 96;
 constexpr int kLineHeight = 16;
 
-QString CodeText(int code)
-{
-    return code == 0 ? QString("Hotkey disabled") : ShortcutCodeText(code);
-}
+QString CodeText(int code) { return code == 0 ? QString("Hotkey disabled") : ShortcutCodeText(code); }
 
 }  // namespace
 
-TfrmHotkey::TfrmHotkey(int code, QWidget* parent) : QDialog(parent)
-{
+TfrmHotkey::TfrmHotkey(int code, QWidget* parent) : QDialog(parent) {
     setObjectName("frmHotkey");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle("Application Hotkey");
@@ -45,8 +41,7 @@ TfrmHotkey::TfrmHotkey(int code, QWidget* parent) : QDialog(parent)
     }
 }
 
-TQelLabel* TfrmHotkey::AddLabel(const char* name, const QRect& place, const QString& caption)
-{
+TQelLabel* TfrmHotkey::AddLabel(const char* name, const QRect& place, const QString& caption) {
     auto* label = new TQelLabel(this);
     label->setObjectName(name);
     label->SetShowAccelChar(false);
@@ -55,8 +50,7 @@ TQelLabel* TfrmHotkey::AddLabel(const char* name, const QRect& place, const QStr
     return label;
 }
 
-bool TfrmHotkey::event(QEvent* event)
-{
+bool TfrmHotkey::event(QEvent* event) {
     // Every key is a candidate combination: none may move the focus, close
     // the dialog or reach a shortcut on its own.
     if (event->type() == QEvent::ShortcutOverride) {
@@ -71,30 +65,22 @@ bool TfrmHotkey::event(QEvent* event)
     return QDialog::event(event);
 }
 
-void TfrmHotkey::FormKeyDown(int key, ShiftState shift)
-{
-    if (key == 0)
-        return;
+void TfrmHotkey::FormKeyDown(int key, ShiftState shift) {
+    if (key == 0) return;
     const THotkeyDialogKey answer = HotkeyDialogKeyDown(key, shift, !lblNew->Caption().isEmpty());
     switch (answer.Action) {
-    case THotkeyDialogAction::Accept:
-        accept();
-        return;
-    case THotkeyDialogAction::Cancel:
-        reject();
-        return;
-    case THotkeyDialogAction::Record:
-        FNewShortCut = answer.NewCode;
-        lblNew->SetCaption(answer.Disables ? QString("Disable hotkey") : ShortcutCodeText(answer.NewCode));
-        return;
+        case THotkeyDialogAction::Accept: accept(); return;
+        case THotkeyDialogAction::Cancel: reject(); return;
+        case THotkeyDialogAction::Record:
+            FNewShortCut = answer.NewCode;
+            lblNew->SetCaption(answer.Disables ? QString("Disable hotkey") : ShortcutCodeText(answer.NewCode));
+            return;
     }
 }
 
-bool ExecuteHotkeyDialog(int code, int& newCode, QWidget* parent)
-{
+bool ExecuteHotkeyDialog(int code, int& newCode, QWidget* parent) {
     TfrmHotkey dialog(code, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
+    if (dialog.exec() != QDialog::Accepted) return false;
     newCode = dialog.NewShortCut();
     return true;
 }

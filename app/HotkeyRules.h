@@ -52,8 +52,8 @@ TClipboardEvaluation EvaluateClipboardText(const std::string& text, const TEvalu
 enum class THotkeyDialogAction { Accept, Cancel, Record };
 struct THotkeyDialogKey {
     THotkeyDialogAction Action = THotkeyDialogAction::Record;
-    int NewCode = 0;       // the combination recorded (Record only)
-    bool Disables = false; // the combination stands for "no hotkey"
+    int NewCode = 0;        // the combination recorded (Record only)
+    bool Disables = false;  // the combination stands for "no hotkey"
 };
 // Every key pressed in the dialog. `newShown`: the "New Hotkey" label shows
 // a combination already. Enter accepts once a combination shows and cancels

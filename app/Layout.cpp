@@ -2,23 +2,15 @@
 
 namespace sw {
 
-bool RightPanelShown(const TPanelState& state)
-{
-    return state.KeypadShown || state.ClipboardShown;
-}
+bool RightPanelShown(const TPanelState& state) { return state.KeypadShown || state.ClipboardShown; }
 
-int CategoriesMinHeight(int categoryCount, int categoriesPerPage)
-{
+int CategoriesMinHeight(int categoryCount, int categoriesPerPage) {
     return std::min(categoryCount, categoriesPerPage) * kCategoryRowHeight + 1;
 }
 
-int MainMinHeight(int inputHeight, int statusHeight)
-{
-    return inputHeight + statusHeight;
-}
+int MainMinHeight(int inputHeight, int statusHeight) { return inputHeight + statusHeight; }
 
-TSize MinimumClientSize(const TPanelMinimums& minimums, const TPanelState& state)
-{
+TSize MinimumClientSize(const TPanelMinimums& minimums, const TPanelState& state) {
     TSize size = minimums.Main;
     if (RightPanelShown(state)) {
         size.Height = std::max(size.Height, minimums.Keypad.Height);
@@ -31,8 +23,7 @@ TSize MinimumClientSize(const TPanelMinimums& minimums, const TPanelState& state
     return size;
 }
 
-TDockLayout DockPanels(TSize client, const TPanelState& state, int categoriesHeight)
-{
+TDockLayout DockPanels(TSize client, const TPanelState& state, int categoriesHeight) {
     TDockLayout layout;
     int bottom = client.Height;
     if (state.CategoriesShown) {
@@ -49,9 +40,8 @@ TDockLayout DockPanels(TSize client, const TPanelState& state, int categoriesHei
     return layout;
 }
 
-bool FormCanResize(int& newWidth, bool shrunk, TOwnResize& own, bool rightPanelShown, int width,
-                   int frameWidth, const TPanelMinimums& minimums, const TPanelState& state)
-{
+bool FormCanResize(int& newWidth, bool shrunk, TOwnResize& own, bool rightPanelShown, int width, int frameWidth,
+                   const TPanelMinimums& minimums, const TPanelState& state) {
     const bool allowed = !shrunk || own.Height || own.Width;
     own = {};
     const int clientWidth = width - frameWidth;
@@ -61,26 +51,19 @@ bool FormCanResize(int& newWidth, bool shrunk, TOwnResize& own, bool rightPanelS
     return allowed;
 }
 
-int SplCanResize(int newWidth, int clientWidth, const TPanelMinimums& minimums, int splitterWidth)
-{
-    if (newWidth < minimums.Keypad.Width + kSplitterSnapMargin)
-        newWidth = minimums.Keypad.Width;
+int SplCanResize(int newWidth, int clientWidth, const TPanelMinimums& minimums, int splitterWidth) {
+    if (newWidth < minimums.Keypad.Width + kSplitterSnapMargin) newWidth = minimums.Keypad.Width;
     if (clientWidth - newWidth - splitterWidth < minimums.Main.Width)
         newWidth = clientWidth - minimums.Main.Width - splitterWidth;
     return newWidth;
 }
 
-TPoint KeepOnScreen(const TRect& frame, const TRect& screen)
-{
+TPoint KeepOnScreen(const TRect& frame, const TRect& screen) {
     TPoint corner{frame.Left, frame.Top};
-    if (corner.X + frame.Width > screen.Left + screen.Width)
-        corner.X = screen.Left + screen.Width - frame.Width;
-    if (corner.X < screen.Left)
-        corner.X = screen.Left;
-    if (corner.Y + frame.Height > screen.Top + screen.Height)
-        corner.Y = screen.Top + screen.Height - frame.Height;
-    if (corner.Y < screen.Top)
-        corner.Y = screen.Top;
+    if (corner.X + frame.Width > screen.Left + screen.Width) corner.X = screen.Left + screen.Width - frame.Width;
+    if (corner.X < screen.Left) corner.X = screen.Left;
+    if (corner.Y + frame.Height > screen.Top + screen.Height) corner.Y = screen.Top + screen.Height - frame.Height;
+    if (corner.Y < screen.Top) corner.Y = screen.Top;
     return corner;
 }
 

@@ -85,8 +85,8 @@ struct TOwnResize {
 // FormCanResize: whether a resize to `newWidth` may happen, with `newWidth`
 // widened where the main pane would get narrower than its minimum. Clears
 // both flags. `frameWidth` is the window's width less its client width.
-bool FormCanResize(int& newWidth, bool shrunk, TOwnResize& own, bool rightPanelShown, int width,
-                   int frameWidth, const TPanelMinimums& minimums, const TPanelState& state);
+bool FormCanResize(int& newWidth, bool shrunk, TOwnResize& own, bool rightPanelShown, int width, int frameWidth,
+                   const TPanelMinimums& minimums, const TPanelState& state);
 
 // splCanResize: the width the right-hand panel gets when the splitter is
 // dragged to give it `newWidth`, in a client area `clientWidth` wide.

@@ -18,14 +18,12 @@ namespace {
 // The picture's area at the left of the splash.
 const QRect kPictureArea(12, 7, 56, 66);
 
-QPointer<TfrmLoading>& Splash()
-{
+QPointer<TfrmLoading>& Splash() {
     static QPointer<TfrmLoading> splash;
     return splash;
 }
 
-TQelLabel* WhiteLabel(QWidget* parent, const QString& text, QRect place, int pointSize)
-{
+TQelLabel* WhiteLabel(QWidget* parent, const QString& text, QRect place, int pointSize) {
     auto* label = new TQelLabel(parent);
     label->SetCaption(text);
     QPalette palette = label->palette();
@@ -42,8 +40,7 @@ TQelLabel* WhiteLabel(QWidget* parent, const QString& text, QRect place, int poi
 
 TfrmLoading::TfrmLoading(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      FBackground(ShapedPlate(QSize(kWidth, kHeight), 14))
-{
+      FBackground(ShapedPlate(QSize(kWidth, kHeight), 14)) {
     setObjectName("frmLoading");
     ShapeWindow(*this, FBackground);
     FImgPicture = new QLabel(this);
@@ -56,8 +53,7 @@ TfrmLoading::TfrmLoading(QWidget* parent)
     FLblLoading->setObjectName("lblLoading");
 }
 
-void TfrmLoading::SetPicture(const QPixmap& picture, bool transparent)
-{
+void TfrmLoading::SetPicture(const QPixmap& picture, bool transparent) {
     if (transparent) {
         FImgPicture->setPixmap(picture);
         return;
@@ -71,38 +67,26 @@ void TfrmLoading::SetPicture(const QPixmap& picture, bool transparent)
     FImgPicture->setPixmap(opaque);
 }
 
-void TfrmLoading::SetTitle(const QString& text)
-{
-    FLblName->SetCaption(text);
-}
+void TfrmLoading::SetTitle(const QString& text) { FLblName->SetCaption(text); }
 
-QString TfrmLoading::Title() const
-{
-    return FLblName->Caption();
-}
+QString TfrmLoading::Title() const { return FLblName->Caption(); }
 
-void TfrmLoading::CentreOn(const QScreen* screen)
-{
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
+void TfrmLoading::CentreOn(const QScreen* screen) {
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
     QRect place(QPoint(0, 0), size());
     place.moveCenter(screen->geometry().center());
     move(place.topLeft());
 }
 
-void TfrmLoading::paintEvent(QPaintEvent*)
-{
+void TfrmLoading::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, FBackground);
 }
 
 void ShowLoading(const QString& name, const QString& version, const QPixmap& picture, bool transparent,
-                 const QScreen* screen)
-{
-    if (!Splash())
-        Splash() = new TfrmLoading;
+                 const QScreen* screen) {
+    if (!Splash()) Splash() = new TfrmLoading;
     Splash()->SetPicture(picture, transparent);
     Splash()->SetTitle(name + " " + version);
     Splash()->setWindowTitle(ApplicationTitle());
@@ -111,17 +95,12 @@ void ShowLoading(const QString& name, const QString& version, const QPixmap& pic
     QApplication::processEvents();
 }
 
-void HideLoading()
-{
-    if (!Splash())
-        return;
+void HideLoading() {
+    if (!Splash()) return;
     Splash()->close();
     delete Splash();
 }
 
-TfrmLoading* LoadingWindow()
-{
-    return Splash();
-}
+TfrmLoading* LoadingWindow() { return Splash(); }
 
 }  // namespace sw

@@ -52,48 +52,35 @@ namespace {
 
 constexpr int kInputHeight = 24;
 
-void MakeBlack(QWidget& widget)
-{
+void MakeBlack(QWidget& widget) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, ColorToQColor(DefaultWindowColors().PanelBackground));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
 
-void MakeLowered(QFrame& frame)
-{
+void MakeLowered(QFrame& frame) {
     frame.setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame.setLineWidth(1);
 }
 
-void SetTextColor(QWidget& widget, const QColor& color)
-{
+void SetTextColor(QWidget& widget, const QColor& color) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, color);
     widget.setPalette(palette);
 }
 
-QRect ToQRect(const TRect& rect)
-{
-    return QRect(rect.Left, rect.Top, rect.Width, rect.Height);
-}
+QRect ToQRect(const TRect& rect) { return QRect(rect.Left, rect.Top, rect.Width, rect.Height); }
 
 // The engine and the rules work on UTF-8 bytes; the controls on QString.
-std::string ToText(const QString& text)
-{
-    return text.toStdString();
-}
+std::string ToText(const QString& text) { return text.toStdString(); }
 
-QString FromText(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+QString FromText(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
 TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
-    : QWidget(parent), FPlace(place), FOpenUrl(&QDesktopServices::openUrl)
-{
+    : QWidget(parent), FPlace(place), FOpenUrl(&QDesktopServices::openUrl) {
     setObjectName("frmMain");
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowIcon(CalculatorPicture(QSize(32, 40)));
@@ -116,37 +103,31 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     compState->RestoreState();
 }
 
-TfrmMain::~TfrmMain()
-{
+TfrmMain::~TfrmMain() {
     compState->WindowDestroying();
     FormDestroy();
     HideLoading();
 }
 
-QStringList TfrmMain::DesignedStoredProperties()
-{
-    return {"pnlKeys.Visible",     "pmoKeypad.Checked", "lbxClipBrd.Visible", "pmoBank.Checked",
-            "pnlKeypad.Visible",   "pnlCategories.Visible", "pmoCats.Checked", "memRes.Visible",
-            "pmoRes.Checked",      "memEnt.Visible",    "pmoEnt.Checked",     "dlgFont.Font",
-            "edtInput.Text",       "pmoDecimal.Checked", "mniDec.Checked",    "pmoHex.Checked",
-            "mniHex.Checked",      "pmoRoman.Checked",  "mniRom.Checked",     "pmoSci.Checked",
-            "mniSci.Checked",      "pmoTop.Checked",    "lbxClipBrd.Items",   "pmoShortcut.Tag",
-            "pmoShrunk.Checked",   "pnlKeypad.Width",   "spl.Visible",        "spl.Left",
-            "nbk.ActivePage"};
+QStringList TfrmMain::DesignedStoredProperties() {
+    return {
+        "pnlKeys.Visible",       "pmoKeypad.Checked", "lbxClipBrd.Visible", "pmoBank.Checked",    "pnlKeypad.Visible",
+        "pnlCategories.Visible", "pmoCats.Checked",   "memRes.Visible",     "pmoRes.Checked",     "memEnt.Visible",
+        "pmoEnt.Checked",        "dlgFont.Font",      "edtInput.Text",      "pmoDecimal.Checked", "mniDec.Checked",
+        "pmoHex.Checked",        "mniHex.Checked",    "pmoRoman.Checked",   "mniRom.Checked",     "pmoSci.Checked",
+        "mniSci.Checked",        "pmoTop.Checked",    "lbxClipBrd.Items",   "pmoShortcut.Tag",    "pmoShrunk.Checked",
+        "pnlKeypad.Width",       "spl.Visible",       "spl.Left",           "nbk.ActivePage"};
 }
 
-QString TfrmMain::MainCaption(int shortcutCode)
-{
+QString TfrmMain::MainCaption(int shortcutCode) {
     QString caption = QString(kProductName) + " " + kVersion;
-    if (shortcutCode != 0)
-        caption += "  (" + ShortcutCodeText(shortcutCode) + ")";
+    if (shortcutCode != 0) caption += "  (" + ShortcutCodeText(shortcutCode) + ")";
     return caption;
 }
 
 // ---- Controls ----
 
-void TfrmMain::CreateControls()
-{
+void TfrmMain::CreateControls() {
     CreateMainPane();
     CreateRightPanel();
     CreateCategoriesPanel();
@@ -162,8 +143,7 @@ void TfrmMain::CreateControls()
     connect(tmrMinimize, &QTimer::timeout, this, &TfrmMain::tmrMinimizeTimer);
 }
 
-void TfrmMain::CreateMainPane()
-{
+void TfrmMain::CreateMainPane() {
     pnlMain = new TQelPanelS(this);
     pnlMain->setObjectName("pnlMain");
 
@@ -223,8 +203,7 @@ void TfrmMain::CreateMainPane()
     imgArrow->hide();
 }
 
-void TfrmMain::CreateRightPanel()
-{
+void TfrmMain::CreateRightPanel() {
     spl = new TSplitter(this);
     spl->setObjectName("spl");
 
@@ -258,8 +237,7 @@ void TfrmMain::CreateRightPanel()
     });
 }
 
-void TfrmMain::CreateCategoriesPanel()
-{
+void TfrmMain::CreateCategoriesPanel() {
     pnlCategories = new TQelPanelS(this);
     pnlCategories->setObjectName("pnlCategories");
     MakeLowered(*pnlCategories);
@@ -267,26 +245,27 @@ void TfrmMain::CreateCategoriesPanel()
     nbk->setObjectName("nbk");
     nbk->AddPage("Cat0");
     auto* layout = new QVBoxLayout(pnlCategories);
-    layout->setContentsMargins(pnlCategories->frameWidth(), pnlCategories->frameWidth(),
-                               pnlCategories->frameWidth(), pnlCategories->frameWidth());
+    layout->setContentsMargins(pnlCategories->frameWidth(), pnlCategories->frameWidth(), pnlCategories->frameWidth(),
+                               pnlCategories->frameWidth());
     layout->addWidget(nbk);
 }
 
 // The keypad edits the input line at its caret; Calculate leaves the caret at the end.
-void TfrmMain::CreateKeypad()
-{
+void TfrmMain::CreateKeypad() {
     FKeypad = new TKeypad(*pnlKeys, *edtInput, this);
     connect(FKeypad, &TKeypad::InputEdited, this, [this](const QString& text, int caret) {
         edtInput->SetText(text);
         edtInput->setCursorPosition(caret);
     });
-    connect(FKeypad, &TKeypad::Calculate, this, [this] { Calculate(); edtInput->end(false); });
+    connect(FKeypad, &TKeypad::Calculate, this, [this] {
+        Calculate();
+        edtInput->end(false);
+    });
 }
 
 // ---- Menus ----
 
-void TfrmMain::ConnectMenus()
-{
+void TfrmMain::ConnectMenus() {
     connect(pmoFont, &QAction::triggered, this, &TfrmMain::pmoFontClick);
     connect(pmoEdtUndo, &QAction::triggered, this, [this] { RunStandardEditAction("undo"); });
     connect(pmoEdtCut, &QAction::triggered, this, [this] { RunStandardEditAction("cut"); });
@@ -305,8 +284,7 @@ void TfrmMain::ConnectMenus()
     connect(pumMain, &QMenu::aboutToHide, this, &TfrmMain::ResetMenuItems);
 }
 
-void TfrmMain::CreateStateStorage()
-{
+void TfrmMain::CreateStateStorage() {
     ifsMain = new TQelIniFileStore(this);
     ifsMain->setObjectName("ifsMain");
     ifsMain->SetIniFileName("Sumwright");
@@ -325,8 +303,7 @@ void TfrmMain::CreateStateStorage()
     connect(compState, &TQelOvcCompState::OnSaveState, this, &TfrmMain::compStateSaveState);
 }
 
-void TfrmMain::CreateVariables()
-{
+void TfrmMain::CreateVariables() {
     FVariables = new TCustomVariables(this, pmoVars, ifsMain);
     SetCustomVariableLookup([variables = FVariables](std::string_view name) { return variables->Find(name); });
     // A changed variable may change the value of the expression just shown.
@@ -339,8 +316,7 @@ void TfrmMain::CreateVariables()
     });
 }
 
-void TfrmMain::CreateCategories()
-{
+void TfrmMain::CreateCategories() {
     FCategories = new TCategoriesPanel(*nbk, *pmoCatPage, *compState, this);
     connect(FCategories, &TCategoriesPanel::UnitsChanged, this, [this] { FRecalcNeeded = true; });
     connect(FCategories, &TCategoriesPanel::KeyDownCtrlEnter, this, &TfrmMain::KeyDownCtrlEnter);
@@ -348,8 +324,7 @@ void TfrmMain::CreateCategories()
 
 // ---- Start-up and shutdown ----
 
-void TfrmMain::FormCreate()
-{
+void TfrmMain::FormCreate() {
     ShowLoading(kProductName, kVersion, CalculatorPicture(), false, screen());
     FOptions = ReadOptions(*ifsMain, FPlace.ProgramDirectory);
     FStartMinimized = FOptions.StartMinimized;
@@ -361,8 +336,7 @@ void TfrmMain::FormCreate()
     edtInput->setFocus();
 }
 
-void TfrmMain::compStateRestoreState()
-{
+void TfrmMain::compStateRestoreState() {
     SetMinimumSizes();
     ApplyFont();
     // A hand-edited file may check different rows in the two menus; the main
@@ -375,8 +349,7 @@ void TfrmMain::compStateRestoreState()
     GiveContextMenus();
 }
 
-void TfrmMain::SetMinimumSizes()
-{
+void TfrmMain::SetMinimumSizes() {
     FMinimums.Main.Width = kMainMinWidth;
     FMinimums.Keypad = {kKeypadMinWidth, kKeypadMinHeight};
     FMinimums.Categories = {kCategoriesMinWidth, CategoriesMinHeight(FCategoryCount, FOptions.CategoriesPerPage)};
@@ -386,13 +359,10 @@ void TfrmMain::SetMinimumSizes()
     pnlCategories->SetHeight(FMinimums.Categories.Height);
 }
 
-void TfrmMain::GiveContextMenus()
-{
+void TfrmMain::GiveContextMenus() {
     for (QWidget* control : findChildren<QWidget*>()) {
-        if (qobject_cast<QMenu*>(control))
-            continue;
-        if (control->contextMenuPolicy() == Qt::CustomContextMenu)
-            continue;
+        if (qobject_cast<QMenu*>(control)) continue;
+        if (control->contextMenuPolicy() == Qt::CustomContextMenu) continue;
         control->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint& position) {
             pumMainPopup(control);
@@ -401,37 +371,30 @@ void TfrmMain::GiveContextMenus()
     }
 }
 
-void TfrmMain::showEvent(QShowEvent* event)
-{
+void TfrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (!event->spontaneous()) FormShow();
 }
 
-void TfrmMain::FormShow()
-{
+void TfrmMain::FormShow() {
     const QRect frame = frameGeometry();
     const QRect desktop = screen() ? screen()->virtualGeometry() : frame;
     const TPoint corner = KeepOnScreen({frame.x(), frame.y(), frame.width(), frame.height()},
                                        {desktop.x(), desktop.y(), desktop.width(), desktop.height()});
-    if (corner.X != frame.x() || corner.Y != frame.y())
-        move(corner.X, corner.Y);
+    if (corner.X != frame.x() || corner.Y != frame.y()) move(corner.X, corner.Y);
     LayoutPanels();
     FClipboardBank->SelectFirstEntry();
-    if (FStartMinimized)
-        tmrMinimize->start();
+    if (FStartMinimized) tmrMinimize->start();
     HideLoading();
 }
 
-void TfrmMain::tmrMinimizeTimer()
-{
+void TfrmMain::tmrMinimizeTimer() {
     tmrMinimize->stop();
     FStartMinimized = false;
     FTray->Minimize();
 }
 
-void TfrmMain::compStateSaveState()
-{
+void TfrmMain::compStateSaveState() {
     // The program's path for other programs to find; nothing here reads it.
     QSettings registry("Ostrel", "Calculator");
     registry.setValue("Default", QCoreApplication::applicationFilePath());
@@ -440,8 +403,7 @@ void TfrmMain::compStateSaveState()
         ReportApplicationError("Cannot write the program's path to " + registry.fileName());
 }
 
-void TfrmMain::FormDestroy()
-{
+void TfrmMain::FormDestroy() {
     FVariables->SaveAndClose();
     FHotkey->Unregister();
     FEngine.reset();
@@ -452,15 +414,11 @@ void TfrmMain::FormDestroy()
     }
 }
 
-void TfrmMain::mniCloseClick()
-{
-    close();
-}
+void TfrmMain::mniCloseClick() { close(); }
 
 // ---- Layout ----
 
-TPanelState TfrmMain::PanelState() const
-{
+TPanelState TfrmMain::PanelState() const {
     TPanelState state;
     state.KeypadShown = VisibleFlag(*pnlKeys);
     state.ClipboardShown = VisibleFlag(*lbxClipBrd);
@@ -470,8 +428,7 @@ TPanelState TfrmMain::PanelState() const
     return state;
 }
 
-void TfrmMain::UpdateConstraints()
-{
+void TfrmMain::UpdateConstraints() {
     const TPanelState state = PanelState();
     const TSize minimum = MinimumClientSize(FMinimums, state);
     const bool rightPanel = RightPanelShown(state);
@@ -487,13 +444,11 @@ void TfrmMain::UpdateConstraints()
     LayoutPanels();
 }
 
-void TfrmMain::LayoutPanels()
-{
+void TfrmMain::LayoutPanels() {
     const TPanelState state = PanelState();
     const TDockLayout layout = DockPanels({width(), height()}, state, pnlCategories->height());
     // Hidden panels keep their sizes, so that they come back as they were.
-    if (state.CategoriesShown)
-        pnlCategories->setGeometry(ToQRect(layout.Categories));
+    if (state.CategoriesShown) pnlCategories->setGeometry(ToQRect(layout.Categories));
     if (RightPanelShown(state)) {
         pnlKeypad->setGeometry(ToQRect(layout.Keypad));
         spl->setGeometry(ToQRect(layout.Splitter));
@@ -502,27 +457,22 @@ void TfrmMain::LayoutPanels()
     LayoutMainPane();
 }
 
-void TfrmMain::LayoutMainPane()
-{
+void TfrmMain::LayoutMainPane() {
     const int inputHeight = edtInput->height();
     const int statusHeight = pnlInfo->height();
     const int width = pnlMain->width();
     pnlInfo->setGeometry(0, pnlMain->height() - statusHeight, width, statusHeight);
     edtInput->setGeometry(0, pnlInfo->y() - inputHeight, width, inputHeight);
-    for (TQelMemo* pane : {memRes, memEnt})
-        pane->setGeometry(0, 0, width, edtInput->y());
+    for (TQelMemo* pane : {memRes, memEnt}) pane->setGeometry(0, 0, width, edtInput->y());
     pnlInfo2->setGeometry(pnlInfo->contentsRect());
     const int arrowWidth = imgArrow->width();
     imgArrow->setGeometry(pnlInfo2->width() - arrowWidth, 0, arrowWidth, pnlInfo2->height());
-    for (TQelLabel* label : {lblResult, lblError})
-        label->setGeometry(2, 0, pnlInfo2->width() - 2, pnlInfo2->height());
-    if (imgArrow->pixmap().size() != imgArrow->size())
-        imgArrow->setPixmap(MoreArrowPicture(imgArrow->size()));
+    for (TQelLabel* label : {lblResult, lblError}) label->setGeometry(2, 0, pnlInfo2->width() - 2, pnlInfo2->height());
+    if (imgArrow->pixmap().size() != imgArrow->size()) imgArrow->setPixmap(MoreArrowPicture(imgArrow->size()));
     pnlInfoResize();
 }
 
-void TfrmMain::resizeEvent(QResizeEvent* event)
-{
+void TfrmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (event->oldSize().isValid()) {
         int newWidth = event->size().width();
@@ -542,22 +492,17 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
     LayoutPanels();
 }
 
-bool TfrmMain::FormCanResize(int& newWidth)
-{
+bool TfrmMain::FormCanResize(int& newWidth) {
     const TPanelState state = PanelState();
     // Qt's sizes of a window leave its frame out, so the frame adds nothing.
     constexpr int kFrameWidth = 0;
-    return sw::FormCanResize(newWidth, pmoShrunk->isChecked(), FOwnResize, !pnlKeypad->isHidden(), width(),
-                             kFrameWidth, FMinimums, state);
+    return sw::FormCanResize(newWidth, pmoShrunk->isChecked(), FOwnResize, !pnlKeypad->isHidden(), width(), kFrameWidth,
+                             FMinimums, state);
 }
 
-int TfrmMain::splCanResize(int newWidth)
-{
-    return SplCanResize(newWidth, width(), FMinimums, spl->width());
-}
+int TfrmMain::splCanResize(int newWidth) { return SplCanResize(newWidth, width(), FMinimums, spl->width()); }
 
-void TfrmMain::ApplyFont()
-{
+void TfrmMain::ApplyFont() {
     const QFont font = dlgFont->Font();
     edtInput->setFont(font);
     // The colour picked in the font dialog is for the status line only.
@@ -577,11 +522,9 @@ void TfrmMain::ApplyFont()
 
 // ---- Menu commands ----
 
-void TfrmMain::pumMainPopup(QWidget* control)
-{
+void TfrmMain::pumMainPopup(QWidget* control) {
     const bool onInputOrStatus = control == edtInput || control == pnlInfo2 || pnlInfo2->isAncestorOf(control);
-    for (QAction* item : {pmoFont, pmoEdtN1, pmoEdtUndo, pmoEdtN2, pmoEdtCut, pmoEdtCopy, pmoEdtPaste,
-                          pmoEdtSelectAll})
+    for (QAction* item : {pmoFont, pmoEdtN1, pmoEdtUndo, pmoEdtN2, pmoEdtCut, pmoEdtCopy, pmoEdtPaste, pmoEdtSelectAll})
         item->setVisible(onInputOrStatus);
     FClipboardBank->SetCustomClipboardItems(control);
     FCategories->pumMainPopup(control);
@@ -589,63 +532,48 @@ void TfrmMain::pumMainPopup(QWidget* control)
     pmoNewUnit->setVisible(false);
 }
 
-void TfrmMain::ResetMenuItems()
-{
+void TfrmMain::ResetMenuItems() {
     // Hidden items lose their shortcuts; once the menu is gone they must work
     // again wherever the focus is.
-    for (QAction* item : {pmoFont, pmoEdtN1, pmoEdtUndo, pmoEdtN2, pmoEdtCut, pmoEdtCopy, pmoEdtPaste,
-                          pmoEdtSelectAll, pmoCatPage})
+    for (QAction* item :
+         {pmoFont, pmoEdtN1, pmoEdtUndo, pmoEdtN2, pmoEdtCut, pmoEdtCopy, pmoEdtPaste, pmoEdtSelectAll, pmoCatPage})
         item->setVisible(true);
 }
 
-void TfrmMain::RunStandardEditAction(const char* slot)
-{
+void TfrmMain::RunStandardEditAction(const char* slot) {
     QWidget* target = focusWidget();
     if (qobject_cast<QLineEdit*>(target) || qobject_cast<QPlainTextEdit*>(target))
         QMetaObject::invokeMethod(target, slot);
 }
 
-void TfrmMain::pmoShowClick(QObject* sender)
-{
+void TfrmMain::pmoShowClick(QObject* sender) {
     const bool focusOnPane = memRes->hasFocus() || memEnt->hasFocus();
     const bool showResults = sender == pmoRes || sender == memEnt;
     memRes->setVisible(showResults);
     memEnt->setVisible(!showResults);
     (showResults ? pmoRes : pmoEnt)->setChecked(true);
-    if (focusOnPane)
-        (showResults ? memRes : memEnt)->setFocus();
+    if (focusOnPane) (showResults ? memRes : memEnt)->setFocus();
 }
 
-void TfrmMain::pmoPanelToggle(QAction* sender)
-{
+void TfrmMain::pmoPanelToggle(QAction* sender) {
     QWidget* target = sender == pmoKeypad ? static_cast<QWidget*>(pnlKeys)
                       : sender == pmoBank ? static_cast<QWidget*>(lbxClipBrd)
                                           : static_cast<QWidget*>(pnlCategories);
     target->setVisible(sender->isChecked());
     UpdateConstraints();
     FormShow();
-    if (!focusWidget() || !focusWidget()->isVisible())
-        edtInput->setFocus();
+    if (!focusWidget() || !focusWidget()->isVisible()) edtInput->setFocus();
 }
 
-void TfrmMain::pmoTopClick()
-{
-    SetStayOnTop(*this, pmoTop->isChecked());
+void TfrmMain::pmoTopClick() { SetStayOnTop(*this, pmoTop->isChecked()); }
+
+void TfrmMain::pmoShrunkClick() { UpdateConstraints(); }
+
+void TfrmMain::pmoFontClick() {
+    if (dlgFont->Execute(this)) ApplyFont();
 }
 
-void TfrmMain::pmoShrunkClick()
-{
-    UpdateConstraints();
-}
-
-void TfrmMain::pmoFontClick()
-{
-    if (dlgFont->Execute(this))
-        ApplyFont();
-}
-
-void TfrmMain::pmoHelpClick()
-{
+void TfrmMain::pmoHelpClick() {
     try {
         const QString page = QString::fromStdString(HelpPagePath());
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
@@ -655,8 +583,7 @@ void TfrmMain::pmoHelpClick()
     }
 }
 
-void TfrmMain::pmoAboutClick()
-{
+void TfrmMain::pmoAboutClick() {
     TfrmAbout about(kProductName, kVersion, CalculatorPicture(), this);
     QRect place(QPoint(0, 0), about.size());
     place.moveCenter(frameGeometry().center());
@@ -666,8 +593,7 @@ void TfrmMain::pmoAboutClick()
 
 // ---- Custom clipboard ----
 
-void TfrmMain::CreateClipboardBank()
-{
+void TfrmMain::CreateClipboardBank() {
     FClipboardBank = new TClipboardBank(*lbxClipBrd, *edtInput, {pmoCBPaste, pmoCBAdd, pmoCBDelete}, this);
     connect(FClipboardBank, &TClipboardBank::InsertText, edtInput, &QLineEdit::insert);
     connect(FClipboardBank, &TClipboardBank::OtherKeyDown, this, &TfrmMain::KeyDownCtrlEnter);
@@ -676,8 +602,7 @@ void TfrmMain::CreateClipboardBank()
 
 // ---- Evaluation ----
 
-void TfrmMain::ConnectEvaluation()
-{
+void TfrmMain::ConnectEvaluation() {
     connect(edtInput, &TQelEdit::KeyDown, this, &TfrmMain::edtInputKeyDown);
     for (TQelMemo* pane : {memRes, memEnt}) {
         connect(pane, &TQelMemo::KeyDown, this, &TfrmMain::KeyDownCtrlEnter);
@@ -689,8 +614,7 @@ void TfrmMain::ConnectEvaluation()
     connect(mniEvalClip, &QAction::triggered, this, [this] { EvaluateClipboard(); });
 }
 
-void TfrmMain::edtInputKeyDown(int& key, ShiftState shift)
-{
+void TfrmMain::edtInputKeyDown(int& key, ShiftState shift) {
     if (FClipboardBank->KeyChords().TrackBankKey(key, shift)) {
         key = 0;
         return;
@@ -706,8 +630,7 @@ void TfrmMain::edtInputKeyDown(int& key, ShiftState shift)
         edtInput->end(false);
     }
     if (key == kVkReturn) {
-        if (Calculate())
-            edtInput->selectAll();
+        if (Calculate()) edtInput->selectAll();
         key = 0;
         return;
     }
@@ -723,20 +646,16 @@ void TfrmMain::edtInputKeyDown(int& key, ShiftState shift)
     }
 }
 
-void TfrmMain::KeyDownCtrlEnter(int& key, ShiftState shift)
-{
-    if (key != kVkReturn || shift != ssCtrl)
-        return;
+void TfrmMain::KeyDownCtrlEnter(int& key, ShiftState shift) {
+    if (key != kVkReturn || shift != ssCtrl) return;
     edtInput->setFocus();
     key = 0;
 }
 
-bool TfrmMain::Calculate()
-{
+bool TfrmMain::Calculate() {
     const std::string expression = TrimText(ToText(edtInput->text()));
     FHistory.Reset(memEnt->LineCount());
-    if (expression.empty())
-        return true;
+    if (expression.empty()) return true;
     const TEnterState state{FLastExpression, memRes->LineCount(), FRecalcNeeded, !lblError->Caption().isEmpty()};
     if (EnterShowsLastResult(expression, state)) {
         edtInput->SetText(FromText(FLastResult));
@@ -759,43 +678,37 @@ bool TfrmMain::Calculate()
     return true;
 }
 
-void TfrmMain::SelectLastLine(TQelMemo& pane, const QString& lastLine)
-{
+void TfrmMain::SelectLastLine(TQelMemo& pane, const QString& lastLine) {
     const QString text = FromText(TrimText(ToText(pane.Text())));
     const QString line = FromText(TrimText(ToText(lastLine)));
     pane.SetSelStart(int(text.size() - line.size()));
     pane.SetSelLength(int(line.size()));
 }
 
-std::string TfrmMain::EvaluateFormatted(const std::string& text)
-{
+std::string TfrmMain::EvaluateFormatted(const std::string& text) {
     return FormatFreshResult(FEngine->Evaluate(text), FResultFormat, FOptions.ScientificNotation);
 }
 
-void TfrmMain::AddResult(const QString& result)
-{
+void TfrmMain::AddResult(const QString& result) {
     memRes->AddLine(result);
     FLastResult = ToText(result);
 }
 
-void TfrmMain::ShowResult(const QString& result)
-{
+void TfrmMain::ShowResult(const QString& result) {
     lblResult->SetCaption(result);
     pnlInfoResize();
     const QString hint = result.isEmpty() ? QString("Error in Expression") : result;
-    for (QWidget* control : {static_cast<QWidget*>(lblResult), static_cast<QWidget*>(lblError),
-                             static_cast<QWidget*>(pnlInfo2)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(lblResult), static_cast<QWidget*>(lblError), static_cast<QWidget*>(pnlInfo2)})
         control->setToolTip(hint);
 }
 
-void TfrmMain::pnlInfoResize()
-{
+void TfrmMain::pnlInfoResize() {
     const int resultRight = lblResult->x() + lblResult->fontMetrics().horizontalAdvance(lblResult->Caption());
     imgArrow->setVisible(!lblResult->Caption().isEmpty() && resultRight >= pnlInfo2->width());
 }
 
-void TfrmMain::ShowEvaluationError(const std::exception& error, const QString& expression)
-{
+void TfrmMain::ShowEvaluationError(const std::exception& error, const QString& expression) {
     ShowResult("");
     const QString message = QString::fromUtf8(error.what());
     if (IsEngineError(error))
@@ -804,22 +717,18 @@ void TfrmMain::ShowEvaluationError(const std::exception& error, const QString& e
         ShowUnrecognizedError(expression, message);
 }
 
-void TfrmMain::ShowUnrecognizedError(const QString& expression, const QString& message)
-{
+void TfrmMain::ShowUnrecognizedError(const QString& expression, const QString& message) {
     QMessageBox dialog(QMessageBox::Critical, QApplication::applicationDisplayName(),
                        UnrecognizedErrorLines(kSupportMailAddress, expression, message).join('\n'),
                        QMessageBox::Ok | QMessageBox::Cancel, this);
     dialog.setObjectName("dlgUnrecognizedError");
     dialog.setTextFormat(Qt::PlainText);
-    if (dialog.exec() != QMessageBox::Ok)
-        return;
+    if (dialog.exec() != QMessageBox::Ok) return;
     const QUrl link = SupportMailUrl(kSupportMailAddress, expression, message);
-    if (!FOpenUrl(link))
-        ReportApplicationError("Cannot open the mail link " + link.toString(QUrl::FullyEncoded));
+    if (!FOpenUrl(link)) ReportApplicationError("Cannot open the mail link " + link.toString(QUrl::FullyEncoded));
 }
 
-void TfrmMain::ResolveOperand(std::string& operand)
-{
+void TfrmMain::ResolveOperand(std::string& operand) {
     TOperandSources sources;
     sources.Variable = FCustomVariable;
     sources.ClipboardEntries = FClipboardBank->Entries();
@@ -827,33 +736,25 @@ void TfrmMain::ResolveOperand(std::string& operand)
     sources.LastResult = FLastResult;
     // An expression that reads the last result is evaluated again on the
     // second Enter, since its value has changed.
-    if (ResolveOperandText(operand, sources) == TOperandRule::LastResult)
-        FRecalcNeeded = true;
+    if (ResolveOperandText(operand, sources) == TOperandRule::LastResult) FRecalcNeeded = true;
 }
 
-std::vector<std::string> TfrmMain::EntryLines() const
-{
+std::vector<std::string> TfrmMain::EntryLines() const {
     std::vector<std::string> lines;
-    for (const QString& line : memEnt->Lines())
-        lines.push_back(ToText(line));
+    for (const QString& line : memEnt->Lines()) lines.push_back(ToText(line));
     return lines;
 }
 
-QString TfrmMain::GetClipboardText() const
-{
-    return FromText(ClipboardText().value_or(""));
-}
+QString TfrmMain::GetClipboardText() const { return FromText(ClipboardText().value_or("")); }
 
-TfrmMain::TClipboardOutcome TfrmMain::EvaluateClipboard()
-{
+TfrmMain::TClipboardOutcome TfrmMain::EvaluateClipboard() {
     return ReplaceClipboardText(ClipboardText().value_or(""),
                                 [this](const std::string& text) { return EvaluateFormatted(text); });
 }
 
 // ---- Hotkey and tray ----
 
-void TfrmMain::CreateHotkeyAndTray()
-{
+void TfrmMain::CreateHotkeyAndTray() {
     FTray = new TTray(this, pumTray, mniRestore, this);
     FHotkey = new THotkey(pmoShortcut, this, this);
     connect(FHotkey, &THotkey::HotkeyChanged, this, [this](int code) {
@@ -865,8 +766,7 @@ void TfrmMain::CreateHotkeyAndTray()
     connect(FTray, &TTray::Restored, this, &TfrmMain::Restored);
 }
 
-void TfrmMain::WMHotKey()
-{
+void TfrmMain::WMHotKey() {
     PressHotkey(
         FHotkey->DialogOpen(), [this](const std::string& text) { return EvaluateFormatted(text); },
         [this] { FTray->Restore(); });
@@ -874,16 +774,13 @@ void TfrmMain::WMHotKey()
 
 // ---- Result formats ----
 
-TResultFormat TfrmMain::FormatOfItem(const QAction* item) const
-{
+TResultFormat TfrmMain::FormatOfItem(const QAction* item) const {
     for (const TFormatItems& row : FFormatItems)
-        if (item == row.Main || item == row.Tray)
-            return row.Format;
+        if (item == row.Main || item == row.Tray) return row.Format;
     return TResultFormat::Decimal;
 }
 
-void TfrmMain::CheckResultFormat(TResultFormat format)
-{
+void TfrmMain::CheckResultFormat(TResultFormat format) {
     FResultFormat = format;
     for (const TFormatItems& row : FFormatItems) {
         row.Main->setChecked(row.Format == format);
@@ -891,8 +788,7 @@ void TfrmMain::CheckResultFormat(TResultFormat format)
     }
 }
 
-void TfrmMain::pmoResultClick(QAction* sender)
-{
+void TfrmMain::pmoResultClick(QAction* sender) {
     const TResultFormat previous = FResultFormat;
     // Qt has already moved the check mark; while an error shows it goes back.
     if (!lblError->Caption().isEmpty()) {
@@ -901,8 +797,7 @@ void TfrmMain::pmoResultClick(QAction* sender)
     }
     const TResultFormat chosen = FormatOfItem(sender);
     CheckResultFormat(chosen);
-    if (FTray->IsMinimized() && !GetClipboardText().isEmpty())
-        EvaluateClipboard();
+    if (FTray->IsMinimized() && !GetClipboardText().isEmpty()) EvaluateClipboard();
     std::string shown;
     try {
         shown = sw::ConvertShownResult(ToText(lblResult->Caption()), previous, chosen, FOptions.ScientificNotation);

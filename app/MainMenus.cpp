@@ -29,33 +29,26 @@ constexpr std::array<TFormatRow, 4> kFormatRows = {{
 
 }  // namespace
 
-QAction* TfrmMain::AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut)
-{
+QAction* TfrmMain::AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
     item->setShortcut(shortcut);
     // Shortcuts of a menu work only while it is open; the window carries
     // them too, so that they work wherever the focus is.
-    if (!shortcut.isEmpty())
-        addAction(item);
+    if (!shortcut.isEmpty()) addAction(item);
     return item;
 }
 
-QMenu* TfrmMain::AddSubmenu(QMenu* menu, const char* name, const QString& caption)
-{
+QMenu* TfrmMain::AddSubmenu(QMenu* menu, const char* name, const QString& caption) {
     QMenu* submenu = menu->addMenu(caption);
     submenu->setObjectName(name);
     submenu->menuAction()->setObjectName(QString(name) + "Item");
     return submenu;
 }
 
-void TfrmMain::AddSeparator(QMenu* menu, const char* name)
-{
-    menu->addSeparator()->setObjectName(name);
-}
+void TfrmMain::AddSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); }
 
-void TfrmMain::CreateMenus()
-{
+void TfrmMain::CreateMenus() {
     pumMain = new QMenu(this);
     pumMain->setObjectName("pumMain");
     pmoFont = AddItem(pumMain, "pmoFont", "&Font...", QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -112,8 +105,7 @@ void TfrmMain::CreateMenus()
     pmoBank = AddItem(pmoPanels, "pmoBank", "Clip&board", QKeySequence(Qt::CTRL | Qt::Key_B));
     pmoCats = AddItem(pmoPanels, "pmoCats", "Cate&gories", QKeySequence(Qt::CTRL | Qt::Key_G));
     pmoShrunk = AddItem(pmoPanels, "pmoShrunk", "Shr&unk", QKeySequence(Qt::CTRL | Qt::Key_U));
-    for (QAction* item : {pmoTop, pmoKeypad, pmoBank, pmoCats, pmoShrunk})
-        item->setCheckable(true);
+    for (QAction* item : {pmoTop, pmoKeypad, pmoBank, pmoCats, pmoShrunk}) item->setCheckable(true);
     pmoTop->setChecked(true);
     pmoKeypad->setChecked(true);
     pmoCats->setChecked(true);
@@ -127,8 +119,7 @@ void TfrmMain::CreateMenus()
     pmoAbout = AddItem(pumMain, "pmoAbout", "&About...");
 }
 
-void TfrmMain::CreateTrayMenu()
-{
+void TfrmMain::CreateTrayMenu() {
     pumTray = new QMenu(this);
     pumTray->setObjectName("pumTray");
     mniEvalClip = AddItem(pumTray, "mniEvalClip", "Evaluate Clipboard");

@@ -11,15 +11,16 @@ const QString kSection = TOptions::kSection;
 
 }  // namespace
 
-TOptions ReadOptions(TQelIniFileStore& store, const std::string& programDirectory)
-{
+TOptions ReadOptions(TQelIniFileStore& store, const std::string& programDirectory) {
     const TOptions defaults;
     store.Open();
     TOptions options;
-    options.CategoriesPerPage = std::max(store.ReadInteger(kSection, "CategoriesPerPage", defaults.CategoriesPerPage), 1);
+    options.CategoriesPerPage =
+        std::max(store.ReadInteger(kSection, "CategoriesPerPage", defaults.CategoriesPerPage), 1);
     options.CustomCategoriesFile =
-        store.ReadString(kSection, "CustomCategoriesFile",
-                         QString::fromStdString(programDirectory + TOptions::kCustomCategoriesFileName))
+        store
+            .ReadString(kSection, "CustomCategoriesFile",
+                        QString::fromStdString(programDirectory + TOptions::kCustomCategoriesFileName))
             .toStdString();
     options.StartMinimized = store.ReadBoolean(kSection, "StartMinimized", defaults.StartMinimized);
     options.EachesSize = std::max(store.ReadInteger(kSection, "EachesSize", defaults.EachesSize), 1);
@@ -30,8 +31,7 @@ TOptions ReadOptions(TQelIniFileStore& store, const std::string& programDirector
     return options;
 }
 
-void WriteOptions(TQelIniFileStore& store, const TOptions& options, bool minimizedNow)
-{
+void WriteOptions(TQelIniFileStore& store, const TOptions& options, bool minimizedNow) {
     store.Open();
     store.WriteInteger(kSection, "CategoriesPerPage", options.CategoriesPerPage);
     store.WriteString(kSection, "CustomCategoriesFile", QString::fromStdString(options.CustomCategoriesFile));

@@ -13,10 +13,10 @@ struct TOptions {
     static constexpr const char* kDefaultScientificNotation = "0.000################E+00";
     static constexpr const char* kCustomCategoriesFileName = "SmwCustomUnits.Ini";
 
-    int CategoriesPerPage = 5;          // category rows per notebook page, at least 1
-    std::string CustomCategoriesFile;   // path of the custom units file
-    bool StartMinimized = false;        // minimise to the tray right after start-up
-    int EachesSize = 60;                // divisor of the whole:part notation, at least 1
+    int CategoriesPerPage = 5;         // category rows per notebook page, at least 1
+    std::string CustomCategoriesFile;  // path of the custom units file
+    bool StartMinimized = false;       // minimise to the tray right after start-up
+    int EachesSize = 60;               // divisor of the whole:part notation, at least 1
     std::string ScientificNotation = kDefaultScientificNotation;
 };
 

@@ -13,8 +13,7 @@ namespace {
 // A picture of `size` device-independent pixels holding as many device pixels
 // as the screen shows per pixel (QT_SCALE_FACTOR, a HiDPI monitor), so that
 // painting in the same coordinates stays sharp instead of being enlarged.
-QPixmap DeviceCanvas(QSize size, const QColor& fill)
-{
+QPixmap DeviceCanvas(QSize size, const QColor& fill) {
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     QPixmap picture((QSizeF(size) * ratio).toSize());
     picture.setDevicePixelRatio(ratio);
@@ -24,8 +23,7 @@ QPixmap DeviceCanvas(QSize size, const QColor& fill)
 
 }  // namespace
 
-QPixmap CalculatorPicture(QSize size)
-{
+QPixmap CalculatorPicture(QSize size) {
     QPixmap picture = DeviceCanvas(size, Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -57,16 +55,15 @@ QPixmap CalculatorPicture(QSize size)
         for (int column = 0; column < columns; ++column) {
             const bool operatorKey = column == columns - 1;
             painter.setBrush(operatorKey ? QColor(230, 140, 40) : QColor(245, 245, 245));
-            painter.drawRoundedRect(QRectF(unit + column * (keyWidth + unit / 2), top + row * (keyHeight + unit / 2),
-                                           keyWidth, keyHeight),
-                                    unit / 3, unit / 3);
+            painter.drawRoundedRect(
+                QRectF(unit + column * (keyWidth + unit / 2), top + row * (keyHeight + unit / 2), keyWidth, keyHeight),
+                unit / 3, unit / 3);
         }
     }
     return picture;
 }
 
-QPixmap ShapedPlate(QSize size, int radius)
-{
+QPixmap ShapedPlate(QSize size, int radius) {
     QPixmap plate(size);
     plate.fill(kTransparentColor);
     QPainter painter(&plate);
@@ -80,8 +77,7 @@ QPixmap ShapedPlate(QSize size, int radius)
     return plate;
 }
 
-QPixmap ClosePicture(int side)
-{
+QPixmap ClosePicture(int side) {
     QPixmap picture = DeviceCanvas(QSize(side, side), Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -94,8 +90,7 @@ QPixmap ClosePicture(int side)
     return picture;
 }
 
-QPixmap MoreArrowPicture(QSize size)
-{
+QPixmap MoreArrowPicture(QSize size) {
     const QSize area = size.expandedTo(QSize(1, 1));
     QPixmap picture = DeviceCanvas(area, Qt::black);
     QPainter painter(&picture);

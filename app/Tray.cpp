@@ -12,8 +12,7 @@
 namespace sw {
 
 TTray::TTray(QWidget* window, QMenu* menu, QAction* restore, QObject* parent)
-    : QObject(parent), FWindow(window), tyiMain(new TQelTrayIcon(window, window))
-{
+    : QObject(parent), FWindow(window), tyiMain(new TQelTrayIcon(window, window)) {
     FWindow->installEventFilter(this);
     tyiMain->setObjectName("tyiMain");
     tyiMain->setIcon(window->windowIcon());
@@ -26,8 +25,7 @@ TTray::TTray(QWidget* window, QMenu* menu, QAction* restore, QObject* parent)
     QTimer::singleShot(0, tyiMain, [icon = tyiMain] { icon->SetActive(true); });
 }
 
-bool TTray::eventFilter(QObject* watched, QEvent* event)
-{
+bool TTray::eventFilter(QObject* watched, QEvent* event) {
     // Only a visible window's close ends the program by itself; closed while
     // hidden behind the icon ("Close", the session's end) it must end it too.
     if (watched == FWindow && event->type() == QEvent::Close && FWindow->isHidden())
@@ -35,24 +33,12 @@ bool TTray::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-bool TTray::IsMinimized() const
-{
-    return tyiMain->IsMinimized();
-}
+bool TTray::IsMinimized() const { return tyiMain->IsMinimized(); }
 
-void TTray::Minimize()
-{
-    tyiMain->Minimize();
-}
+void TTray::Minimize() { tyiMain->Minimize(); }
 
-void TTray::Restore()
-{
-    tyiMain->Restore();
-}
+void TTray::Restore() { tyiMain->Restore(); }
 
-void TTray::SetHint(const QString& hint)
-{
-    tyiMain->SetHint(hint);
-}
+void TTray::SetHint(const QString& hint) { tyiMain->SetHint(hint); }
 
 }  // namespace sw

@@ -2,8 +2,7 @@
 
 namespace sw {
 
-QStringList UnrecognizedErrorLines(const QString& address, const QString& formula, const QString& message)
-{
+QStringList UnrecognizedErrorLines(const QString& address, const QString& formula, const QString& message) {
     return {"An unrecognized error has occurred.",
             "Please email the formula to " + address + " for analysis.",
             "",
@@ -13,8 +12,7 @@ QStringList UnrecognizedErrorLines(const QString& address, const QString& formul
             message};
 }
 
-QUrl SupportMailUrl(const QString& address, const QString& formula, const QString& message)
-{
+QUrl SupportMailUrl(const QString& address, const QString& formula, const QString& message) {
     const QByteArray body = QUrl::toPercentEncoding(formula + ",  " + message);
     const QByteArray link = "mailto:" + QUrl::toPercentEncoding(address, "@") + "?Subject=Sumwright&Body=" + body;
     return QUrl::fromEncoded(link, QUrl::StrictMode);

@@ -3,8 +3,9 @@
 // instance a press of its hotkey, for desktops where the program cannot grab
 // the key itself (Wayland): their own shortcut settings run the command.
 
-#include "app/ApplicationTitle.h"
 #include "app/Main.h"
+
+#include "app/ApplicationTitle.h"
 #include "app/SettingsPlace.h"
 #include "controls/ErrorReport.h"
 #include "platform/SessionEnd.h"
@@ -21,8 +22,7 @@
 
 namespace {
 
-sw::TSettingsPlace SettingsPlace()
-{
+sw::TSettingsPlace SettingsPlace() {
     const sw::TSettingsPlace place = sw::ChooseSettingsPlace(
         sw::ExeDirectory(), sw::UserConfigDirectory(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
     // The configuration folder may not exist yet; a failure here shows up as
@@ -32,29 +32,24 @@ sw::TSettingsPlace SettingsPlace()
 }
 
 // Closes what is open, modal dialogs first, as the close box would.
-void CloseForSessionEnd(sw::TfrmMain& window)
-{
+void CloseForSessionEnd(sw::TfrmMain& window) {
     while (QWidget* modal = QApplication::activeModalWidget()) {
-        if (!modal->close())
-            break;
+        if (!modal->close()) break;
     }
     window.close();
 }
 
 constexpr const char* kEvaluateClipboard = "evaluate-clipboard";
 
-int HandToRunningInstance(const sw::SingleInstance& instance)
-{
-    if (instance.SendRequest(kEvaluateClipboard))
-        return 0;
+int HandToRunningInstance(const sw::SingleInstance& instance) {
+    if (instance.SendRequest(kEvaluateClipboard)) return 0;
     std::fprintf(stderr, "sumwright: no running instance to evaluate the clipboard\n");
     return 1;
 }
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Sumwright");
     // The menu entry's name: Wayland's app id and the X11 window class
@@ -62,10 +57,8 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName("example.sumwright.Sumwright");
 
     sw::SingleInstance instance;
-    if (QApplication::arguments().contains(QString("--") + kEvaluateClipboard))
-        return HandToRunningInstance(instance);
-    if (!instance.Claim())
-        return 0;
+    if (QApplication::arguments().contains(QString("--") + kEvaluateClipboard)) return HandToRunningInstance(instance);
+    if (!instance.Claim()) return 0;
     try {
         instance.Announce();
     } catch (const sw::Exception& error) {
@@ -82,8 +75,7 @@ int main(int argc, char* argv[])
                 QMetaObject::invokeMethod(&frmMain, &sw::TfrmMain::WMHotKey, Qt::QueuedConnection);
         });
         sw::SessionEnd sessionEnd;
-        QObject::connect(&sessionEnd, &sw::SessionEnd::Ended, &frmMain,
-                         [&frmMain] { CloseForSessionEnd(frmMain); });
+        QObject::connect(&sessionEnd, &sw::SessionEnd::Ended, &frmMain, [&frmMain] { CloseForSessionEnd(frmMain); });
         frmMain.show();
         return QApplication::exec();
     } catch (const sw::Exception& error) {

@@ -40,16 +40,14 @@ constexpr int kCategoriesPerPage = 5;
 constexpr int kUnitsPerCategory = 11;
 constexpr int kMenuItems = 30;
 
-QFrame* Panel(QWidget* parent)
-{
+QFrame* Panel(QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return panel;
 }
 
 // A key face drawn at start-up, as the keypad draws its own.
-QPixmap KeyPicture(const QString& caption, qreal pixelRatio)
-{
+QPixmap KeyPicture(const QString& caption, qreal pixelRatio) {
     QPixmap picture(QSize(22, 18) * pixelRatio);
     picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::darkGray);
@@ -59,8 +57,7 @@ QPixmap KeyPicture(const QString& caption, qreal pixelRatio)
     return picture;
 }
 
-QWidget* MainPane(QWidget* parent)
-{
+QWidget* MainPane(QWidget* parent) {
     QFrame* pane = Panel(parent);
     auto* layout = new QVBoxLayout(pane);
     auto* results = new QPlainTextEdit(pane);
@@ -85,8 +82,7 @@ QWidget* MainPane(QWidget* parent)
     return pane;
 }
 
-QWidget* KeypadPane(QWidget* parent)
-{
+QWidget* KeypadPane(QWidget* parent) {
     QFrame* pane = Panel(parent);
     auto* layout = new QVBoxLayout(pane);
     auto* keys = new QWidget(pane);
@@ -106,8 +102,7 @@ QWidget* KeypadPane(QWidget* parent)
     return pane;
 }
 
-QWidget* CategoriesPane(QWidget* parent)
-{
+QWidget* CategoriesPane(QWidget* parent) {
     QFrame* pane = Panel(parent);
     auto* layout = new QVBoxLayout(pane);
     auto* pages = new QStackedWidget(pane);
@@ -120,8 +115,7 @@ QWidget* CategoriesPane(QWidget* parent)
         }
         auto* combo = new QComboBox(pages->widget(pages->count() - 1));
         QStringList units;
-        for (int u = 0; u < kUnitsPerCategory; ++u)
-            units << QString("u%1 (unit %1)").arg(u);
+        for (int u = 0; u < kUnitsPerCategory; ++u) units << QString("u%1 (unit %1)").arg(u);
         combo->addItems(units);
         auto* label = new QLabel(QString("Category &%1:").arg(c), combo->parentWidget());
         label->setBuddy(combo);
@@ -134,8 +128,7 @@ QWidget* CategoriesPane(QWidget* parent)
 
 // Items with shortcuts, which the window carries too, two submenus of
 // checkable items in groups, and separators, like the context menu.
-QMenu* ContextMenu(QWidget& window)
-{
+QMenu* ContextMenu(QWidget& window) {
     auto* menu = new QMenu(&window);
     for (int i = 0; i < kMenuItems; ++i) {
         QAction* item = menu->addAction(QString("Item &%1...").arg(i));
@@ -143,8 +136,7 @@ QMenu* ContextMenu(QWidget& window)
             item->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_A + i)));
             window.addAction(item);
         }
-        if (i % 8 == 7)
-            menu->addSeparator();
+        if (i % 8 == 7) menu->addSeparator();
     }
     for (const char* caption : {"&Show", "&Result", "Vie&w"}) {
         QMenu* submenu = menu->addMenu(caption);
@@ -162,8 +154,7 @@ QMenu* ContextMenu(QWidget& window)
     return menu;
 }
 
-QMenu* TrayMenu(QWidget& window)
-{
+QMenu* TrayMenu(QWidget& window) {
     auto* menu = new QMenu(&window);
     menu->addAction("Evaluate Clipboard");
     QMenu* formats = menu->addMenu("Result");
@@ -181,8 +172,7 @@ QMenu* TrayMenu(QWidget& window)
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("BareWindow");
     QWidget window;

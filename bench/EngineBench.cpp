@@ -22,8 +22,7 @@ std::string Repeated(std::string_view piece, std::size_t length) {
 }
 
 // Evaluates `expression` once per iteration; an error is an outcome like a result.
-void EvaluateRepeatedly(benchmark::State& state, const std::string& expression,
-                        sw::TQelSumwright& engine) {
+void EvaluateRepeatedly(benchmark::State& state, const std::string& expression, sw::TQelSumwright& engine) {
     std::string outcome;
     for (auto _ : state) {
         try {
@@ -85,8 +84,7 @@ BENCHMARK(Quantities)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 // 1'km*mm*km*mm...*m/s*s*s...': one quantity whose unit text is a megabyte
 // long; the factors of km and mm cancel in pairs, so the value stays near 1.
 void MegabyteUnit(benchmark::State& state) {
-    EvaluateRepeatedly(state, "1'" + Repeated("km*mm*", kMegabyte / 2) + "m/" +
-                                  Repeated("s*", kMegabyte / 2) + "s'");
+    EvaluateRepeatedly(state, "1'" + Repeated("km*mm*", kMegabyte / 2) + "m/" + Repeated("s*", kMegabyte / 2) + "s'");
 }
 BENCHMARK(MegabyteUnit)->Unit(benchmark::kMillisecond);
 

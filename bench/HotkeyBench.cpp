@@ -29,41 +29,33 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPresses = 100;
 constexpr int kWaitMs = 5000;
 
-bool WaitUntil(const std::function<bool()>& done)
-{
+bool WaitUntil(const std::function<bool()>& done) {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
-        if (timer.elapsed() > kWaitMs)
-            return false;
+        if (timer.elapsed() > kWaitMs) return false;
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
 }
 
 // Another program owns the clipboard with `text` once this returns true.
-bool CopyElsewhere(const QString& text)
-{
+bool CopyElsewhere(const QString& text) {
     QProcess xclip;
     xclip.setStandardOutputFile(QProcess::nullDevice());
     xclip.setStandardErrorFile(QProcess::nullDevice());
     xclip.start("xclip", {"-selection", "clipboard"});
     xclip.write(text.toUtf8());
     xclip.closeWriteChannel();
-    if (!xclip.waitForFinished(kWaitMs) || xclip.exitCode() != 0)
-        return false;
+    if (!xclip.waitForFinished(kWaitMs) || xclip.exitCode() != 0) return false;
     return WaitUntil([] { return !QApplication::clipboard()->ownsClipboard(); });
 }
 
-double Milliseconds(Clock::duration duration)
-{
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // The window records the program's path in the user's configuration at
     // its close; a bench run leaves the real one alone.
     QTemporaryDir configuration;
@@ -89,8 +81,7 @@ int main(int argc, char* argv[])
 
     Clock::time_point owned;
     QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [&owned] {
-        if (QApplication::clipboard()->ownsClipboard())
-            owned = Clock::now();
+        if (QApplication::clipboard()->ownsClipboard()) owned = Clock::now();
     });
     std::vector<double> times;
     for (int i = 0; i < kPresses; ++i) {
@@ -109,8 +100,9 @@ int main(int argc, char* argv[])
         times.push_back(Milliseconds(owned - grab->LastPressTime()));
     }
     std::sort(times.begin(), times.end());
-    std::printf("hotkey press to result owned on the clipboard, %d presses: median %.2f ms, worst %.2f ms, "
-                "best %.2f ms\n",
-                kPresses, times[times.size() / 2], times.back(), times.front());
+    std::printf(
+        "hotkey press to result owned on the clipboard, %d presses: median %.2f ms, worst %.2f ms, "
+        "best %.2f ms\n",
+        kPresses, times[times.size() / 2], times.back(), times.front());
     return times[times.size() / 2] <= 10.0 ? 0 : 2;
 }

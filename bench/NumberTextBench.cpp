@@ -23,8 +23,7 @@ std::vector<long double> Values(int low, int high) {
     std::vector<long double> values;
     values.reserve(kSamples);
     for (std::size_t i = 0; i < kSamples; ++i) {
-        const long double significand =
-            1 + static_cast<long double>(random() >> 1) / 9223372036854775808.0L;
+        const long double significand = 1 + static_cast<long double>(random() >> 1) / 9223372036854775808.0L;
         const long double value = significand * std::pow(10.0L, exponent(random));
         values.push_back(i % 2 ? -value : value);
     }

@@ -25,8 +25,7 @@ void DefineVariable(CliSettings& settings, std::string_view definition) {
     const std::size_t equals = definition.find('=');
     const std::string_view name = definition.substr(0, equals);
     if (equals == std::string_view::npos || !TVariableList::IsValidName(name)) {
-        throw UsageError("--var expects NAME=VALUE with a NAME made of letters, not '" +
-                         std::string(definition) + "'");
+        throw UsageError("--var expects NAME=VALUE with a NAME made of letters, not '" + std::string(definition) + "'");
     }
     settings.variables.push_back({std::string(name), std::string(definition.substr(equals + 1))});
 }
@@ -109,8 +108,7 @@ CliSettings ParseCommandLine(const std::vector<std::string_view>& arguments) {
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            throw UsageError("option '--" + std::string(name) + "' needs a value " +
-                             std::string(option->valueName));
+            throw UsageError("option '--" + std::string(name) + "' needs a value " + std::string(option->valueName));
         }
         option->apply(settings, value);
     }

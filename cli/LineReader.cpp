@@ -43,8 +43,8 @@ bool LineReader::Refill() {
     if (FBeforeWaiting) FBeforeWaiting();
     // A line longer than the buffer makes it grow; otherwise the unread
     // bytes move to the front.
-    std::copy(FBuffer.begin() + static_cast<std::ptrdiff_t>(FBegin), FBuffer.begin() + static_cast<std::ptrdiff_t>(FEnd),
-              FBuffer.begin());
+    std::copy(FBuffer.begin() + static_cast<std::ptrdiff_t>(FBegin),
+              FBuffer.begin() + static_cast<std::ptrdiff_t>(FEnd), FBuffer.begin());
     FEnd -= FBegin;
     FBegin = 0;
     if (FEnd == FBuffer.size()) FBuffer.resize(FBuffer.size() * 2);

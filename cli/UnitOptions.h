@@ -3,10 +3,10 @@
 // units files first, then the selected units, as the window's categories
 // panel loads the file before it restores each category's choice.
 
-#include <ostream>
-
 #include "cli/CommandLine.h"
 #include "engine/Sumwright.h"
+
+#include <ostream>
 
 namespace sw::cli {
 

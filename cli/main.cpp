@@ -12,7 +12,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-
 #include <unistd.h>
 
 namespace {
@@ -32,8 +31,8 @@ void WriteBatch(std::string& batch) {
 }
 
 // Adds the result or the error of one expression to `batch`; false when it failed.
-bool EvaluateAndPrint(sw::TQelSumwright& engine, const sw::cli::CliSettings& settings,
-                      const std::string& expression, std::string& batch) {
+bool EvaluateAndPrint(sw::TQelSumwright& engine, const sw::cli::CliSettings& settings, const std::string& expression,
+                      std::string& batch) {
     try {
         std::string result = engine.Evaluate(expression);
         if (settings.format) {

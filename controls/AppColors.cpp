@@ -49,22 +49,19 @@ TQelColors::TQelColors(TColor font, TColor background, QObject* parent)
     : QObject(parent), FFont(font), FBackground(background) {}
 
 void TQelColors::SetFont(TColor font) {
-    if (font == FFont)
-        return;
+    if (font == FFont) return;
     FFont = font;
     emit OnChange(this);
 }
 
 void TQelColors::SetBackground(TColor background) {
-    if (background == FBackground)
-        return;
+    if (background == FBackground) return;
     FBackground = background;
     emit OnChange(this);
 }
 
 void TQelColors::Assign(const TQelColors& source) {
-    if (source.FFont == FFont && source.FBackground == FBackground)
-        return;
+    if (source.FFont == FFont && source.FBackground == FBackground) return;
     FFont = source.FFont;
     FBackground = source.FBackground;
     emit OnChange(this);
@@ -73,8 +70,7 @@ void TQelColors::Assign(const TQelColors& source) {
 void TQelColors::AssignScheme(const TSchemeColors& scheme) {
     const TColor font = scheme.Font.value_or(FFont);
     const TColor background = scheme.Background.value_or(FBackground);
-    if (font == FFont && background == FBackground)
-        return;
+    if (font == FFont && background == FBackground) return;
     FFont = font;
     FBackground = background;
     emit OnChange(this);
@@ -90,14 +86,12 @@ void TQelComponentColors::SetAutoLoadColors(bool autoLoad) {
 }
 
 QString TQelComponentColors::AppName() const {
-    const std::optional<std::string> windowName =
-        FAutoLoadColors ? WindowAppName(*FControl.window()) : std::nullopt;
+    const std::optional<std::string> windowName = FAutoLoadColors ? WindowAppName(*FControl.window()) : std::nullopt;
     return QString::fromStdString(ResolveAppName(FAutoLoadColors, FAppName.toStdString(), windowName));
 }
 
 void TQelComponentColors::SetAppName(const QString& name) {
-    if (name == FAppName)
-        return;
+    if (name == FAppName) return;
     FAppName = name;
     FAutoLoadColors = false;
     emit OnChange(&FControl);
@@ -111,16 +105,14 @@ void TQelComponentColors::Assign(const TQelComponentColors& source) {
 bool TQelComponentColors::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &FControl && event->type() == QEvent::Show && !FShown) {
         FShown = true;
-        if (FAutoLoadColors)
-            emit OnChange(&FControl);
+        if (FAutoLoadColors) emit OnChange(&FControl);
     }
     return QObject::eventFilter(watched, event);
 }
 
 std::optional<std::string> WindowAppName(const QObject& window) {
     const std::optional<QVariant> value = PropertyByName(window, kAppNameProperty);
-    if (!value || value->typeId() != QMetaType::QString)
-        return std::nullopt;
+    if (!value || value->typeId() != QMetaType::QString) return std::nullopt;
     return value->toString().toStdString();
 }
 
@@ -131,8 +123,7 @@ TSchemeColors TQelAppColors::GetColors(const QString& appName, const QString& ro
 }
 
 const TColorScheme& TQelAppColors::Scheme(const std::string& appName) {
-    if (const auto cached = FSchemes.find(appName); cached != FSchemes.end())
-        return cached->second;
+    if (const auto cached = FSchemes.find(appName); cached != FSchemes.end()) return cached->second;
     TColorScheme scheme = IsSchemeAppName(appName) ? SchemeFromValues(ReadSchemeValues(appName)) : TColorScheme{};
     return FSchemes.emplace(appName, std::move(scheme)).first->second;
 }
@@ -144,11 +135,9 @@ TQelAppColors& AppColors() {
 
 void LoadSchemeColors(const TQelComponentColors& link, TQelColors& focused, TQelColors* selected) {
     const QString appName = link.AppName();
-    if (appName.isEmpty())
-        return;
+    if (appName.isEmpty()) return;
     focused.AssignScheme(AppColors().GetColors(appName, QStringLiteral("Focused")));
-    if (selected)
-        selected->AssignScheme(AppColors().GetColors(appName, QStringLiteral("Selected")));
+    if (selected) selected->AssignScheme(AppColors().GetColors(appName, QStringLiteral("Selected")));
 }
 
 }  // namespace sw

@@ -13,29 +13,27 @@ namespace {
 QColor SystemColor(int index) {
     const QPalette palette = QApplication::palette();
     switch (index) {
-    case 5: return palette.color(QPalette::Base);
-    case 8: return palette.color(QPalette::Text);
-    case 13: return palette.color(QPalette::Highlight);
-    case 14: return palette.color(QPalette::HighlightedText);
-    case 15: return palette.color(QPalette::Button);
-    case 16: return palette.color(QPalette::Dark);
-    case 17: return palette.color(QPalette::PlaceholderText);
-    case 18: return palette.color(QPalette::ButtonText);
-    case 20: return palette.color(QPalette::Light);
-    case 23: return palette.color(QPalette::ToolTipText);
-    case 24: return palette.color(QPalette::ToolTipBase);
-    default: return palette.color(QPalette::Window);
+        case 5: return palette.color(QPalette::Base);
+        case 8: return palette.color(QPalette::Text);
+        case 13: return palette.color(QPalette::Highlight);
+        case 14: return palette.color(QPalette::HighlightedText);
+        case 15: return palette.color(QPalette::Button);
+        case 16: return palette.color(QPalette::Dark);
+        case 17: return palette.color(QPalette::PlaceholderText);
+        case 18: return palette.color(QPalette::ButtonText);
+        case 20: return palette.color(QPalette::Light);
+        case 23: return palette.color(QPalette::ToolTipText);
+        case 24: return palette.color(QPalette::ToolTipBase);
+        default: return palette.color(QPalette::Window);
     }
 }
 
 }  // namespace
 
 QColor ColorToQColor(TColor color) {
-    if (color == clNone)
-        return {};
+    if (color == clNone) return {};
     const auto bits = static_cast<quint32>(color);
-    if (bits & 0x80000000u)
-        return SystemColor(static_cast<int>(bits & 0xFFu));
+    if (bits & 0x80000000u) return SystemColor(static_cast<int>(bits & 0xFFu));
     return QColor(static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
                   static_cast<int>((bits >> 16) & 0xFFu));
 }

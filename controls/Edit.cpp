@@ -44,7 +44,8 @@ TQelCustomEdit::TQelCustomEdit(QWidget* parent)
       FQelColors(new TQelComponentColors(*this)) {
     setMaxLength(kUnlimitedLength);
     connect(FColorFocused, &TQelColors::OnChange, this, [this] { FColours->Apply(Focused()); });
-    connect(FQelColors, &TQelComponentColors::OnChange, this, [this] { LoadSchemeColors(*FQelColors, *FColorFocused); });
+    connect(FQelColors, &TQelComponentColors::OnChange, this,
+            [this] { LoadSchemeColors(*FQelColors, *FColorFocused); });
     connect(this, &QLineEdit::textChanged, this, &TQelCustomEdit::TextChanged);
 }
 
@@ -55,8 +56,7 @@ QString TQelCustomEdit::AllowedChars() const { return CharSetToQString(FAllowedC
 void TQelCustomEdit::SetAllowedChars(const QString& chars) { FAllowedChars = CharSetFromQString(chars); }
 
 void TQelCustomEdit::SetValueType(TQelValueType type) {
-    if (type == FValueType)
-        return;
+    if (type == FValueType) return;
     FValueType = type;
     if (type == vtCalculator)
         FFormulator = std::make_unique<formulator::TQelFormulator>();
@@ -67,11 +67,9 @@ void TQelCustomEdit::SetValueType(TQelValueType type) {
 }
 
 void TQelCustomEdit::SetYearDisplay(TQelYearDisDig display) {
-    if (display == FYearDisplay)
-        return;
+    if (display == FYearDisplay) return;
     FYearDisplay = display;
-    if (!FLoading && FValueType == vtDate && !FIsNull)
-        setText(DateValueText(FValue, ValueSettings()));
+    if (!FLoading && FValueType == vtDate && !FIsNull) setText(DateValueText(FValue, ValueSettings()));
 }
 
 int TQelCustomEdit::MaxLength() const { return maxLength() >= kUnlimitedLength ? 0 : maxLength(); }
@@ -87,11 +85,9 @@ TColor TQelCustomEdit::Color() const { return FColours->Color(); }
 void TQelCustomEdit::SetColor(TColor color) { FColours->SetColor(color, Focused()); }
 
 void TQelCustomEdit::SetText(const QString& text) {
-    if (text == this->text())
-        return;
+    if (text == this->text()) return;
     setText(text);
-    if (!FLoading)
-        Validate();
+    if (!FLoading) Validate();
 }
 
 void TQelCustomEdit::SetLoading(bool loading) {
@@ -106,20 +102,16 @@ void TQelCustomEdit::SetLoading(bool loading) {
 void TQelCustomEdit::Validate() {
     FLastError.clear();
     const EditParse parse = ParseEditText(FValueType, text(), ValueSettings());
-    if (parse.measurement)
-        FPropMeasurement = *parse.measurement;
-    if (parse.phone)
-        FPropPhone = *parse.phone;
+    if (parse.measurement) FPropMeasurement = *parse.measurement;
+    if (parse.phone) FPropPhone = *parse.phone;
     if (!parse.valid) {
         InvalidValue(parse.message);
         return;
     }
     FValue = parse.value;
     FIsNull = parse.isNull;
-    if (parse.canonical != text())
-        setText(parse.canonical);
-    if (FErrorList)
-        FErrorList->RemoveError(this);
+    if (parse.canonical != text()) setText(parse.canonical);
+    if (FErrorList) FErrorList->RemoveError(this);
 }
 
 void TQelCustomEdit::InvalidValue(const QString& message) {
@@ -149,8 +141,7 @@ void TQelCustomEdit::ReportInMessageBox(const QString& message) {
 }
 
 void TQelCustomEdit::FocusBackAndReport(const QString& message) {
-    if (CanTakeFocus(*this, false))
-        setFocus(Qt::OtherFocusReason);
+    if (CanTakeFocus(*this, false)) setFocus(Qt::OtherFocusReason);
     ReportApplicationError(message);
 }
 
@@ -159,16 +150,13 @@ void TQelCustomEdit::AttachLabel(TQelCustomLabel& label) {
         attached->accelColor = label.AccelColorChar();
     else
         FLabels.push_back({&label, label.AccelColorChar()});
-    if (!FLoading)
-        label.SetAccelColorChar(LabelFontColor(label));
+    if (!FLoading) label.SetAccelColorChar(LabelFontColor(label));
 }
 
 void TQelCustomEdit::DetachLabel(TQelCustomLabel& label) {
     const auto attached = FindAttached(label);
-    if (attached == FLabels.end())
-        return;
-    if (!FLoading)
-        label.SetAccelColorChar(attached->accelColor);
+    if (attached == FLabels.end()) return;
+    if (!FLoading) label.SetAccelColorChar(attached->accelColor);
     FLabels.erase(attached);
 }
 
@@ -228,13 +216,11 @@ void TQelCustomEdit::keyPressEvent(QKeyEvent* event) {
         TypeCharacter(*event, *typed);
     else
         QLineEdit::keyPressEvent(event);
-    if (route == KeyRoute::ControlOnly)
-        event->accept();
+    if (route == KeyRoute::ControlOnly) event->accept();
 }
 
 bool TQelCustomEdit::DeliverKeyDown(int virtualKey, ShiftState shift) {
-    if (virtualKey == 0)
-        return true;
+    if (virtualKey == 0) return true;
     int key = virtualKey;
     emit KeyDown(key, shift);
     return key != 0;
@@ -253,8 +239,7 @@ void TQelCustomEdit::TypeCharacter(QKeyEvent& event, char16_t typed) {
         QLineEdit::keyPressEvent(&event);
         return;
     }
-    if (!key.isNull() && !isReadOnly())
-        insert(QString(key));
+    if (!key.isNull() && !isReadOnly()) insert(QString(key));
     // Enter and Escape type nothing but still reach the window, where they
     // press its default or cancel button.
     event.setAccepted(!IsDialogKey(event));
@@ -277,32 +262,27 @@ void TQelCustomEdit::keyReleaseEvent(QKeyEvent* event) {
 
 void TQelCustomEdit::TextChanged() {
     emit OnChange(this);
-    if (!FAutoExitPending)
-        return;
+    if (!FAutoExitPending) return;
     FAutoExitPending = false;
     MoveFocusFrom(*this, true, FCheckTabStop);
 }
 
 void TQelCustomEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (!FEntered)
-        EnterField(event->reason());
+    if (!FEntered) EnterField(event->reason());
 }
 
 void TQelCustomEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (FEntered && !KeepsWindowFocus(event->reason()))
-        LeaveField();
+    if (FEntered && !KeepsWindowFocus(event->reason())) LeaveField();
 }
 
 void TQelCustomEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        FColours->PaletteChanged(Focused());
+    if (event->type() == QEvent::PaletteChange) FColours->PaletteChanged(Focused());
     // The focus can move to another control while the window is inactive;
     // no focus event tells this field so.
-    if (event->type() == QEvent::ActivationChange && FEntered && isActiveWindow() &&
-        window()->focusWidget() != this)
+    if (event->type() == QEvent::ActivationChange && FEntered && isActiveWindow() && window()->focusWidget() != this)
         LeaveField();
 }
 
@@ -310,8 +290,7 @@ void TQelCustomEdit::EnterField(Qt::FocusReason reason) {
     FEntered = true;
     FColours->Apply(true);
     ShowPlainEditingForm();
-    if (FAutoSelect && reason != Qt::MouseFocusReason)
-        selectAll();
+    if (FAutoSelect && reason != Qt::MouseFocusReason) selectAll();
     emit OnEnter(this);
     ShowLabelsHighlighted(true);
 }
@@ -323,17 +302,14 @@ void TQelCustomEdit::LeaveField() {
     Validate();
     FLeaving = false;
     ShowLabelsHighlighted(false);
-    if (FLastError.isEmpty())
-        emit OnExitValid(this);
+    if (FLastError.isEmpty()) emit OnExitValid(this);
     emit OnExit(this);
 }
 
 void TQelCustomEdit::ShowPlainEditingForm() {
-    if (FValueType != vtPhone && FValueType != vtSSN && FValueType != vtNDC)
-        return;
+    if (FValueType != vtPhone && FValueType != vtSSN && FValueType != vtNDC) return;
     const QString plain = PlainEditingForm(FValueType, text());
-    if (plain != text())
-        setText(plain);
+    if (plain != text()) setText(plain);
 }
 
 TQelEdit::TQelEdit(QWidget* parent) : TQelCustomEdit(parent) {}

@@ -38,12 +38,12 @@ Q_ENUM_NS(TQelYearDisDig)
 
 }  // namespace QelTypes
 
-using QelTypes::TArrowsHandling;
-using QelTypes::TQelYearDisDig;
-using QelTypes::TQelValueType;
 using QelTypes::ahAsTabs;
 using QelTypes::ahNone;
 using QelTypes::ahVKeys;
+using QelTypes::TArrowsHandling;
+using QelTypes::TQelValueType;
+using QelTypes::TQelYearDisDig;
 using QelTypes::vtCalculator;
 using QelTypes::vtCurrency;
 using QelTypes::vtCustom;

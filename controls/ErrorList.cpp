@@ -36,8 +36,7 @@ bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
 QLabel* FindLabelByName(const QWidget& window, const QString& name) {
     for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return label;
+        if (label->objectName().compare(name, Qt::CaseInsensitive) == 0) return label;
     }
     return nullptr;
 }
@@ -70,20 +69,17 @@ QWidget* TQelErrorList::EntrySource(int index) const {
 }
 
 int TQelErrorList::EntryIndex(const QObject* source) const {
-    if (!source)
-        return -1;
+    if (!source) return -1;
     for (int index = 0; index < count(); ++index) {
         const auto* entry = dynamic_cast<const ErrorEntry*>(item(index));
-        if (entry && entry->key == source)
-            return index;
+        if (entry && entry->key == source) return index;
     }
     return -1;
 }
 
 void TQelErrorList::FocusEntry(int index) {
     QWidget* source = EntrySource(index);
-    if (IsWindowControl(source) && CanTakeFocus(*source, false))
-        source->setFocus(Qt::OtherFocusReason);
+    if (IsWindowControl(source) && CanTakeFocus(*source, false)) source->setFocus(Qt::OtherFocusReason);
 }
 
 QLabel* TQelErrorList::FindLabel(QWidget& control) const {
@@ -98,21 +94,17 @@ int TQelErrorList::TabPosition(const QWidget& control) const {
     const QWidget* window = control.window();
     int position = 0;
     for (const QWidget* next = window->nextInFocusChain(); next != window; next = next->nextInFocusChain()) {
-        if (next == &control)
-            return position;
+        if (next == &control) return position;
         ++position;
     }
     return position;
 }
 
 void TQelErrorList::MarkLabel(QWidget& control, bool on) {
-    if (!FShowRedLabels)
-        return;
+    if (!FShowRedLabels) return;
     QLabel* label = FindLabel(control);
-    if (!label)
-        return;
-    if (IsBlank(label->text()))
-        label->setVisible(on);
+    if (!label) return;
+    if (IsBlank(label->text())) label->setVisible(on);
     if (on)
         SetLabelColours(*label, clRed, clWhite, true);
     else
@@ -123,8 +115,7 @@ void TQelErrorList::AddError(QWidget* source, const QString& message) {
     const bool field = IsWindowControl(source);
     const QString text = (field ? kFieldMarker : kGeneralMarker) + message;
     if (const int existing = EntryIndex(source); existing >= 0) {
-        if (item(existing)->text() != text)
-            item(existing)->setText(text);
+        if (item(existing)->text() != text) item(existing)->setText(text);
         setCurrentRow(existing);
         return;
     }
@@ -139,23 +130,19 @@ void TQelErrorList::AddError(QWidget* source, const QString& message) {
             }
         }
     }
-    if (source)
-        connect(source, &QObject::destroyed, this, &TQelErrorList::SourceDestroyed, Qt::UniqueConnection);
+    if (source) connect(source, &QObject::destroyed, this, &TQelErrorList::SourceDestroyed, Qt::UniqueConnection);
     insertItem(row, new ErrorEntry(text, source));
     setCurrentRow(row);
-    if (source)
-        MarkLabel(*source, true);
+    if (source) MarkLabel(*source, true);
     show();
 }
 
 void TQelErrorList::RemoveError(QWidget* source) {
     if (const int index = EntryIndex(source); index >= 0) {
         delete takeItem(index);
-        if (index > 0)
-            setCurrentRow(index - 1);
+        if (index > 0) setCurrentRow(index - 1);
     }
-    if (source)
-        MarkLabel(*source, false);
+    if (source) MarkLabel(*source, false);
     setVisible(count() > 0);
 }
 
@@ -167,8 +154,7 @@ void TQelErrorList::SetError(TQelCustomEdit& edit, const QString& message) {
 }
 
 void TQelErrorList::SourceDestroyed(QObject* source) {
-    if (const int index = EntryIndex(source); index >= 0)
-        delete takeItem(index);
+    if (const int index = EntryIndex(source); index >= 0) delete takeItem(index);
     setVisible(count() > 0);
 }
 
@@ -184,8 +170,7 @@ const QPixmap& TQelErrorList::Picture(bool fieldMessage) {
 void TQelErrorList::DrawItem(QPainter& painter, int index, const QRect& rect) {
     painter.fillRect(rect, painter.brush());
     const QListWidgetItem* entry = item(index);
-    if (!entry)
-        return;
+    if (!entry) return;
     const QString text = entry->text();
     const bool fieldMessage = text.startsWith(kFieldMarker);
     painter.drawPixmap(rect.left() + kPictureOffset, rect.top() + kPictureOffset, Picture(fieldMessage));
@@ -203,15 +188,13 @@ void TQelErrorList::keyPressEvent(QKeyEvent* event) {
 
 void TQelErrorList::mouseDoubleClickEvent(QMouseEvent* event) {
     TQelCustomListBox::mouseDoubleClickEvent(event);
-    if (currentRow() >= 0)
-        FocusEntry(currentRow());
+    if (currentRow() >= 0) FocusEntry(currentRow());
 }
 
 void TQelErrorList::FocusChanged(QWidget* now) {
     // The list's own focus leaves its current entry alone, so that a click
     // into it can pick the entry to jump from.
-    if (!now || now == this || now->window() != window() || !isVisible() || count() == 0)
-        return;
+    if (!now || now == this || now->window() != window() || !isVisible() || count() == 0) return;
     setCurrentRow(EntryIndex(now));
 }
 

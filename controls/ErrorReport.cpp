@@ -10,8 +10,7 @@ namespace sw {
 namespace {
 
 void ShowErrorBox(const QString& message) {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                          message);
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
 }
 
 ErrorReporter& CurrentReporter() {

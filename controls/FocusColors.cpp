@@ -29,18 +29,15 @@ void FocusColors::Apply(bool hasFocus) {
 }
 
 void FocusColors::PaletteChanged(bool hasFocus) {
-    if (FPainting)
-        return;
+    if (FPainting) return;
     const QPalette palette = FWidget.palette();
     const QColor font = palette.color(QPalette::Active, QPalette::Text);
     const QColor background = palette.color(QPalette::Active, QPalette::Base);
     // A colour that is neither the one painted nor the unfocused one is new;
     // a palette that merely brings the unfocused colours back keeps their
     // system roles.
-    if (font != FPaintedFont && font != ColorToQColor(FColorFont))
-        FColorFont = QColorToColor(font);
-    if (background != FPaintedBackground && background != ColorToQColor(FColor))
-        FColor = QColorToColor(background);
+    if (font != FPaintedFont && font != ColorToQColor(FColorFont)) FColorFont = QColorToColor(font);
+    if (background != FPaintedBackground && background != ColorToQColor(FColor)) FColor = QColorToColor(background);
     Apply(hasFocus);
 }
 
@@ -52,12 +49,10 @@ void FocusColors::Paint(const QColor& font, const QColor& background) {
         palette.setColor(group, QPalette::Text, font);
         palette.setColor(group, QPalette::Base, background);
     }
-    if (palette == FWidget.palette())
-        return;
+    if (palette == FWidget.palette()) return;
     FPainting = true;
     FWidget.setPalette(palette);
     FPainting = false;
 }
 
 }  // namespace sw
-

@@ -7,11 +7,9 @@ namespace sw {
 bool CanTakeFocus(const QWidget& widget, bool checkTabStop) {
     // A control that hands its focus to a proxy is passed over: the proxy
     // comes up in the tab order by itself.
-    if (widget.focusProxy() || !widget.isEnabled() || !widget.isVisible())
-        return false;
+    if (widget.focusProxy() || !widget.isEnabled() || !widget.isVisible()) return false;
     const Qt::FocusPolicy policy = widget.focusPolicy();
-    if (policy == Qt::NoFocus)
-        return false;
+    if (policy == Qt::NoFocus) return false;
     return !checkTabStop || (policy & Qt::TabFocus);
 }
 
@@ -20,8 +18,7 @@ QWidget* NextFocusControl(QWidget& from, bool forward, bool checkTabStop) {
     for (QWidget* candidate = forward ? from.nextInFocusChain() : from.previousInFocusChain();
          candidate && candidate != &from;
          candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
-        if (candidate->window() == window && CanTakeFocus(*candidate, checkTabStop))
-            return candidate;
+        if (candidate->window() == window && CanTakeFocus(*candidate, checkTabStop)) return candidate;
     }
     return nullptr;
 }

@@ -16,24 +16,20 @@ const QString kHttpPrefix = QStringLiteral("HTTP://");
 }  // namespace
 
 QString HyperLinkTarget(const TQelHyperLinkProperties& link) {
-    if (!link.Active || link.URL.isEmpty())
-        return {};
-    if (link.UseHTTP && !link.URL.startsWith(kHttpPrefix, Qt::CaseInsensitive))
-        return kHttpPrefix + link.URL;
+    if (!link.Active || link.URL.isEmpty()) return {};
+    if (link.UseHTTP && !link.URL.startsWith(kHttpPrefix, Qt::CaseInsensitive)) return kHttpPrefix + link.URL;
     return link.URL;
 }
 
 QUrl HyperLinkUrl(const QString& target) { return QUrl(target, QUrl::TolerantMode); }
 
-TQelHyperLink::TQelHyperLink(QWidget* parent)
-    : TQelCustomLabel(parent), FOpener(&QDesktopServices::openUrl) {
+TQelHyperLink::TQelHyperLink(QWidget* parent) : TQelCustomLabel(parent), FOpener(&QDesktopServices::openUrl) {
     SetUnderline(FLink.Underlined == THyperLinkUnderline::huAlways);
 }
 
 void TQelHyperLink::SetHyperLink(const TQelHyperLinkProperties& link) {
     FLink = link;
-    if (FLink.Active)
-        SetUnderline(FLink.Underlined == THyperLinkUnderline::huAlways);
+    if (FLink.Active) SetUnderline(FLink.Underlined == THyperLinkUnderline::huAlways);
 }
 
 void TQelHyperLink::SetURL(const QString& url) {
@@ -46,16 +42,13 @@ void TQelHyperLink::SetUrlOpener(UrlOpener opener) { FOpener = std::move(opener)
 
 void TQelHyperLink::OpenLink() {
     const QString target = HyperLinkTarget(FLink);
-    if (target.isEmpty())
-        return;
+    if (target.isEmpty()) return;
     const QUrl url = HyperLinkUrl(target);
-    if (!FOpener(url))
-        ReportApplicationError(QStringLiteral("Cannot open %1").arg(target));
+    if (!FOpener(url)) ReportApplicationError(QStringLiteral("Cannot open %1").arg(target));
 }
 
 void TQelHyperLink::MouseEntered() {
-    if (!isEnabled() || FEntered)
-        return;
+    if (!isEnabled() || FEntered) return;
     FEntered = true;
     FSavedColor = palette().color(foregroundRole());
     FSavedCursor = cursor();
@@ -80,8 +73,7 @@ void TQelHyperLink::MouseLeft() {
 
 void TQelHyperLink::mouseReleaseEvent(QMouseEvent* event) {
     TQelCustomLabel::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
-        return;
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
     emit OnClick(this);
     OpenLink();
 }

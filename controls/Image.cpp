@@ -16,8 +16,7 @@ void TQelImage::SetPictureProvider(PictureProvider provider) {
 }
 
 void TQelImage::SetPictureName(const QString& name) {
-    if (name == FPictureName)
-        return;
+    if (name == FPictureName) return;
     FPictureName = name;
     FPicture = QPixmap();
     update();
@@ -43,15 +42,13 @@ void TQelImage::paintEvent(QPaintEvent* event) {
 }
 
 void TQelImage::MouseEntered() {
-    if (FMouseIn || !parentWidget())
-        return;
+    if (FMouseIn || !parentWidget()) return;
     FMouseIn = true;
     emit OnMouseEnter(this);
 }
 
 void TQelImage::MouseLeft() {
-    if (!FMouseIn || !parentWidget())
-        return;
+    if (!FMouseIn || !parentWidget()) return;
     FMouseIn = false;
     emit OnMouseLeave(this);
 }

@@ -14,8 +14,7 @@ std::string Bytes(const QString& text) { return text.toStdString(); }
 std::optional<int> DecimalInteger(const QString& text) {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
+    if (!ok) return std::nullopt;
     return value;
 }
 
@@ -32,8 +31,7 @@ public:
         FStore.Close();
     }
     ~Use() {
-        if (!FFinished)
-            --FStore.FOpenCount;
+        if (!FFinished) --FStore.FOpenCount;
     }
 
 private:
@@ -58,13 +56,10 @@ QString TQelIniFileStore::FilePath() const {
         const QFileInfo info(program);
         name = FUseExeDir ? info.completeBaseName() : info.path() + u'/' + info.completeBaseName();
     }
-    if (!name.contains(u'.'))
-        name += QStringLiteral(".INI");
-    if (!FUseExeDir)
-        return name;
+    if (!name.contains(u'.')) name += QStringLiteral(".INI");
+    if (!FUseExeDir) return name;
     QString directory = FExeDirectory.isEmpty() ? QString::fromStdString(ExeDirectory()) : FExeDirectory;
-    if (!directory.endsWith(u'/'))
-        directory += u'/';
+    if (!directory.endsWith(u'/')) directory += u'/';
     return directory + name;
 }
 
@@ -77,20 +72,16 @@ void TQelIniFileStore::Open() {
 }
 
 void TQelIniFileStore::Close() {
-    if (FOpenCount == 0)
-        return;
-    if (--FOpenCount > 0)
-        return;
+    if (FOpenCount == 0) return;
+    if (--FOpenCount > 0) return;
     const bool write = FModified;
     FModified = false;
-    if (write)
-        FFile->Save();
+    if (write) FFile->Save();
 }
 
 QString TQelIniFileStore::ReadString(const QString& section, const QString& key, const QString& fallback) {
     Use use(*this);
-    const QString value =
-        QString::fromStdString(FFile->ReadString(Bytes(section), Bytes(key), Bytes(fallback)));
+    const QString value = QString::fromStdString(FFile->ReadString(Bytes(section), Bytes(key), Bytes(fallback)));
     use.Finish();
     return value;
 }

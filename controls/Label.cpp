@@ -11,19 +11,14 @@ namespace sw {
 
 namespace {
 
-QString StripHotkeyText(const QString& text) {
-    return QString::fromStdString(StripHotkey(text.toStdString()));
-}
+QString StripHotkeyText(const QString& text) { return QString::fromStdString(StripHotkey(text.toStdString())); }
 
 }  // namespace
 
-TQelCustomLabel::TQelCustomLabel(QWidget* parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-}
+TQelCustomLabel::TQelCustomLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void TQelCustomLabel::SetCaption(const QString& caption) {
-    if (caption != text())
-        setText(caption);
+    if (caption != text()) setText(caption);
 }
 
 void TQelCustomLabel::SetShowAccelChar(bool show) {
@@ -70,28 +65,26 @@ QColor TQelCustomLabel::TextColor() const {
 // accelerator are drawn here the way the platform's label draws them.
 void TQelCustomLabel::PaintPlatformMnemonic(QPainter& painter) {
     int flags = QStyle::visualAlignment(layoutDirection(), alignment());
-    flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) ? Qt::TextShowMnemonic
-                                                                             : Qt::TextHideMnemonic;
-    if (wordWrap())
-        flags |= Qt::TextWordWrap;
-    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
-                          foregroundRole());
+    flags |=
+        style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
+    if (wordWrap()) flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
 }
 
 void TQelCustomLabel::PaintColouredAccelerator(QPainter& painter) {
     const AcceleratorParts parts = SplitAccelerator(text().toStdString(), FShowAccelChar);
-    const QString before = FShowAccelChar ? StripHotkeyText(QString::fromStdString(parts.before))
-                                          : QString::fromStdString(parts.before);
-    const QString accel = FShowAccelChar ? StripHotkeyText(QString::fromStdString(parts.accel))
-                                         : QString::fromStdString(parts.accel);
-    const QString after = FShowAccelChar ? StripHotkeyText(QString::fromStdString(parts.after))
-                                         : QString::fromStdString(parts.after);
+    const QString before =
+        FShowAccelChar ? StripHotkeyText(QString::fromStdString(parts.before)) : QString::fromStdString(parts.before);
+    const QString accel =
+        FShowAccelChar ? StripHotkeyText(QString::fromStdString(parts.accel)) : QString::fromStdString(parts.accel);
+    const QString after =
+        FShowAccelChar ? StripHotkeyText(QString::fromStdString(parts.after)) : QString::fromStdString(parts.after);
     QFont accelFont = font();
     accelFont.setUnderline(FShowAccelChar || accelFont.underline());
     const QFontMetrics metrics(font());
     const QFontMetrics accelMetrics(accelFont);
-    const int total = metrics.horizontalAdvance(before) + accelMetrics.horizontalAdvance(accel) +
-                      metrics.horizontalAdvance(after);
+    const int total =
+        metrics.horizontalAdvance(before) + accelMetrics.horizontalAdvance(accel) + metrics.horizontalAdvance(after);
 
     const QRect area = contentsRect();
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
@@ -186,8 +179,7 @@ void TQelLabel::SetFrameColor(TColor color) {
 }
 
 void TQelLabel::PaintOver(QPainter& painter) {
-    if (!FFrame)
-        return;
+    if (!FFrame) return;
     painter.setPen(ColorToQColor(FFrameColor));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -25,14 +25,14 @@ TQelMemo::TQelMemo(QWidget* parent)
     setTabChangesFocus(true);
     SetScrollBars(ssNone);
     connect(FColorFocused, &TQelColors::OnChange, this, [this] { FColours->Apply(Focused()); });
-    connect(FQelColors, &TQelComponentColors::OnChange, this, [this] { LoadSchemeColors(*FQelColors, *FColorFocused); });
+    connect(FQelColors, &TQelComponentColors::OnChange, this,
+            [this] { LoadSchemeColors(*FQelColors, *FColorFocused); });
 }
 
 TQelMemo::~TQelMemo() = default;
 
 QStringList TQelMemo::Lines() const {
-    if (document()->isEmpty())
-        return {};
+    if (document()->isEmpty()) return {};
     return toPlainText().split(u'\n');
 }
 
@@ -41,16 +41,14 @@ void TQelMemo::SetLines(const QStringList& lines) { setPlainText(lines.join(u'\n
 int TQelMemo::LineCount() const { return document()->isEmpty() ? 0 : document()->blockCount(); }
 
 QString TQelMemo::Line(int index) const {
-    if (index < 0 || index >= LineCount())
-        return {};
+    if (index < 0 || index >= LineCount()) return {};
     return document()->findBlockByNumber(index).text();
 }
 
 void TQelMemo::AddLine(const QString& line) {
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    if (!document()->isEmpty())
-        cursor.insertBlock();
+    if (!document()->isEmpty()) cursor.insertBlock();
     cursor.insertText(line);
 }
 
@@ -143,26 +141,22 @@ void TQelMemo::keyPressEvent(QKeyEvent* event) {
 
 void TQelMemo::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
-    if (FEntered)
-        return;
+    if (FEntered) return;
     FEntered = true;
     FColours->Apply(true);
 }
 
 void TQelMemo::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (!FEntered || KeepsWindowFocus(event->reason()))
-        return;
+    if (!FEntered || KeepsWindowFocus(event->reason())) return;
     FEntered = false;
     FColours->Apply(false);
 }
 
 void TQelMemo::changeEvent(QEvent* event) {
     QPlainTextEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        FColours->PaletteChanged(Focused());
-    if (event->type() == QEvent::ActivationChange && FEntered && isActiveWindow() &&
-        window()->focusWidget() != this) {
+    if (event->type() == QEvent::PaletteChange) FColours->PaletteChanged(Focused());
+    if (event->type() == QEvent::ActivationChange && FEntered && isActiveWindow() && window()->focusWidget() != this) {
         FEntered = false;
         FColours->Apply(false);
     }

@@ -28,15 +28,13 @@ void TQelNoteBook::SetActivePage(const QString& name) {
 }
 
 QString TQelNoteBook::FirstPage() {
-    if (count() == 0)
-        return {};
+    if (count() == 0) return {};
     setCurrentIndex(0);
     return ActivePage();
 }
 
 QString TQelNoteBook::NextPage() {
-    if (currentIndex() < count() - 1)
-        setCurrentIndex(currentIndex() + 1);
+    if (currentIndex() < count() - 1) setCurrentIndex(currentIndex() + 1);
     return ActivePage();
 }
 

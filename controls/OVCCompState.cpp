@@ -35,8 +35,7 @@ public:
         FStore.Close();
     }
     ~OpenStore() {
-        if (FFinished)
-            return;
+        if (FFinished) return;
         try {
             FStore.Close();
         } catch (const std::exception& error) {
@@ -57,8 +56,7 @@ TQelOvcCompState::TQelOvcCompState(QWidget* window) : QObject(window), FWindow(w
 }
 
 void TQelOvcCompState::SetStorage(TQelIniFileStore* storage) {
-    if (FStorage)
-        disconnect(FStorage, &QObject::destroyed, this, nullptr);
+    if (FStorage) disconnect(FStorage, &QObject::destroyed, this, nullptr);
     FStorage = storage;
     if (FStorage) {
         connect(FStorage, &QObject::destroyed, this, [this] {
@@ -70,8 +68,7 @@ void TQelOvcCompState::SetStorage(TQelIniFileStore* storage) {
 
 TQelOvcCompState::Entry TQelOvcCompState::SplitEntry(const QString& entry) {
     const qsizetype dot = entry.indexOf(u'.');
-    if (dot < 0)
-        return {entry.trimmed(), QString()};
+    if (dot < 0) return {entry.trimmed(), QString()};
     return {entry.left(dot).trimmed(), entry.mid(dot + 1).trimmed()};
 }
 
@@ -82,8 +79,7 @@ public:
         // The first child of a name wins, as FindChildNoCase finds it.
         for (QObject* child : FState.FWindow->findChildren<QObject*>()) {
             const QString name = child->objectName().toCaseFolded();
-            if (!name.isEmpty() && !FState.FControlIndex.contains(name))
-                FState.FControlIndex.insert(name, child);
+            if (!name.isEmpty() && !FState.FControlIndex.contains(name)) FState.FControlIndex.insert(name, child);
         }
         FState.FIndexed = true;
     }
@@ -99,8 +95,7 @@ private:
 };
 
 QObject* TQelOvcCompState::FindControl(const QString& name) const {
-    if (!FIndexed)
-        return FindChildNoCase(*FWindow, name);
+    if (!FIndexed) return FindChildNoCase(*FWindow, name);
     return name.isEmpty() ? nullptr : FControlIndex.value(name.toCaseFolded()).data();
 }
 
@@ -108,15 +103,13 @@ void TQelOvcCompState::LookupControls() {
     const IndexedPass pass(*this);
     QStringList kept;
     for (const QString& entry : FStoredProperties) {
-        if (FindControl(SplitEntry(entry).control))
-            kept.append(entry);
+        if (FindControl(SplitEntry(entry).control)) kept.append(entry);
     }
     FStoredProperties = kept;
 }
 
 void TQelOvcCompState::RestoreState() {
-    if (!FActive)
-        return;
+    if (!FActive) return;
     try {
         Restore();
     } catch (const std::exception& error) {
@@ -125,8 +118,7 @@ void TQelOvcCompState::RestoreState() {
 }
 
 void TQelOvcCompState::SaveState() {
-    if (!FActive || !FRestored)
-        return;
+    if (!FActive || !FRestored) return;
     try {
         Save();
     } catch (const std::exception& error) {
@@ -135,22 +127,17 @@ void TQelOvcCompState::SaveState() {
 }
 
 void TQelOvcCompState::WindowDestroying() {
-    if (FActive && !FSaved)
-        SaveState();
+    if (FActive && !FSaved) SaveState();
 }
 
 bool TQelOvcCompState::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != FWindow)
-        return QObject::eventFilter(watched, event);
+    if (watched != FWindow) return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
-    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)
-        ApplyPendingOuterSize();
-    if (type != QEvent::Close)
-        return QObject::eventFilter(watched, event);
+    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) ApplyPendingOuterSize();
+    if (type != QEvent::Close) return QObject::eventFilter(watched, event);
     // The window's own close handler decides first; a close it accepts saves.
     static_cast<QObject*>(FWindow)->event(event);
-    if (event->isAccepted())
-        SaveState();
+    if (event->isAccepted()) SaveState();
     return true;
 }
 
@@ -193,11 +180,9 @@ void TQelOvcCompState::RestoreEntries() {
 
 void TQelOvcCompState::RestoreEntry(const Entry& entry) {
     QObject* control = FindControl(entry.control);
-    if (!control)
-        return;
+    if (!control) return;
     std::optional<StoredProperty> property = StoredProperty::Find(*control, entry.property);
-    if (!property)
-        throw Exception("Property " + entry.property.toStdString() + " not found");
+    if (!property) throw Exception("Property " + entry.property.toStdString() + " not found");
     RestoreProperty(*property, entry.control + u'.' + entry.property);
 }
 
@@ -210,45 +195,43 @@ QString TQelOvcCompState::ReadValue(const QString& key, const QString& current) 
 void TQelOvcCompState::RestoreProperty(StoredProperty& property, const QString& key) {
     const QVariant current = property.Read();
     switch (property.Kind()) {
-    case StoredKind::Boolean: {
-        if (const auto value = TextToBoolean(ReadValue(key, BooleanToText(current.toBool()))))
-            property.Write(*value);
-        return;
-    }
-    case StoredKind::Integer:
-        property.Write(TextToInteger(ReadValue(key, QString::number(current.toLongLong()))));
-        return;
-    case StoredKind::Enumeration: {
-        const QMetaEnum names = property.Enumerator();
-        const QString text = ReadValue(key, QString::fromLatin1(names.valueToKey(current.toInt())));
-        for (int i = 0; i < names.keyCount(); ++i) {
-            if (text.compare(QLatin1String(names.key(i)), Qt::CaseInsensitive) == 0) {
-                property.Write(names.value(i));
-                return;
-            }
-        }
-        return;
-    }
-    case StoredKind::String: property.Write(ReadValue(key, current.toString())); return;
-    case StoredKind::StringList: {
-        const QString section = ListSection(key);
-        const int count = TextToInteger(TrimValue(FStorage->ReadString(section, kCount, QStringLiteral("0"))));
-        if (count <= 0)
+        case StoredKind::Boolean: {
+            if (const auto value = TextToBoolean(ReadValue(key, BooleanToText(current.toBool()))))
+                property.Write(*value);
             return;
-        QStringList lines;
-        for (int i = 0; i < count; ++i)
-            lines.append(FStorage->ReadString(section, ItemKey(i), QString()));
-        property.Write(lines);
-        return;
-    }
-    case StoredKind::Font: {
-        QFont font = current.value<QFont>();
-        for (const auto& [suffix, text] : FontToValues(font))
-            ApplyFontValue(font, suffix, ReadValue(key + suffix, text));
-        property.Write(font);
-        return;
-    }
-    case StoredKind::Unsupported: break;
+        }
+        case StoredKind::Integer:
+            property.Write(TextToInteger(ReadValue(key, QString::number(current.toLongLong()))));
+            return;
+        case StoredKind::Enumeration: {
+            const QMetaEnum names = property.Enumerator();
+            const QString text = ReadValue(key, QString::fromLatin1(names.valueToKey(current.toInt())));
+            for (int i = 0; i < names.keyCount(); ++i) {
+                if (text.compare(QLatin1String(names.key(i)), Qt::CaseInsensitive) == 0) {
+                    property.Write(names.value(i));
+                    return;
+                }
+            }
+            return;
+        }
+        case StoredKind::String: property.Write(ReadValue(key, current.toString())); return;
+        case StoredKind::StringList: {
+            const QString section = ListSection(key);
+            const int count = TextToInteger(TrimValue(FStorage->ReadString(section, kCount, QStringLiteral("0"))));
+            if (count <= 0) return;
+            QStringList lines;
+            for (int i = 0; i < count; ++i) lines.append(FStorage->ReadString(section, ItemKey(i), QString()));
+            property.Write(lines);
+            return;
+        }
+        case StoredKind::Font: {
+            QFont font = current.value<QFont>();
+            for (const auto& [suffix, text] : FontToValues(font))
+                ApplyFontValue(font, suffix, ReadValue(key + suffix, text));
+            property.Write(font);
+            return;
+        }
+        case StoredKind::Unsupported: break;
     }
     throw Exception("Property " + key.toStdString() + " has a type the settings file does not keep");
 }
@@ -265,8 +248,7 @@ void TQelOvcCompState::RestoreFormBounds() {
         // Before its first show a window has no frame yet; once the frame is
         // known the inner size is corrected, or the window would grow by its
         // frame at every start.
-        if (frameHeight == 0 && frameWidth == 0)
-            FPendingOuterSize = QSize(width, height);
+        if (frameHeight == 0 && frameWidth == 0) FPendingOuterSize = QSize(width, height);
     }
     if (FStoreFormPosition) {
         // A window's pos() is the place of its frame.
@@ -278,12 +260,10 @@ void TQelOvcCompState::RestoreFormBounds() {
 }
 
 void TQelOvcCompState::ApplyPendingOuterSize() {
-    if (!FPendingOuterSize.isValid())
-        return;
+    if (!FPendingOuterSize.isValid()) return;
     const QRect outer = FWindow->frameGeometry();
     const QRect inner = FWindow->geometry();
-    if (outer == inner)
-        return;
+    if (outer == inner) return;
     const QSize target = FPendingOuterSize;
     FPendingOuterSize = QSize();
     FWindow->resize(target.width() - (outer.width() - inner.width()),
@@ -291,53 +271,47 @@ void TQelOvcCompState::ApplyPendingOuterSize() {
 }
 
 void TQelOvcCompState::SaveEntries() {
-    for (const QString& text : FStoredProperties)
-        SaveEntry(SplitEntry(text));
+    for (const QString& text : FStoredProperties) SaveEntry(SplitEntry(text));
 }
 
 void TQelOvcCompState::SaveEntry(const Entry& entry) {
     QObject* control = FindControl(entry.control);
-    if (!control)
-        return;
+    if (!control) return;
     const std::optional<StoredProperty> property = StoredProperty::Find(*control, entry.property);
-    if (!property)
-        throw Exception("Property " + entry.property.toStdString() + " not found");
+    if (!property) throw Exception("Property " + entry.property.toStdString() + " not found");
     SaveProperty(*property, entry.control + u'.' + entry.property);
 }
 
 void TQelOvcCompState::WriteValue(const QString& key, const QString& value, bool writeWhenEmpty) {
     const QString trimmed = TrimValue(value);
-    if (trimmed.isEmpty() && !writeWhenEmpty)
-        return;
+    if (trimmed.isEmpty() && !writeWhenEmpty) return;
     FStorage->WriteString(FSection, key, trimmed);
 }
 
 void TQelOvcCompState::SaveProperty(const StoredProperty& property, const QString& key) {
     const QVariant value = property.Read();
     switch (property.Kind()) {
-    case StoredKind::Boolean: WriteValue(key, BooleanToText(value.toBool()), false); return;
-    case StoredKind::Integer: WriteValue(key, QString::number(value.toLongLong()), false); return;
-    case StoredKind::Enumeration:
-        WriteValue(key, QString::fromLatin1(property.Enumerator().valueToKey(value.toInt())), false);
-        return;
-    case StoredKind::String: WriteValue(key, value.toString(), true); return;
-    case StoredKind::StringList: {
-        // The lines go as they are: list entries may carry meaningful blanks.
-        const QString section = ListSection(key);
-        const QStringList lines = value.toStringList();
-        FStorage->EraseSection(section);
-        if (lines.isEmpty())
+        case StoredKind::Boolean: WriteValue(key, BooleanToText(value.toBool()), false); return;
+        case StoredKind::Integer: WriteValue(key, QString::number(value.toLongLong()), false); return;
+        case StoredKind::Enumeration:
+            WriteValue(key, QString::fromLatin1(property.Enumerator().valueToKey(value.toInt())), false);
             return;
-        FStorage->WriteString(section, kCount, QString::number(lines.size()));
-        for (int i = 0; i < lines.size(); ++i)
-            FStorage->WriteString(section, ItemKey(i), lines.at(i));
-        return;
-    }
-    case StoredKind::Font:
-        for (const auto& [suffix, text] : FontToValues(value.value<QFont>()))
-            WriteValue(key + suffix, text, IsFontStringValue(suffix));
-        return;
-    case StoredKind::Unsupported: break;
+        case StoredKind::String: WriteValue(key, value.toString(), true); return;
+        case StoredKind::StringList: {
+            // The lines go as they are: list entries may carry meaningful blanks.
+            const QString section = ListSection(key);
+            const QStringList lines = value.toStringList();
+            FStorage->EraseSection(section);
+            if (lines.isEmpty()) return;
+            FStorage->WriteString(section, kCount, QString::number(lines.size()));
+            for (int i = 0; i < lines.size(); ++i) FStorage->WriteString(section, ItemKey(i), lines.at(i));
+            return;
+        }
+        case StoredKind::Font:
+            for (const auto& [suffix, text] : FontToValues(value.value<QFont>()))
+                WriteValue(key + suffix, text, IsFontStringValue(suffix));
+            return;
+        case StoredKind::Unsupported: break;
     }
     throw Exception("Property " + key.toStdString() + " has a type the settings file does not keep");
 }
@@ -348,8 +322,8 @@ void TQelOvcCompState::SaveFormBounds() {
         // The next start shows the window normal, at the place it had before.
         const QRect normal = FWindow->normalGeometry();
         const QRect inner = FWindow->geometry();
-        outer = normal.adjusted(outer.left() - inner.left(), outer.top() - inner.top(),
-                                outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        outer = normal.adjusted(outer.left() - inner.left(), outer.top() - inner.top(), outer.right() - inner.right(),
+                                outer.bottom() - inner.bottom());
         FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMaximized);
     }
     if (FStoreFormSize) {

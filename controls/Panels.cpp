@@ -6,9 +6,7 @@
 
 namespace sw {
 
-TQelPanelS::TQelPanelS(QWidget* parent) : QFrame(parent) {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-}
+TQelPanelS::TQelPanelS(QWidget* parent) : QFrame(parent) { setFrameStyle(QFrame::Panel | QFrame::Sunken); }
 
 bool TQelPanelS::Visible() const { return VisibleFlag(*this); }
 
@@ -29,16 +27,14 @@ int TQelPanelS::Right() const { return WidgetRight(*this); }
 void TQelPanelS::SetRight(int right) { SetWidgetRight(*this, right); }
 
 void TQelPanelS::SetCaption(const QString& caption) {
-    if (caption == FCaption)
-        return;
+    if (caption == FCaption) return;
     FCaption = caption;
     update();
 }
 
 void TQelPanelS::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
-    if (FCaption.trimmed().isEmpty())
-        return;
+    if (FCaption.trimmed().isEmpty()) return;
     QPainter painter(this);
     painter.drawText(contentsRect(), Qt::AlignCenter, FCaption);
 }

@@ -29,15 +29,13 @@ bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInse
 std::optional<int> ParseInteger(const QString& text, int base) {
     bool ok = false;
     const int value = text.toInt(&ok, base);
-    if (!ok)
-        return std::nullopt;
+    if (!ok) return std::nullopt;
     return value;
 }
 
 bool IsDigitOf(QChar c, int base) {
     const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return true;
+    if (u >= u'0' && u <= u'9') return true;
     return base == 16 && ((u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f'));
 }
 
@@ -46,13 +44,10 @@ bool IsDigitOf(QChar c, int base) {
 // always been allowed.
 bool AllDigits(const QString& text, int base) {
     qsizetype end = text.size();
-    if (end > 0 && text[end - 1] == u'\n')
-        --end;
-    if (end == 0)
-        return false;
+    if (end > 0 && text[end - 1] == u'\n') --end;
+    if (end == 0) return false;
     for (qsizetype i = 0; i < end; ++i) {
-        if (!IsDigitOf(text[i], base))
-            return false;
+        if (!IsDigitOf(text[i], base)) return false;
     }
     return true;
 }
@@ -67,27 +62,30 @@ std::optional<int> ParseSignedDigits(const QString& text, int base, const QStrin
         body = body.mid(1);
     }
     if (!prefix.isEmpty()) {
-        if (!body.startsWith(prefix, Qt::CaseInsensitive))
-            return std::nullopt;
+        if (!body.startsWith(prefix, Qt::CaseInsensitive)) return std::nullopt;
         body = body.mid(prefix.size());
     }
-    if (!AllDigits(body, base))
-        return std::nullopt;
+    if (!AllDigits(body, base)) return std::nullopt;
     return ParseInteger(sign + body, base);
 }
 
 int PointSizeOf(const QFont& font) {
-    if (font.pointSize() > 0)
-        return font.pointSize();
+    if (font.pointSize() > 0) return font.pointSize();
     return static_cast<int>(std::lround(font.pixelSize() * double(kPointsPerInch) / kScreenDpi));
 }
 
 bool IsStyleSeparator(QChar c) {
     switch (c.unicode()) {
-    case u' ': case u'\t': case u'\n': case u'\v': case u'\f': case u'\r': case u',': case u'[': case u']':
-        return true;
-    default:
-        return false;
+        case u' ':
+        case u'\t':
+        case u'\n':
+        case u'\v':
+        case u'\f':
+        case u'\r':
+        case u',':
+        case u'[':
+        case u']': return true;
+        default: return false;
     }
 }
 
@@ -97,10 +95,8 @@ QStringList StyleNames(const QString& text) {
     QStringList names;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !IsStyleSeparator(text[i]))
-            continue;
-        if (i > start)
-            names.append(text.mid(start, i - start));
+        if (i < text.size() && !IsStyleSeparator(text[i])) continue;
+        if (i > start) names.append(text.mid(start, i - start));
         start = i + 1;
     }
     return names;
@@ -111,32 +107,27 @@ QStringList StyleNames(const QString& text) {
 QString TrimValue(const QString& text) {
     qsizetype first = 0;
     qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32)
-        --last;
+    while (first < last && text.at(first).unicode() <= 32) ++first;
+    while (last > first && text.at(last - 1).unicode() <= 32) --last;
     return text.mid(first, last - first);
 }
 
 QString BooleanToText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
 std::optional<bool> TextToBoolean(const QString& text) {
-    if (Same(text, QStringLiteral("True")))
-        return true;
-    if (Same(text, QStringLiteral("False")))
-        return false;
+    if (Same(text, QStringLiteral("True"))) return true;
+    if (Same(text, QStringLiteral("False"))) return false;
     return std::nullopt;
 }
 
 int TextToInteger(const QString& text) {
-    const bool hex = text.startsWith(u'$') || text.startsWith(QStringLiteral("-$")) ||
-                     text.startsWith(QStringLiteral("+$"));
+    const bool hex =
+        text.startsWith(u'$') || text.startsWith(QStringLiteral("-$")) || text.startsWith(QStringLiteral("+$"));
     return ParseSignedDigits(text, hex ? 16 : 10, hex ? QStringLiteral("$") : QString()).value_or(0);
 }
 
 int BoundsTextToInteger(const QString& text, int fallback) {
-    if (const auto hex = ParseSignedDigits(text, 16, QStringLiteral("0x")))
-        return *hex;
+    if (const auto hex = ParseSignedDigits(text, 16, QStringLiteral("0x"))) return *hex;
     return ParseSignedDigits(text, 10, QString()).value_or(fallback);
 }
 
@@ -146,14 +137,10 @@ int FontHeightFromSize(int pointSize) {
 
 QString FontStyleToText(const QFont& font) {
     QStringList names;
-    if (font.bold())
-        names.append(QStringLiteral("fsBold"));
-    if (font.italic())
-        names.append(QStringLiteral("fsItalic"));
-    if (font.underline())
-        names.append(QStringLiteral("fsUnderline"));
-    if (font.strikeOut())
-        names.append(QStringLiteral("fsStrikeOut"));
+    if (font.bold()) names.append(QStringLiteral("fsBold"));
+    if (font.italic()) names.append(QStringLiteral("fsItalic"));
+    if (font.underline()) names.append(QStringLiteral("fsUnderline"));
+    if (font.strikeOut()) names.append(QStringLiteral("fsStrikeOut"));
     return u'[' + names.join(u',') + u']';
 }
 
@@ -203,8 +190,7 @@ void ApplyFontValue(QFont& font, const QString& suffix, const QString& text) {
             font.setFixedPitch(false);
     } else if (Same(suffix, kSize)) {
         // A font of no size cannot be drawn; such a value keeps the old size.
-        if (const int size = TextToInteger(text); size > 0)
-            font.setPointSize(size);
+        if (const int size = TextToInteger(text); size > 0) font.setPointSize(size);
     } else if (Same(suffix, kStyle)) {
         ApplyFontStyleText(font, text);
     }

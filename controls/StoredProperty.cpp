@@ -18,8 +18,7 @@ bool Same(const QString& a, const char* b) { return a.compare(QLatin1String(b), 
 
 int IndexOfPropertyNoCase(const QMetaObject& meta, const QString& name) {
     for (int i = 0; i < meta.propertyCount(); ++i) {
-        if (Same(name, meta.property(i).name()))
-            return i;
+        if (Same(name, meta.property(i).name())) return i;
     }
     return -1;
 }
@@ -27,24 +26,23 @@ int IndexOfPropertyNoCase(const QMetaObject& meta, const QString& name) {
 QByteArray DynamicNameNoCase(const QObject& control, const QString& name) {
     const QList<QByteArray> names = control.dynamicPropertyNames();
     for (const QByteArray& dynamicName : names) {
-        if (Same(name, dynamicName.constData()))
-            return dynamicName;
+        if (Same(name, dynamicName.constData())) return dynamicName;
     }
     return {};
 }
 
 StoredKind KindOfType(QMetaType type) {
     switch (type.id()) {
-    case QMetaType::Bool: return StoredKind::Boolean;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::Short: return StoredKind::Integer;
-    case QMetaType::QString: return StoredKind::String;
-    case QMetaType::QStringList: return StoredKind::StringList;
-    case QMetaType::QFont: return StoredKind::Font;
-    default: return StoredKind::Unsupported;
+        case QMetaType::Bool: return StoredKind::Boolean;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short: return StoredKind::Integer;
+        case QMetaType::QString: return StoredKind::String;
+        case QMetaType::QStringList: return StoredKind::StringList;
+        case QMetaType::QFont: return StoredKind::Font;
+        default: return StoredKind::Unsupported;
     }
 }
 
@@ -62,16 +60,11 @@ std::optional<StoredProperty> StoredProperty::Find(QObject& control, const QStri
         // Qt's own "visible" tells whether the widget is on screen and its
         // geometry properties are read-only; the stored ones are the flag and
         // the place as set.
-        if (Same(name, "Visible"))
-            return StoredProperty(control, Access::Visible);
-        if (Same(name, "Left"))
-            return StoredProperty(control, Access::Left);
-        if (Same(name, "Top"))
-            return StoredProperty(control, Access::Top);
-        if (Same(name, "Width"))
-            return StoredProperty(control, Access::Width);
-        if (Same(name, "Height"))
-            return StoredProperty(control, Access::Height);
+        if (Same(name, "Visible")) return StoredProperty(control, Access::Visible);
+        if (Same(name, "Left")) return StoredProperty(control, Access::Left);
+        if (Same(name, "Top")) return StoredProperty(control, Access::Top);
+        if (Same(name, "Width")) return StoredProperty(control, Access::Width);
+        if (Same(name, "Height")) return StoredProperty(control, Access::Height);
     }
     if (qobject_cast<QAction*>(&control) && Same(name, "Checked"))
         return StoredProperty(control, Access::ActionChecked);
@@ -86,13 +79,10 @@ std::optional<StoredProperty> StoredProperty::Find(QObject& control, const QStri
         property.FMeta = meta.property(index);
         return property;
     }
-    if (qobject_cast<QListWidget*>(&control) && Same(name, "Items"))
-        return StoredProperty(control, Access::ListItems);
+    if (qobject_cast<QListWidget*>(&control) && Same(name, "Items")) return StoredProperty(control, Access::ListItems);
     QByteArray dynamicName = DynamicNameNoCase(control, name);
-    if (dynamicName.isEmpty() && Same(name, "Tag"))
-        dynamicName = "Tag";
-    if (dynamicName.isEmpty())
-        return std::nullopt;
+    if (dynamicName.isEmpty() && Same(name, "Tag")) dynamicName = "Tag";
+    if (dynamicName.isEmpty()) return std::nullopt;
     StoredProperty property(control, Access::Dynamic);
     property.FDynamicName = dynamicName;
     return property;
@@ -100,21 +90,20 @@ std::optional<StoredProperty> StoredProperty::Find(QObject& control, const QStri
 
 StoredKind StoredProperty::Kind() const {
     switch (FAccess) {
-    case Access::Visible:
-    case Access::ActionChecked: return StoredKind::Boolean;
-    case Access::Left:
-    case Access::Top:
-    case Access::Width:
-    case Access::Height: return StoredKind::Integer;
-    case Access::ListItems: return StoredKind::StringList;
-    case Access::Dynamic: {
-        const QVariant value = FControl->property(FDynamicName.constData());
-        return value.isValid() ? KindOfType(value.metaType()) : StoredKind::Integer;
-    }
-    case Access::Meta:
-        if (FMeta.isEnumType() && !FMeta.isFlagType())
-            return StoredKind::Enumeration;
-        return KindOfType(FMeta.metaType());
+        case Access::Visible:
+        case Access::ActionChecked: return StoredKind::Boolean;
+        case Access::Left:
+        case Access::Top:
+        case Access::Width:
+        case Access::Height: return StoredKind::Integer;
+        case Access::ListItems: return StoredKind::StringList;
+        case Access::Dynamic: {
+            const QVariant value = FControl->property(FDynamicName.constData());
+            return value.isValid() ? KindOfType(value.metaType()) : StoredKind::Integer;
+        }
+        case Access::Meta:
+            if (FMeta.isEnumType() && !FMeta.isFlagType()) return StoredKind::Enumeration;
+            return KindOfType(FMeta.metaType());
     }
     return StoredKind::Unsupported;
 }
@@ -122,24 +111,23 @@ StoredKind StoredProperty::Kind() const {
 QVariant StoredProperty::Read() const {
     auto* widget = qobject_cast<QWidget*>(FControl);
     switch (FAccess) {
-    case Access::Meta: return FMeta.read(FControl);
-    case Access::Visible: return VisibleFlag(*widget);
-    case Access::Left: return widget->x();
-    case Access::Top: return widget->y();
-    case Access::Width: return widget->width();
-    case Access::Height: return widget->height();
-    case Access::ActionChecked: return qobject_cast<QAction*>(FControl)->isChecked();
-    case Access::ListItems: {
-        auto* list = qobject_cast<QListWidget*>(FControl);
-        QStringList lines;
-        for (int i = 0; i < list->count(); ++i)
-            lines.append(list->item(i)->text());
-        return lines;
-    }
-    case Access::Dynamic: {
-        const QVariant value = FControl->property(FDynamicName.constData());
-        return value.isValid() ? value : QVariant(0);
-    }
+        case Access::Meta: return FMeta.read(FControl);
+        case Access::Visible: return VisibleFlag(*widget);
+        case Access::Left: return widget->x();
+        case Access::Top: return widget->y();
+        case Access::Width: return widget->width();
+        case Access::Height: return widget->height();
+        case Access::ActionChecked: return qobject_cast<QAction*>(FControl)->isChecked();
+        case Access::ListItems: {
+            auto* list = qobject_cast<QListWidget*>(FControl);
+            QStringList lines;
+            for (int i = 0; i < list->count(); ++i) lines.append(list->item(i)->text());
+            return lines;
+        }
+        case Access::Dynamic: {
+            const QVariant value = FControl->property(FDynamicName.constData());
+            return value.isValid() ? value : QVariant(0);
+        }
     }
     return {};
 }
@@ -147,40 +135,37 @@ QVariant StoredProperty::Read() const {
 void StoredProperty::Write(const QVariant& value) {
     auto* widget = qobject_cast<QWidget*>(FControl);
     switch (FAccess) {
-    case Access::Meta:
-        if (!FMeta.write(FControl, value))
-            throw Exception("Property " + std::string(FMeta.name()) + " cannot be set");
-        return;
-    case Access::Visible: widget->setVisible(value.toBool()); return;
-    case Access::Left: SetWidgetLeft(*widget, value.toInt()); return;
-    case Access::Top: SetWidgetTop(*widget, value.toInt()); return;
-    case Access::Width: SetWidgetWidth(*widget, value.toInt()); return;
-    case Access::Height: SetWidgetHeight(*widget, value.toInt()); return;
-    case Access::ActionChecked: {
-        // A menu item shows a check mark only when it is checkable.
-        auto* action = qobject_cast<QAction*>(FControl);
-        if (value.toBool())
-            action->setCheckable(true);
-        action->setChecked(value.toBool());
-        return;
-    }
-    case Access::ListItems: {
-        auto* list = qobject_cast<QListWidget*>(FControl);
-        list->clear();
-        list->addItems(value.toStringList());
-        return;
-    }
-    case Access::Dynamic: FControl->setProperty(FDynamicName.constData(), value); return;
+        case Access::Meta:
+            if (!FMeta.write(FControl, value))
+                throw Exception("Property " + std::string(FMeta.name()) + " cannot be set");
+            return;
+        case Access::Visible: widget->setVisible(value.toBool()); return;
+        case Access::Left: SetWidgetLeft(*widget, value.toInt()); return;
+        case Access::Top: SetWidgetTop(*widget, value.toInt()); return;
+        case Access::Width: SetWidgetWidth(*widget, value.toInt()); return;
+        case Access::Height: SetWidgetHeight(*widget, value.toInt()); return;
+        case Access::ActionChecked: {
+            // A menu item shows a check mark only when it is checkable.
+            auto* action = qobject_cast<QAction*>(FControl);
+            if (value.toBool()) action->setCheckable(true);
+            action->setChecked(value.toBool());
+            return;
+        }
+        case Access::ListItems: {
+            auto* list = qobject_cast<QListWidget*>(FControl);
+            list->clear();
+            list->addItems(value.toStringList());
+            return;
+        }
+        case Access::Dynamic: FControl->setProperty(FDynamicName.constData(), value); return;
     }
 }
 
 QObject* FindChildNoCase(QObject& window, const QString& name) {
-    if (name.isEmpty())
-        return nullptr;
+    if (name.isEmpty()) return nullptr;
     const QList<QObject*> children = window.findChildren<QObject*>();
     for (QObject* child : children) {
-        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return child;
+        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) return child;
     }
     return nullptr;
 }

@@ -9,35 +9,25 @@
 namespace sw {
 
 TQelTrayIcon::TQelTrayIcon(QWidget* mainWindow, QObject* parent)
-    : QSystemTrayIcon(parent), FMainWindow(mainWindow), FTrayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)
-{
+    : QSystemTrayIcon(parent), FMainWindow(mainWindow), FTrayAvailable(&QSystemTrayIcon::isSystemTrayAvailable) {
     FMainWindow->installEventFilter(this);
     connect(this, &QSystemTrayIcon::activated, this, &TQelTrayIcon::Activated);
 }
 
-TQelTrayIcon::~TQelTrayIcon()
-{
-    FMainWindow->removeEventFilter(this);
-}
+TQelTrayIcon::~TQelTrayIcon() { FMainWindow->removeEventFilter(this); }
 
-QString TQelTrayIcon::ShortHint(const QString& hint)
-{
-    return hint.section('|', 0, 0).left(kMaxTipLength);
-}
+QString TQelTrayIcon::ShortHint(const QString& hint) { return hint.section('|', 0, 0).left(kMaxTipLength); }
 
-void TQelTrayIcon::SetHint(const QString& hint)
-{
+void TQelTrayIcon::SetHint(const QString& hint) {
     FHint = hint;
     setToolTip(ShortHint(hint));
 }
 
-bool TQelTrayIcon::eventFilter(QObject* watched, QEvent* event)
-{
+bool TQelTrayIcon::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FMainWindow && event->type() == QEvent::WindowStateChange) {
         const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
         const bool minimized = FMainWindow->windowState() & Qt::WindowMinimized;
-        if (minimized && !wasMinimized)
-            MinimizeHook();
+        if (minimized && !wasMinimized) MinimizeHook();
         // A hidden window comes back only through Restore: the window
         // system may report the hidden window as no longer minimised.
         else if (wasMinimized && !minimized && (FMainWindow->isVisible() || !FRestoreDone))
@@ -46,42 +36,33 @@ bool TQelTrayIcon::eventFilter(QObject* watched, QEvent* event)
     return QSystemTrayIcon::eventFilter(watched, event);
 }
 
-void TQelTrayIcon::MinimizeHook()
-{
+void TQelTrayIcon::MinimizeHook() {
     emit ApplicationMinimize();
-    if (FShowOnRestore && !FTaskBar)
-        HideMainWindow();
+    if (FShowOnRestore && !FTaskBar) HideMainWindow();
     FIsMinimized = true;
 }
 
-void TQelTrayIcon::RestoreHook()
-{
+void TQelTrayIcon::RestoreHook() {
     FShowOnRestore = true;
     emit ApplicationRestore();
     FIsMinimized = false;
 }
 
-void TQelTrayIcon::HideMainWindow()
-{
+void TQelTrayIcon::HideMainWindow() {
     // Without a notification area a hidden window could not be found again.
-    if (FTrayAvailable())
-        FMainWindow->hide();
+    if (FTrayAvailable()) FMainWindow->hide();
 }
 
-void TQelTrayIcon::MinimizeApplication()
-{
+void TQelTrayIcon::MinimizeApplication() {
     FMainWindow->setWindowState(FMainWindow->windowState() | Qt::WindowMinimized);
 }
 
-void TQelTrayIcon::RestoreApplication()
-{
+void TQelTrayIcon::RestoreApplication() {
     FMainWindow->setWindowState(FMainWindow->windowState() & ~Qt::WindowMinimized);
 }
 
-void TQelTrayIcon::Minimize()
-{
-    if (FIsMinimized)
-        return;
+void TQelTrayIcon::Minimize() {
+    if (FIsMinimized) return;
     if (FTaskBar) {
         FShowOnRestore = false;
         MinimizeApplication();
@@ -91,12 +72,10 @@ void TQelTrayIcon::Minimize()
     }
 }
 
-void TQelTrayIcon::Restore()
-{
+void TQelTrayIcon::Restore() {
     if (FIsMinimized) {
         FRestoreDone = false;
-        if (!FShowOnRestore)
-            SetTaskBar(true);
+        if (!FShowOnRestore) SetTaskBar(true);
         // Shown while still marked minimised, the window would come up as an
         // icon: the mark goes first.
         RestoreApplication();
@@ -107,13 +86,10 @@ void TQelTrayIcon::Restore()
     FMainWindow->activateWindow();
 }
 
-void TQelTrayIcon::SetTaskBar(bool taskBar)
-{
-    if (taskBar == FTaskBar && FShowOnRestore && FRestoreDone)
-        return;
+void TQelTrayIcon::SetTaskBar(bool taskBar) {
+    if (taskBar == FTaskBar && FShowOnRestore && FRestoreDone) return;
     FTaskBar = taskBar;
-    if (!FIsMinimized)
-        return;
+    if (!FIsMinimized) return;
     if (!taskBar) {
         if (FMainWindow->isVisible())
             HideMainWindow();
@@ -121,15 +97,12 @@ void TQelTrayIcon::SetTaskBar(bool taskBar)
             FShowOnRestore = true;
     } else {
         FMainWindow->show();
-        if (FRestoreDone)
-            RestoreApplication();
+        if (FRestoreDone) RestoreApplication();
     }
 }
 
-void TQelTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
-{
-    if (!FEnabled || reason != QSystemTrayIcon::DoubleClick)
-        return;
+void TQelTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
+    if (!FEnabled || reason != QSystemTrayIcon::DoubleClick) return;
     QAction* item = PopupMenuR() ? PopupMenuR()->defaultAction() : nullptr;
     if (item && item->isEnabled())
         item->trigger();

@@ -1,14 +1,14 @@
 #include "Arithmetic.h"
 
-#include <cmath>
-#include <stdexcept>
-#include <string>
-
 #include "engine/Errors.h"
 #include "util/Exception.h"
 #include "util/FloatMath.h"
 #include "util/Fpu.h"
 #include "util/NumberText.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace sw {
 
@@ -106,16 +106,14 @@ long long CheckOperatorUnits(char op, std::string_view u, std::string_view v, lo
             if (!v.empty()) throw EQelExpression("Log base cannot have a unit");
             if (!u.empty()) throw EQelExpression("Log operand cannot have a unit");
             return 0;
-        case '^':
-            return CheckPowerUnits(u, v, b);
+        case '^': return CheckPowerUnits(u, v, b);
         case '`':
             // The root is the power 1 / b, so the whole-number test applies to
             // 1 / b; b = 0 is the root's division by zero (EZeroDivide).
             if (!v.empty()) throw EQelExpression("Exponent cannot have a unit");
             if (u.empty()) return 0;
             return WholeUnitExponent(RootExponent(b));
-        default:
-            return 0;
+        default: return 0;
     }
 }
 

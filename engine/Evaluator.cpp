@@ -1,6 +1,5 @@
-#include "engine/Sumwright.h"
-
 #include "engine/Functions.h"
+#include "engine/Sumwright.h"
 #include "util/StringUtils.h"
 
 #include <algorithm>
@@ -18,10 +17,9 @@ constexpr std::string_view kOperatorChars = "%*+-/<=>\\^_`~";
 // Names after which a "(" is a function's argument rather than a factor, and
 // after which a "-" is the argument's sign: the functions and the hex marker.
 constexpr std::array<std::string_view, 28> kPrefixNames{
-    "ROUND",   "TRUNC",  "$",     "LOG2",    "ARCTANH", "ARCTAN", "COTAN",
-    "TANH",    "TAN",    "ARCCOSH", "ARCCOS", "COSEC",  "COSH",   "COS",
-    "SEC",     "ARCSINH", "ARCSIN", "SINH",   "SIN",    "CSC",    "ABS",
-    "FRAC",    "INT",    "LN",    "CEIL",    "FLOOR",   "LOG",    "EXP"};
+    "ROUND",  "TRUNC", "$",    "LOG2", "ARCTANH", "ARCTAN",  "COTAN",  "TANH", "TAN", "ARCCOSH",
+    "ARCCOS", "COSEC", "COSH", "COS",  "SEC",     "ARCSINH", "ARCSIN", "SINH", "SIN", "CSC",
+    "ABS",    "FRAC",  "INT",  "LN",   "CEIL",    "FLOOR",   "LOG",    "EXP"};
 
 // One entry per byte value: the operator test runs for every character scanned.
 constexpr std::array<bool, 256> kIsOperatorChar = [] {
@@ -229,9 +227,7 @@ private:
 
 }  // namespace
 
-void TQelSumwright::NestingGuard::ThrowTooDeeplyNested() {
-    throw EQelExpression("Expression is too deeply nested");
-}
+void TQelSumwright::NestingGuard::ThrowTooDeeplyNested() { throw EQelExpression("Expression is too deeply nested"); }
 
 namespace {
 
@@ -290,8 +286,7 @@ void TQelSumwright::FlatFrame::Trim() {
 }
 
 TQelSumwright::FlatFrameLease::FlatFrameLease(TQelSumwright& engine)
-    : FEngine(engine),
-      FFrame([&]() -> FlatFrame& {
+    : FEngine(engine), FFrame([&]() -> FlatFrame& {
           if (engine.FFlatDepth == engine.FFlatFrames.size()) {
               engine.FFlatFrames.push_back(std::make_unique<FlatFrame>());
           }
@@ -364,13 +359,10 @@ std::string_view TQelSumwright::ReplaceGroupsByValues(std::string_view input, Fl
         const FlatOperand& result = EvaluateFlatIn(std::string_view(resolved).substr(opening + 1), *group);
         // 2(3) is 2*(3), while SIN(1) stays a function call.
         const std::string_view before = std::string_view(resolved).substr(0, opening);
-        const bool starBefore =
-            !before.empty() && !SuppressesStarBefore(before.back()) && !EndsWithPrefixName(before);
+        const bool starBefore = !before.empty() && !SuppressesStarBefore(before.back()) && !EndsWithPrefixName(before);
         std::string_view after = std::string_view(pasted).substr(pastedPos);
         const bool afterIsEmpty = after.empty() && inputPos == input.size();
-        const char afterFirst = !after.empty()       ? after.front()
-                                : !afterIsEmpty      ? input[inputPos]
-                                                     : '\0';
+        const char afterFirst = !after.empty() ? after.front() : !afterIsEmpty ? input[inputPos] : '\0';
         const bool starAfter = !afterIsEmpty && !SuppressesStarAfter(afterFirst);
         if (!result.MayHoldParenthesis()) {
             // Without a parenthesis the pasted value would only be copied on:
@@ -476,7 +468,7 @@ std::size_t TQelSumwright::FindOperandEnd(std::string_view& text) {
         if (quoted || !IsOperatorChar(c)) continue;
         if (IsSign(c)) {
             if (!numberTest) numberTest.emplace(text);
-            if (numberTest->PassesUpTo(i + 1)) continue;  // 1E-5
+            if (numberTest->PassesUpTo(i + 1)) continue;                          // 1E-5
             if (c == '-' && EndsWithPrefixName(text.substr(0, i - 1))) continue;  // SIN-0.5
             if (!exponentAfterNames) exponentAfterNames.emplace(text);
             if (exponentAfterNames->IsExponentSign(i - 1)) continue;  // SIN1E-5

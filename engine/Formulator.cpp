@@ -1,12 +1,12 @@
 #include "Formulator.h"
 
+#include "engine/Arithmetic.h"
+#include "util/NumberText.h"
+
 #include <exception>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "engine/Arithmetic.h"
-#include "util/NumberText.h"
 
 namespace sw::formulator {
 
@@ -50,8 +50,7 @@ bool NextBindsTighter(char a, char b) {
         case '/': return b == '^';
         case '+':
         case '-': return IsOneOf(b, "%*/^");
-        default:
-            throw EQelExpression("Operator level in order of operations could not be determined");
+        default: throw EQelExpression("Operator level in order of operations could not be determined");
     }
 }
 
@@ -114,8 +113,7 @@ std::string TQelFormulator::EvaluateOperand(std::string_view operand) {
         try {
             OnResolveOperand(text);
         } catch (const std::exception& error) {
-            throw EQelExpression("Error processing variable " + std::string(operand) + "\r\r" +
-                                 error.what());
+            throw EQelExpression("Error processing variable " + std::string(operand) + "\r\r" + error.what());
         }
     }
     if (!IsNumberText(text)) throw EQelExpression("Invalid operand");

@@ -3,11 +3,11 @@
 // field. Same text-rewriting design as the engine, but only decimal numbers,
 // parentheses and + - * / % ^.
 
+#include "util/Exception.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "util/Exception.h"
 
 namespace sw::formulator {
 

@@ -1,17 +1,17 @@
 #include "Functions.h"
 
+#include "engine/Arithmetic.h"
+#include "util/Exception.h"
+#include "util/FloatMath.h"
+#include "util/Fpu.h"
+#include "util/StringUtils.h"
+
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-
-#include "engine/Arithmetic.h"
-#include "util/Exception.h"
-#include "util/FloatMath.h"
-#include "util/Fpu.h"
-#include "util/StringUtils.h"
 
 namespace sw {
 
@@ -23,12 +23,13 @@ constexpr std::string_view kCosecantZero = "Cosecant of 0 is undefined";
 // Tried in this order: a longer name stands before the shorter name it begins
 // with (LOG2 before LOG, COSH before COS), so COSH1 is the hyperbolic cosine.
 constexpr std::array<BuiltInFunction, 27> kFunctions{{
-    {"LOG2", {}},    {"LOG", {}},     {"LN", {}},      {"ARCTANH", {}}, {"ARCTAN", {}},
-    {"COTAN", {}},   {"TANH", {}},    {"TAN", {}},     {"ARCCOSH", {}}, {"ARCCOS", {}},
-    {"SEC", kSecantZero}, {"COSEC", kCosecantZero},    {"CSC", kCosecantZero},
-    {"COSH", {}},    {"COS", {}},     {"ARCSINH", {}}, {"ARCSIN", {}},  {"SINH", {}},
-    {"SIN", {}},     {"CEIL", {}},    {"FLOOR", {}},   {"FRAC", {}},    {"ABS", {}},
-    {"ROUND", {}},   {"TRUNC", {}},   {"INT", {}},     {"EXP", {}},
+    {"LOG2", {}},           {"LOG", {}},    {"LN", {}},           {"ARCTANH", {}},
+    {"ARCTAN", {}},         {"COTAN", {}},  {"TANH", {}},         {"TAN", {}},
+    {"ARCCOSH", {}},        {"ARCCOS", {}}, {"SEC", kSecantZero}, {"COSEC", kCosecantZero},
+    {"CSC", kCosecantZero}, {"COSH", {}},   {"COS", {}},          {"ARCSINH", {}},
+    {"ARCSIN", {}},         {"SINH", {}},   {"SIN", {}},          {"CEIL", {}},
+    {"FLOOR", {}},          {"FRAC", {}},   {"ABS", {}},          {"ROUND", {}},
+    {"TRUNC", {}},          {"INT", {}},    {"EXP", {}},
 }};
 
 // For each upper-case first letter the names that begin with it (bit i for
@@ -119,8 +120,33 @@ long double Sinh(long double x) {
 
 // The functions in the order of kFunctions.
 enum class Id : std::size_t {
-    Log2, Log, Ln, ArcTanh, ArcTan, CoTan, Tanh, Tan, ArcCosh, ArcCos, Sec, Cosec, Csc, Cosh,
-    Cos, ArcSinh, ArcSin, Sinh, Sin, Ceil, Floor, Frac, Abs, Round, Trunc, Int, Exp
+    Log2,
+    Log,
+    Ln,
+    ArcTanh,
+    ArcTan,
+    CoTan,
+    Tanh,
+    Tan,
+    ArcCosh,
+    ArcCos,
+    Sec,
+    Cosec,
+    Csc,
+    Cosh,
+    Cos,
+    ArcSinh,
+    ArcSin,
+    Sinh,
+    Sin,
+    Ceil,
+    Floor,
+    Frac,
+    Abs,
+    Round,
+    Trunc,
+    Int,
+    Exp
 };
 
 long double Compute(Id id, long double x) {
@@ -159,9 +185,7 @@ long double Compute(Id id, long double x) {
 // The decimal places kept by the sine and cosine: 17 less the length of the
 // argument's integer part written out, so the rounding stays within the 18
 // digits that the extended type carries.
-int PreciseDecimals(long double x) {
-    return 17 - static_cast<int>(std::to_string(TruncToInt64(x)).size());
-}
+int PreciseDecimals(long double x) { return 17 - static_cast<int>(std::to_string(TruncToInt64(x)).size()); }
 
 // The argument reduced into one turn and rounded to `decimals`, so that
 // multiples of pi as texts of 18 digits land exactly on 0, pi/2, pi...

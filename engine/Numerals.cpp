@@ -1,5 +1,4 @@
 #include "engine/Sumwright.h"
-
 #include "util/NumberText.h"
 
 #include <charconv>
@@ -54,13 +53,13 @@ constexpr DecadeLetters kDecades[] = {
 
 void AppendRomanDigit(std::string& roman, int digit, char unit, char five, char ten) {
     switch (digit) {
-    case 9: roman += {unit, ten}; break;
-    case 8: roman += {five, unit, unit, unit}; break;
-    case 7: roman += {five, unit, unit}; break;
-    case 6: roman += {five, unit}; break;
-    case 5: roman += five; break;
-    case 4: roman += {unit, five}; break;
-    default: roman.append(static_cast<std::size_t>(digit), unit); break;
+        case 9: roman += {unit, ten}; break;
+        case 8: roman += {five, unit, unit, unit}; break;
+        case 7: roman += {five, unit, unit}; break;
+        case 6: roman += {five, unit}; break;
+        case 5: roman += five; break;
+        case 4: roman += {unit, five}; break;
+        default: roman.append(static_cast<std::size_t>(digit), unit); break;
     }
 }
 
@@ -77,21 +76,21 @@ void TQelSumwright::HexToDecimal(std::string& text) {
 
 int TQelSumwright::RomanLetterValue(char letter) {
     switch (letter) {
-    case 'i': return 1;
-    case 'v': return 5;
-    case 'x': return 10;
-    case 'l': return 50;
-    case 'c': return 100;
-    case 'd': return 500;
-    case 'm': return 1000;
-    case 'I': return 1000;
-    case 'V': return 5000;
-    case 'X': return 10000;
-    case 'L': return 50000;
-    case 'C': return 100000;
-    case 'D': return 500000;
-    case 'M': return 1000000;
-    default: return 0;
+        case 'i': return 1;
+        case 'v': return 5;
+        case 'x': return 10;
+        case 'l': return 50;
+        case 'c': return 100;
+        case 'd': return 500;
+        case 'm': return 1000;
+        case 'I': return 1000;
+        case 'V': return 5000;
+        case 'X': return 10000;
+        case 'L': return 50000;
+        case 'C': return 100000;
+        case 'D': return 500000;
+        case 'M': return 1000000;
+        default: return 0;
     }
 }
 

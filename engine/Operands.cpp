@@ -1,7 +1,6 @@
-#include "engine/Sumwright.h"
-
 #include "engine/Arithmetic.h"
 #include "engine/Functions.h"
+#include "engine/Sumwright.h"
 #include "util/NumberText.h"
 #include "util/StringUtils.h"
 
@@ -15,8 +14,7 @@ namespace {
 // and takes it off on every way out.
 class ResolvingEntry {
 public:
-    ResolvingEntry(std::vector<std::string>& resolving, const std::string& name)
-        : FResolving(resolving) {
+    ResolvingEntry(std::vector<std::string>& resolving, const std::string& name) : FResolving(resolving) {
         FResolving.push_back(name);
     }
     ~ResolvingEntry() { FResolving.pop_back(); }
@@ -56,12 +54,10 @@ bool IsPlainNumber(std::string_view body) {
 
 }  // namespace
 
-void TQelSumwright::ReadOperand(std::string_view text, FlatOperand& operand,
-                                std::deque<std::string>& texts) {
+void TQelSumwright::ReadOperand(std::string_view text, FlatOperand& operand, std::deque<std::string>& texts) {
     // EvaluateOperand's way for a plain number without a unit, minus the copy:
     // the operand stays a view into the flat text.
-    if (!FOnResolveOperand && !text.empty() && text.find('\'') == std::string_view::npos &&
-        IsPlainNumber(text)) {
+    if (!FOnResolveOperand && !text.empty() && text.find('\'') == std::string_view::npos && IsPlainNumber(text)) {
         ReadPlainNumber(text, operand);
         return;
     }
@@ -161,8 +157,7 @@ std::string TQelSumwright::FunctionAndFactorialStage(std::string_view body) {
     return std::string(body);
 }
 
-std::string TQelSumwright::FunctionValueText(const BuiltInFunction& function,
-                                             std::string_view argument) {
+std::string TQelSumwright::FunctionValueText(const BuiltInFunction& function, std::string_view argument) {
     // The argument comes from a body, which holds no quote, so it has no unit.
     const auto value = [&] { return FunctionValue(function, TextToFloat(EvaluateBody(argument, {}))); };
     if (function.zeroDivideMessage.empty()) return FloatToFullText(value());

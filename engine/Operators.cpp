@@ -1,6 +1,5 @@
-#include "engine/Sumwright.h"
-
 #include "engine/Arithmetic.h"
+#include "engine/Sumwright.h"
 #include "util/NumberText.h"
 
 namespace sw {
@@ -23,8 +22,7 @@ void TQelSumwright::ApplyOperatorTo(FlatOperand& left, const FlatOperand& right,
         return;
     }
     std::string& result = left.Storage(texts);
-    left.numberLength =
-        WriteOperatorResult(left.Number(), left.Unit(), right.Number(), right.Unit(), op, result);
+    left.numberLength = WriteOperatorResult(left.Number(), left.Unit(), right.Number(), right.Unit(), op, result);
     left.text = result;
     left.stored = true;
     // A result with a unit is looked at again: a catalogue symbol holding a
@@ -33,8 +31,8 @@ void TQelSumwright::ApplyOperatorTo(FlatOperand& left, const FlatOperand& right,
 }
 
 std::size_t TQelSumwright::WriteOperatorResult(std::string_view leftNumber, std::string_view leftUnit,
-                                               std::string_view rightNumber, std::string_view rightUnit,
-                                               char op, std::string& text) {
+                                               std::string_view rightNumber, std::string_view rightUnit, char op,
+                                               std::string& text) {
     // A text that does not convert is a general error, not an operator fault.
     const long double a = TextToFloat(leftNumber);
     const long double b = TextToFloat(rightNumber);

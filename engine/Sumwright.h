@@ -15,6 +15,9 @@
 // the owned catalogue (UnitCategories), and their units are kept in canonical
 // form (NormalizeUnit): one factor per category, in catalogue order.
 
+#include "engine/Errors.h"
+#include "units/UnitConversion.h"
+
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -24,9 +27,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include "engine/Errors.h"
-#include "units/UnitConversion.h"
 
 namespace sw {
 
@@ -215,14 +215,13 @@ private:
     // A plain number without a unit as its own operand text, with no hook set.
     void ReadPlainNumber(std::string_view number, FlatOperand& operand);
     // ApplyOperator on two read operands; the result replaces `left`.
-    void ApplyOperatorTo(FlatOperand& left, const FlatOperand& right, char op,
-                         std::deque<std::string>& texts);
+    void ApplyOperatorTo(FlatOperand& left, const FlatOperand& right, char op, std::deque<std::string>& texts);
     // The operator's result as quantity text into `text`, from numbers and
     // units already cut apart, which may be views into `text` itself.
     // Returns the length of the result's number.
     std::size_t WriteOperatorResult(std::string_view leftNumber, std::string_view leftUnit,
-                                    std::string_view rightNumber, std::string_view rightUnit,
-                                    char op, std::string& text);
+                                    std::string_view rightNumber, std::string_view rightUnit, char op,
+                                    std::string& text);
     std::string EvaluateBody(std::string_view body, std::string unit);
     // ApplyUnit, or the number itself when there is no unit.
     std::string WithUnit(std::string number, const std::string& unit);
@@ -238,8 +237,7 @@ private:
     bool IsBeingResolved(std::string_view name) const;
     // The unit of an operator's result, from the operands' units and the whole
     // exponent that "^" and "`" apply.
-    std::string OperatorResultUnit(char op, std::string_view leftUnit, std::string_view rightUnit,
-                                   long long exponent);
+    std::string OperatorResultUnit(char op, std::string_view leftUnit, std::string_view rightUnit, long long exponent);
     // The canonical unit of a product (rightSign 1) or quotient (rightSign -1).
     std::string CombinedUnit(std::string_view left, std::string_view right, int rightSign);
     // The canonical unit raised to a whole power; no unit for the power 0.

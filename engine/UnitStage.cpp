@@ -1,5 +1,4 @@
 #include "engine/Sumwright.h"
-
 #include "units/UnitErrors.h"
 #include "util/NumberText.h"
 
@@ -172,24 +171,21 @@ std::string TQelSumwright::InvertUnit(std::string_view text) {
     return inverted;
 }
 
-std::string TQelSumwright::OperatorResultUnit(char op, std::string_view leftUnit,
-                                              std::string_view rightUnit, long long exponent) {
+std::string TQelSumwright::OperatorResultUnit(char op, std::string_view leftUnit, std::string_view rightUnit,
+                                              long long exponent) {
     switch (op) {
-    case '+':
-    case '-':
-        // The unit checks have already made both units the same text.
-        return std::string(leftUnit);
-    case '*':
-        return CombinedUnit(leftUnit, rightUnit, 1);
-    case '/':
-    case '\\':
-        return CombinedUnit(leftUnit, rightUnit, -1);
-    case '^':
-    case '`':
-        return RaisedUnit(leftUnit, exponent);
-    default:
-        // Comparisons, modulus and logarithm give a plain number.
-        return {};
+        case '+':
+        case '-':
+            // The unit checks have already made both units the same text.
+            return std::string(leftUnit);
+        case '*': return CombinedUnit(leftUnit, rightUnit, 1);
+        case '/':
+        case '\\': return CombinedUnit(leftUnit, rightUnit, -1);
+        case '^':
+        case '`': return RaisedUnit(leftUnit, exponent);
+        default:
+            // Comparisons, modulus and logarithm give a plain number.
+            return {};
     }
 }
 

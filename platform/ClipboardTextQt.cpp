@@ -8,15 +8,12 @@
 
 namespace sw {
 
-std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, std::size_t maxBytes)
-{
+std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, std::size_t maxBytes) {
     Q_UNUSED(limit);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (!data || !data->hasText())
-        return std::nullopt;
+    if (!data || !data->hasText()) return std::nullopt;
     std::string text = data->text().toStdString();
-    if (text.size() > maxBytes)
-        text.resize(maxBytes + 1);
+    if (text.size() > maxBytes) text.resize(maxBytes + 1);
     return text;
 }
 

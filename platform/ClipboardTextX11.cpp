@@ -9,13 +9,11 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include <xcb/xcb.h>
-
-#include <poll.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <poll.h>
+#include <xcb/xcb.h>
 
 namespace sw {
 namespace {
@@ -28,8 +26,7 @@ struct TFree {
 template <typename T>
 using TReply = std::unique_ptr<T, TFree>;
 
-std::string Latin1ToUtf8(const std::string& latin1)
-{
+std::string Latin1ToUtf8(const std::string& latin1) {
     std::string utf8;
     utf8.reserve(latin1.size());
     for (unsigned char c : latin1) {
@@ -45,44 +42,34 @@ std::string Latin1ToUtf8(const std::string& latin1)
 
 class TClipboardReader {
 public:
-    ~TClipboardReader()
-    {
-        if (FConnection)
-            xcb_disconnect(FConnection);
+    ~TClipboardReader() {
+        if (FConnection) xcb_disconnect(FConnection);
     }
 
-    std::optional<std::string> Read(Clock::time_point deadline, std::size_t maxBytes)
-    {
-        if (!Connected())
-            return std::nullopt;
+    std::optional<std::string> Read(Clock::time_point deadline, std::size_t maxBytes) {
+        if (!Connected()) return std::nullopt;
         Drain();
         for (xcb_atom_t target : {FUtf8String, xcb_atom_t(XCB_ATOM_STRING)}) {
             xcb_delete_property(FConnection, FWindow, FProperty);
             xcb_convert_selection(FConnection, FWindow, FClipboard, target, FProperty, XCB_CURRENT_TIME);
             xcb_flush(FConnection);
             TReply<xcb_generic_event_t> notify = WaitFor(XCB_SELECTION_NOTIFY, deadline);
-            if (!notify)
-                return std::nullopt;
+            if (!notify) return std::nullopt;
             if (reinterpret_cast<xcb_selection_notify_event_t*>(notify.get())->property == XCB_NONE)
                 continue;  // the owner has no text in this form
             std::optional<std::string> text = ReadProperty(deadline, maxBytes);
-            if (text && target == XCB_ATOM_STRING)
-                text = Latin1ToUtf8(*text);
+            if (text && target == XCB_ATOM_STRING) text = Latin1ToUtf8(*text);
             return text;
         }
         return std::nullopt;
     }
 
 private:
-    bool Connected()
-    {
-        if (FConnection && !xcb_connection_has_error(FConnection))
-            return true;
-        if (FConnection)
-            xcb_disconnect(FConnection);
+    bool Connected() {
+        if (FConnection && !xcb_connection_has_error(FConnection)) return true;
+        if (FConnection) xcb_disconnect(FConnection);
         FConnection = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(FConnection))
-            return false;
+        if (xcb_connection_has_error(FConnection)) return false;
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(FConnection)).data;
         FWindow = xcb_generate_id(FConnection);
         const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -95,64 +82,53 @@ private:
         return !xcb_connection_has_error(FConnection);
     }
 
-    xcb_atom_t Atom(const char* name)
-    {
+    xcb_atom_t Atom(const char* name) {
         TReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
             FConnection, xcb_intern_atom(FConnection, 0, uint16_t(std::strlen(name)), name), nullptr));
         return reply ? reply->atom : XCB_NONE;
     }
 
     // Answers left over from a read that ran out of time.
-    void Drain()
-    {
+    void Drain() {
         while (TReply<xcb_generic_event_t> event{xcb_poll_for_event(FConnection)}) {
         }
     }
 
-    TReply<xcb_generic_event_t> WaitFor(uint8_t type, Clock::time_point deadline)
-    {
+    TReply<xcb_generic_event_t> WaitFor(uint8_t type, Clock::time_point deadline) {
         for (;;) {
             while (TReply<xcb_generic_event_t> event{xcb_poll_for_event(FConnection)}) {
                 const uint8_t eventType = event->response_type & 0x7F;
-                if (eventType != type)
-                    continue;
+                if (eventType != type) continue;
                 if (type == XCB_PROPERTY_NOTIFY) {
                     const auto* property = reinterpret_cast<xcb_property_notify_event_t*>(event.get());
-                    if (property->atom != FProperty || property->state != XCB_PROPERTY_NEW_VALUE)
-                        continue;
+                    if (property->atom != FProperty || property->state != XCB_PROPERTY_NEW_VALUE) continue;
                 }
                 return event;
             }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0 || xcb_connection_has_error(FConnection))
-                return nullptr;
+            if (left.count() <= 0 || xcb_connection_has_error(FConnection)) return nullptr;
             pollfd socket{xcb_get_file_descriptor(FConnection), POLLIN, 0};
             ::poll(&socket, 1, int(left.count()) + 1);
         }
     }
 
     // The property's value, deleted as it is read; at most maxBytes + 1 bytes.
-    TReply<xcb_get_property_reply_t> TakeProperty(std::size_t maxBytes)
-    {
+    TReply<xcb_get_property_reply_t> TakeProperty(std::size_t maxBytes) {
         const uint32_t words = uint32_t((maxBytes + 1 + 3) / 4);
         return TReply<xcb_get_property_reply_t>(xcb_get_property_reply(
             FConnection, xcb_get_property(FConnection, 1, FWindow, FProperty, XCB_GET_PROPERTY_TYPE_ANY, 0, words),
             nullptr));
     }
 
-    std::optional<std::string> ReadProperty(Clock::time_point deadline, std::size_t maxBytes)
-    {
+    std::optional<std::string> ReadProperty(Clock::time_point deadline, std::size_t maxBytes) {
         TReply<xcb_get_property_reply_t> reply = TakeProperty(maxBytes);
-        if (!reply)
-            return std::nullopt;
+        if (!reply) return std::nullopt;
         if (reply->type != FIncr) {
             // Read in part, a long value stays: it goes now.
-            if (reply->bytes_after > 0)
-                xcb_delete_property(FConnection, FWindow, FProperty);
+            if (reply->bytes_after > 0) xcb_delete_property(FConnection, FWindow, FProperty);
             std::string text(static_cast<const char*>(xcb_get_property_value(reply.get())),
                              std::size_t(xcb_get_property_value_length(reply.get())));
-            if (text.size() > maxBytes)
-                text.resize(maxBytes + 1);
+            if (text.size() > maxBytes) text.resize(maxBytes + 1);
             return text;
         }
         // A large text comes in pieces, each announced by a new value of the
@@ -161,21 +137,17 @@ private:
         // owner finishes its transfer and goes on answering others.
         std::string text;
         for (;;) {
-            if (!WaitFor(XCB_PROPERTY_NOTIFY, deadline))
-                return std::nullopt;
+            if (!WaitFor(XCB_PROPERTY_NOTIFY, deadline)) return std::nullopt;
             if (text.size() > maxBytes) {
-                if (PropertyLength() == 0)
-                    return text;
+                if (PropertyLength() == 0) return text;
                 xcb_delete_property(FConnection, FWindow, FProperty);
                 xcb_flush(FConnection);
                 continue;
             }
             TReply<xcb_get_property_reply_t> piece = TakeProperty(maxBytes);
-            if (!piece)
-                return std::nullopt;
+            if (!piece) return std::nullopt;
             const int length = xcb_get_property_value_length(piece.get());
-            if (length == 0)
-                return text;
+            if (length == 0) return text;
             // A piece longer than was read stays until it is deleted; deleted
             // again after the owner has put the next one, that one would be lost.
             if (piece->bytes_after > 0) {
@@ -183,21 +155,17 @@ private:
                 xcb_flush(FConnection);
             }
             text.append(static_cast<const char*>(xcb_get_property_value(piece.get())), std::size_t(length));
-            if (text.size() > maxBytes)
-                text.resize(maxBytes + 1);
+            if (text.size() > maxBytes) text.resize(maxBytes + 1);
         }
     }
 
     // The length of the property's value, read without taking it.
-    std::size_t PropertyLength()
-    {
+    std::size_t PropertyLength() {
         TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
             FConnection, xcb_get_property(FConnection, 0, FWindow, FProperty, XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
             nullptr));
-        if (!reply)
-            return 0;
-        if (reply->bytes_after == 0)
-            xcb_delete_property(FConnection, FWindow, FProperty);
+        if (!reply) return 0;
+        if (reply->bytes_after == 0) xcb_delete_property(FConnection, FWindow, FProperty);
         return reply->bytes_after;
     }
 
@@ -209,21 +177,17 @@ private:
     xcb_atom_t FProperty = XCB_NONE;
 };
 
-std::optional<std::string> ReadThroughQt(std::size_t maxBytes)
-{
+std::optional<std::string> ReadThroughQt(std::size_t maxBytes) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (!data || !data->hasText())
-        return std::nullopt;
+    if (!data || !data->hasText()) return std::nullopt;
     std::string text = data->text().toStdString();
-    if (text.size() > maxBytes)
-        text.resize(maxBytes + 1);
+    if (text.size() > maxBytes) text.resize(maxBytes + 1);
     return text;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, std::size_t maxBytes)
-{
+std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, std::size_t maxBytes) {
     if (QGuiApplication::platformName() != "xcb" || QGuiApplication::clipboard()->ownsClipboard())
         return ReadThroughQt(maxBytes);
     // One connection for the program's life: connecting costs more than a read.

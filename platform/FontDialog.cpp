@@ -7,12 +7,10 @@
 namespace sw {
 namespace {
 
-std::optional<QFont> AskFont(const QFont& current, QWidget* parent)
-{
+std::optional<QFont> AskFont(const QFont& current, QWidget* parent) {
     bool accepted = false;
     const QFont font = QFontDialog::getFont(&accepted, current, parent);
-    if (!accepted)
-        return std::nullopt;
+    if (!accepted) return std::nullopt;
     return font;
 }
 
@@ -20,16 +18,11 @@ std::optional<QFont> AskFont(const QFont& current, QWidget* parent)
 
 TFontDialog::TFontDialog(QObject* parent) : QObject(parent), FChooser(AskFont) {}
 
-void TFontDialog::SetChooser(Chooser chooser)
-{
-    FChooser = chooser ? std::move(chooser) : Chooser(AskFont);
-}
+void TFontDialog::SetChooser(Chooser chooser) { FChooser = chooser ? std::move(chooser) : Chooser(AskFont); }
 
-bool TFontDialog::Execute(QWidget* parent)
-{
+bool TFontDialog::Execute(QWidget* parent) {
     const std::optional<QFont> chosen = FChooser(FFont, parent);
-    if (!chosen)
-        return false;
+    if (!chosen) return false;
     FFont = *chosen;
     return true;
 }

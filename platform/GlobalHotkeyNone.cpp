@@ -10,8 +10,7 @@ TGlobalHotkey::TGlobalHotkey(QObject* parent) : QObject(parent) {}
 
 TGlobalHotkey::~TGlobalHotkey() = default;
 
-bool TGlobalHotkey::Register(int code)
-{
+bool TGlobalHotkey::Register(int code) {
     Q_UNUSED(code);
     FCode = 0;
     return false;

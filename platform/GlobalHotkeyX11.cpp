@@ -3,7 +3,6 @@
 // Lock, since the server compares the whole modifier state. The key events
 // arrive among Qt's native events, where a filter takes them.
 #include "platform/GlobalHotkey.h"
-
 #include "util/KeySyms.h"
 
 #include <QAbstractNativeEventFilter>
@@ -11,12 +10,11 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 
-#include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
 
 namespace sw {
 namespace {
@@ -24,30 +22,25 @@ namespace {
 constexpr unsigned kKeysymNumLock = 0xFF7F;
 constexpr unsigned kKeysymScrollLock = 0xFF14;
 
-xcb_connection_t* QtConnection()
-{
+xcb_connection_t* QtConnection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
 
-std::vector<xcb_keycode_t> KeycodesOf(xcb_key_symbols_t* symbols, unsigned keysym)
-{
+std::vector<xcb_keycode_t> KeycodesOf(xcb_key_symbols_t* symbols, unsigned keysym) {
     std::vector<xcb_keycode_t> keycodes;
     xcb_keycode_t* found = xcb_key_symbols_get_keycode(symbols, keysym);
-    for (xcb_keycode_t* code = found; code && *code != XCB_NO_SYMBOL; ++code)
-        keycodes.push_back(*code);
+    for (xcb_keycode_t* code = found; code && *code != XCB_NO_SYMBOL; ++code) keycodes.push_back(*code);
     std::free(found);
     return keycodes;
 }
 
 // The modifier bit the keyboard map gives `keycodes` (Num Lock is usually
 // Mod2), 0 when none.
-unsigned ModifierMaskOf(xcb_connection_t* connection, const std::vector<xcb_keycode_t>& keycodes)
-{
+unsigned ModifierMaskOf(xcb_connection_t* connection, const std::vector<xcb_keycode_t>& keycodes) {
     xcb_get_modifier_mapping_reply_t* reply =
         xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr);
-    if (!reply)
-        return 0;
+    if (!reply) return 0;
     unsigned mask = 0;
     const xcb_keycode_t* map = xcb_get_modifier_mapping_keycodes(reply);
     const int perModifier = reply->keycodes_per_modifier;
@@ -70,14 +63,11 @@ struct TGlobalHotkey::TGrab : QAbstractNativeEventFilter {
     unsigned NumLock = 0;
     unsigned ScrollLock = 0;
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override
-    {
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override {
         Q_UNUSED(result);
-        if (eventType != "xcb_generic_event_t")
-            return false;
+        if (eventType != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7F) != XCB_KEY_PRESS)
-            return false;
+        if ((event->response_type & 0x7F) != XCB_KEY_PRESS) return false;
         const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event);
         if (press->event != Root || std::find(Keycodes.begin(), Keycodes.end(), press->detail) == Keycodes.end() ||
             !StateMatches(press->state, Modifiers, NumLock, ScrollLock))
@@ -85,7 +75,8 @@ struct TGlobalHotkey::TGrab : QAbstractNativeEventFilter {
         // The work runs after the native event is done with, where a dialog
         // or a clipboard read may run an event loop of its own.
         Owner->FLastPress = Clock::now();
-        QMetaObject::invokeMethod(Owner, [owner = Owner] { emit owner->Pressed(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            Owner, [owner = Owner] { emit owner->Pressed(); }, Qt::QueuedConnection);
         return true;
     }
 
@@ -93,8 +84,7 @@ struct TGlobalHotkey::TGrab : QAbstractNativeEventFilter {
 
     // Grabs every keycode under every lock mask; false, with nothing
     // grabbed, when the server refuses any of them.
-    bool Grab()
-    {
+    bool Grab() {
         std::vector<xcb_void_cookie_t> cookies;
         for (xcb_keycode_t keycode : Keycodes)
             for (unsigned mask : Masks())
@@ -107,63 +97,49 @@ struct TGlobalHotkey::TGrab : QAbstractNativeEventFilter {
                 std::free(error);
             }
         }
-        if (refused)
-            Ungrab();
+        if (refused) Ungrab();
         return !refused;
     }
 
-    void Ungrab()
-    {
+    void Ungrab() {
         for (xcb_keycode_t keycode : Keycodes)
-            for (unsigned mask : Masks())
-                xcb_ungrab_key(Connection, keycode, Root, uint16_t(mask));
+            for (unsigned mask : Masks()) xcb_ungrab_key(Connection, keycode, Root, uint16_t(mask));
         xcb_flush(Connection);
     }
 };
 
 TGlobalHotkey::TGlobalHotkey(QObject* parent) : QObject(parent) {}
 
-TGlobalHotkey::~TGlobalHotkey()
-{
-    Unregister();
-}
+TGlobalHotkey::~TGlobalHotkey() { Unregister(); }
 
-bool TGlobalHotkey::Register(int code)
-{
+bool TGlobalHotkey::Register(int code) {
     Unregister();
     const TX11Shortcut shortcut = ShortcutToX11(code);
     xcb_connection_t* connection = QtConnection();
-    if (shortcut.Keysym == 0 || !connection)
-        return false;
+    if (shortcut.Keysym == 0 || !connection) return false;
     auto grab = std::make_unique<TGrab>();
     grab->Owner = this;
     grab->Connection = connection;
     grab->Root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     grab->Modifiers = shortcut.Modifiers;
     xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(connection);
-    if (!symbols)
-        return false;
+    if (!symbols) return false;
     grab->Keycodes = KeycodesOf(symbols, shortcut.Keysym);
     grab->NumLock = ModifierMaskOf(connection, KeycodesOf(symbols, kKeysymNumLock));
     grab->ScrollLock = ModifierMaskOf(connection, KeycodesOf(symbols, kKeysymScrollLock));
     xcb_key_symbols_free(symbols);
-    if (grab->Keycodes.empty() || !grab->Grab())
-        return false;
+    if (grab->Keycodes.empty() || !grab->Grab()) return false;
     QCoreApplication::instance()->installNativeEventFilter(grab.get());
     FGrab = std::move(grab);
     FCode = code;
     return true;
 }
 
-void TGlobalHotkey::Unregister()
-{
-    if (!FGrab)
-        return;
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(FGrab.get());
+void TGlobalHotkey::Unregister() {
+    if (!FGrab) return;
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(FGrab.get());
     // After the application is gone so is its connection, and the grab with it.
-    if (QtConnection() == FGrab->Connection)
-        FGrab->Ungrab();
+    if (QtConnection() == FGrab->Connection) FGrab->Ungrab();
     FGrab.reset();
     FCode = 0;
 }

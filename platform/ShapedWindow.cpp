@@ -4,14 +4,12 @@
 
 namespace sw {
 
-QBitmap MaskWithoutTransparentColor(const QPixmap& picture)
-{
+QBitmap MaskWithoutTransparentColor(const QPixmap& picture) {
     // For a pixmap, MaskInColor makes the matching pixels transparent.
     return picture.createMaskFromColor(kTransparentColor, Qt::MaskInColor);
 }
 
-void ShapeWindow(QWidget& window, const QPixmap& picture)
-{
+void ShapeWindow(QWidget& window, const QPixmap& picture) {
     window.setFixedSize(picture.deviceIndependentSize().toSize());
     window.setMask(MaskWithoutTransparentColor(picture));
 }

@@ -4,31 +4,24 @@
 
 namespace sw {
 
-TSplitter::TSplitter(QWidget* parent) : QWidget(parent)
-{
+TSplitter::TSplitter(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::SplitHCursor);
     resize(kDefaultWidth, height());
 }
 
-void TSplitter::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
+void TSplitter::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     FGrabOffset = qRound(event->position().x());
 }
 
-void TSplitter::mouseMoveEvent(QMouseEvent* event)
-{
-    if (FGrabOffset < 0 || !parentWidget())
-        return QWidget::mouseMoveEvent(event);
+void TSplitter::mouseMoveEvent(QMouseEvent* event) {
+    if (FGrabOffset < 0 || !parentWidget()) return QWidget::mouseMoveEvent(event);
     const int newLeft = qRound(mapToParent(event->position()).x()) - FGrabOffset;
     emit Dragged(parentWidget()->width() - newLeft - width());
 }
 
-void TSplitter::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mouseReleaseEvent(event);
+void TSplitter::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
     FGrabOffset = -1;
 }
 

@@ -28,12 +28,12 @@ const BuiltInUnit kLengthUnits[] = {
     {"m", "meters", 1000.0L},
     {"km", "kilometers", 1000000.0L},
     {"in", "inches", 25.4L},
-    {"ft", "feet", 304.8L},                    // 12 in
-    {"yd", "yards", 914.4L},                   // 3 ft
-    {"f", "fathoms", 1828.8L},                 // 6 ft
-    {"mi", "miles, statute", 1609344.0L},      // 5280 ft
+    {"ft", "feet", 304.8L},                // 12 in
+    {"yd", "yards", 914.4L},               // 3 ft
+    {"f", "fathoms", 1828.8L},             // 6 ft
+    {"mi", "miles, statute", 1609344.0L},  // 5280 ft
     {"nmi", "nautical miles, U.S.", 1852000.0L},
-    {"league", "leagues, statute", 4828032.0L},  // 3 mi
+    {"league", "leagues, statute", 4828032.0L},   // 3 mi
     {"au", "astronomical units", 1.4959789E14L},  // 149597890 km
 };
 
@@ -64,19 +64,19 @@ const BuiltInUnit kForceUnits[] = {
     {"g", "grams force", 0.00980665L},
     {"kg", "kilograms force", 9.80665L},
     {"tn", "metric tons", 9806.65L},
-    {"oz", "ounces force", 0.278016703710423659L},     // lb / 16
-    {"lb", "pounds force", 4.44826725936677855L},      // 9.80665 / 2.2046
-    {"kip", "kilopounds", 4448.26725936677855L},       // 1000 lb
+    {"oz", "ounces force", 0.278016703710423659L},           // lb / 16
+    {"lb", "pounds force", 4.44826725936677855L},            // 9.80665 / 2.2046
+    {"kip", "kilopounds", 4448.26725936677855L},             // 1000 lb
     {"ton", "U.S. Tons force, short", 8896.5345187335571L},  // 2000 lb
 };
 
 // Reference measure: revolution. "sec" and "min" are of arc.
 const BuiltInUnit kAngleUnits[] = {
-    {"rad", "radians", 0.15915494309189533569L},       // 1 / 2 pi
-    {"sec", "seconds", 7.716049382716049383E-7L},      // 1 / 1296000
-    {"min", "minutes", 4.6296296296296296297E-5L},     // 1 / 21600
+    {"rad", "radians", 0.15915494309189533569L},    // 1 / 2 pi
+    {"sec", "seconds", 7.716049382716049383E-7L},   // 1 / 1296000
+    {"min", "minutes", 4.6296296296296296297E-5L},  // 1 / 21600
     {"gr", "grades", 0.0025L},
-    {"deg", "degrees", 0.0027777777777777777777L},     // 1 / 360
+    {"deg", "degrees", 0.0027777777777777777777L},  // 1 / 360
     {"quad", "quadrants", 0.25L},
     {"rev", "revolutions", 1.0L},
 };
@@ -92,18 +92,15 @@ const BuiltInUnit kBitsUnits[] = {
     {"Eb", "exabits", 1E18L},
     {"B", "bytes", 8.0L},
     {"KB", "kilobytes", 8192.0L},
-    {"MB", "megabytes", 8388608.0L},               // 2^23 bits
-    {"GB", "gigabytes", 8589934592.0L},            // 2^33 bits
-    {"TB", "terabytes", 8796093022208.0L},         // 2^43 bits
-    {"EB", "exabytes", 9223372036854775808.0L},    // 2^63 bits
+    {"MB", "megabytes", 8388608.0L},             // 2^23 bits
+    {"GB", "gigabytes", 8589934592.0L},          // 2^33 bits
+    {"TB", "terabytes", 8796093022208.0L},       // 2^43 bits
+    {"EB", "exabytes", 9223372036854775808.0L},  // 2^63 bits
 };
 
 const BuiltInCategory kBuiltIn[] = {
-    {"&Length", "m", kLengthUnits},
-    {"&Time", "s", kTimeUnits},
-    {"&Force", "N", kForceUnits},
-    {"&Angle", "deg", kAngleUnits},
-    {"Computer &Bits", "B", kBitsUnits},
+    {"&Length", "m", kLengthUnits}, {"&Time", "s", kTimeUnits},          {"&Force", "N", kForceUnits},
+    {"&Angle", "deg", kAngleUnits}, {"Computer &Bits", "B", kBitsUnits},
 };
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The custom units file: one category per section, one unit per entry
 // "symbol[:name]=factor". Rejected entries are gathered into one report that
 // is raised after the whole file has been read, so nothing valid is lost.
-#include "UnitConversion.h"
-
 #include "platform/ini/IniFile.h"
 #include "units/UnitErrors.h"
 #include "util/Exception.h"
 #include "util/NumberText.h"
+
+#include "UnitConversion.h"
 
 #include <filesystem>
 #include <system_error>
@@ -49,8 +49,7 @@ std::string ReportLine(const UnitLine& unit, const std::string& message) {
 
 }  // namespace
 
-TQelUnitCategory& TQelUnitCategories::AddCategory(std::string caption,
-                                                  std::vector<std::string>& lines) {
+TQelUnitCategory& TQelUnitCategories::AddCategory(std::string caption, std::vector<std::string>& lines) {
     TQelUnitCategory& category = AddCategory(std::move(caption));
     std::vector<std::string> report;
     for (const std::string& line : lines) {

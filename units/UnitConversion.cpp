@@ -31,8 +31,7 @@ TQelUnit::TQelUnit(std::string symbol, std::string name, long double factor)
 
 TQelUnitCategory::TQelUnitCategory(std::string caption) : FCaption(std::move(caption)) {}
 
-void TQelUnitCategory::AddUnit(std::string symbol, std::string name, long double factor,
-                               bool validate) {
+void TQelUnitCategory::AddUnit(std::string symbol, std::string name, long double factor, bool validate) {
     if (validate) CheckSymbol(symbol);
     FSymbolIndex.emplace(symbol, UnitCount());
     FUnits.emplace_back(std::move(symbol), std::move(name), factor);
@@ -40,9 +39,7 @@ void TQelUnitCategory::AddUnit(std::string symbol, std::string name, long double
 
 int TQelUnitCategory::UnitCount() const { return static_cast<int>(FUnits.size()); }
 
-int TQelUnitCategory::IndexOfUnit(int index) const {
-    return index >= 0 && index < UnitCount() ? index : -1;
-}
+int TQelUnitCategory::IndexOfUnit(int index) const { return index >= 0 && index < UnitCount() ? index : -1; }
 
 int TQelUnitCategory::IndexOfUnit(std::string_view symbol) const {
     const auto found = FSymbolIndex.find(symbol);
@@ -60,8 +57,7 @@ const TQelUnit& TQelUnitCategory::GetUnit(int index) const {
 const TQelUnit& TQelUnitCategory::GetUnit(std::string_view symbol) const {
     const int index = IndexOfUnit(symbol);
     if (index < 0) {
-        throw EQelUnitConversion("Unit '" + std::string(symbol) + "' not found in category " +
-                                 StripHotkey(FCaption));
+        throw EQelUnitConversion("Unit '" + std::string(symbol) + "' not found in category " + StripHotkey(FCaption));
     }
     return FUnits[static_cast<std::size_t>(index)];
 }
@@ -131,9 +127,7 @@ TQelUnitCategories::FoundUnit TQelUnitCategories::FindUnit(std::string_view symb
     return FoundUnit{};
 }
 
-int TQelUnitCategories::CategoryIndexOf(std::string_view symbol) const {
-    return FindUnit(symbol).category;
-}
+int TQelUnitCategories::CategoryIndexOf(std::string_view symbol) const { return FindUnit(symbol).category; }
 
 long double TQelUnitCategories::Convert(std::string_view symbol, long double value) {
     if (symbol.empty()) return value;

@@ -15,9 +15,8 @@ constexpr int kMaxBiasedExponent = 32767;  // infinities and NaNs
 
 // 10^0 .. 10^27: 5^27 < 2^64, so each is exact in the 64-bit significand.
 constexpr long double kExactPowers[] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
 };
 constexpr int kMaxExactPower = 27;
 
@@ -108,8 +107,8 @@ bool TryDecimalToFloat(const DecimalNumber& number, long double& value) {
         // the correctly rounded result.
         const auto digits = static_cast<long double>(number.digits);
         const auto exponent = static_cast<int>(number.exponent);
-        const long double magnitude = exponent >= 0 ? digits * kExactPowers[exponent]
-                                                    : digits / kExactPowers[-exponent];
+        const long double magnitude =
+            exponent >= 0 ? digits * kExactPowers[exponent] : digits / kExactPowers[-exponent];
         value = negative ? -magnitude : magnitude;
         return true;
     }
@@ -117,8 +116,7 @@ bool TryDecimalToFloat(const DecimalNumber& number, long double& value) {
     // value, or below 10^-4951, less than half the smallest denormal.
     const long long leadingExponent = number.exponent + DigitCount(number.digits) - 1;
     if (leadingExponent > 4932) {
-        value = negative ? -std::numeric_limits<long double>::infinity()
-                         : std::numeric_limits<long double>::infinity();
+        value = negative ? -std::numeric_limits<long double>::infinity() : std::numeric_limits<long double>::infinity();
         return true;
     }
     if (leadingExponent < -4952) {
@@ -134,8 +132,7 @@ bool TryDecimalToFloat(const DecimalNumber& number, long double& value) {
         if (!RoundToExtended(number.digits + 1, exponent, above) || !(above == rounded)) return false;
     }
     if (rounded.biasedExponent == kMaxBiasedExponent) {
-        value = negative ? -std::numeric_limits<long double>::infinity()
-                         : std::numeric_limits<long double>::infinity();
+        value = negative ? -std::numeric_limits<long double>::infinity() : std::numeric_limits<long double>::infinity();
         return true;
     }
     value = Compose(negative, rounded.biasedExponent, rounded.significand);

@@ -1,12 +1,12 @@
 #include "FloatMath.h"
 
-#include <array>
-#include <cfenv>
-#include <cmath>
-
 #include "Fpu.h"
 #include "NumberText.h"
 #include "X87Control.h"
+
+#include <array>
+#include <cfenv>
+#include <cmath>
 
 namespace sw {
 

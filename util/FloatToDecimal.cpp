@@ -235,8 +235,7 @@ int DecimalExponentOfPowerOfTwo(int n) {
 Decimal RoundToSignificantDigits(long double value, int precision) {
     if (!RoundsToNearest()) return PrintedSignificantDigits(value, precision);
     const Binary x = Decompose(value);
-    if (x.exponent <= 0 && x.exponent >= -63 &&
-        (x.exponent == 0 || (x.significand << (64 + x.exponent)) == 0)) {
+    if (x.exponent <= 0 && x.exponent >= -63 && (x.exponent == 0 || (x.significand << (64 + x.exponent)) == 0)) {
         return RoundWholeNumber(x.significand >> -x.exponent, precision);
     }
     // |value| lies in [2^n, 2^(n+1)) with n = exponent + 63, so its decimal
@@ -273,8 +272,7 @@ Decimal RoundToSignificantDigits(long double value, int precision) {
 std::uint64_t RoundToDecimalPlaces(long double value, int decimals) {
     if (value == 0) return 0;
     std::uint64_t rounded = 0;
-    if (!RoundsToNearest() || decimals > kMaxPowerOfTen ||
-        !RoundWhole(Scale(Decompose(value), decimals), rounded)) {
+    if (!RoundsToNearest() || decimals > kMaxPowerOfTen || !RoundWhole(Scale(Decompose(value), decimals), rounded)) {
         return PrintedDecimalPlaces(value, decimals);
     }
     return rounded;

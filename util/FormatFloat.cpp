@@ -1,13 +1,13 @@
 #include "FormatFloat.h"
 
+#include "FloatToDecimal.h"
+#include "NumberText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include "FloatToDecimal.h"
-#include "NumberText.h"
 
 namespace sw {
 
@@ -88,12 +88,11 @@ Section ParseSection(std::string_view format) {
             i = close;
         } else if (s.scientific) {
             literal(format.substr(i, 1));
-        } else if ((c == 'E' || c == 'e') && i + 1 < format.size() &&
-                   (format[i + 1] == '+' || format[i + 1] == '-')) {
+        } else if ((c == 'E' || c == 'e') && i + 1 < format.size() && (format[i + 1] == '+' || format[i + 1] == '-')) {
             std::size_t end = i + 2;
             while (end < format.size() && format[end] == '0') ++end;
-            s.items.push_back({Section::Item::Exponent, c, std::string(), format[i + 1] == '+',
-                               static_cast<int>(end - i - 2)});
+            s.items.push_back(
+                {Section::Item::Exponent, c, std::string(), format[i + 1] == '+', static_cast<int>(end - i - 2)});
             s.scientific = true;
             i = end - 1;
         } else if (c == '0' || c == '#') {
@@ -163,12 +162,16 @@ std::string Render(const Section& s, const Digits& d, int exponent, bool minus) 
                     // Digits beyond the placeholders go before the first one.
                     if (integerPlace == 0 && spare > 0) out.append(integer, 0, static_cast<std::size_t>(spare));
                     const int at = spare + integerPlace++;
-                    if (at >= 0) out += integer[static_cast<std::size_t>(at)];
-                    else if (item.ch == '0') out += '0';
+                    if (at >= 0)
+                        out += integer[static_cast<std::size_t>(at)];
+                    else if (item.ch == '0')
+                        out += '0';
                 } else {
                     const int at = decimalPlace++;
-                    if (at < static_cast<int>(decimals.size())) out += decimals[static_cast<std::size_t>(at)];
-                    else if (at < s.requiredDecimals) out += '0';
+                    if (at < static_cast<int>(decimals.size()))
+                        out += decimals[static_cast<std::size_t>(at)];
+                    else if (at < s.requiredDecimals)
+                        out += '0';
                 }
                 break;
             case Section::Item::Point:
@@ -179,8 +182,10 @@ std::string Render(const Section& s, const Digits& d, int exponent, bool minus) 
             case Section::Item::Exponent: {
                 writeIntegerHere();
                 out += item.ch;
-                if (exponent < 0) out += '-';
-                else if (item.alwaysSign) out += '+';
+                if (exponent < 0)
+                    out += '-';
+                else if (item.alwaysSign)
+                    out += '+';
                 std::string digits = std::to_string(std::abs(exponent));
                 if (static_cast<int>(digits.size()) < item.exponentDigits) {
                     digits.insert(0, static_cast<std::size_t>(item.exponentDigits) - digits.size(), '0');
@@ -188,9 +193,7 @@ std::string Render(const Section& s, const Digits& d, int exponent, bool minus) 
                 out += digits;
                 break;
             }
-            case Section::Item::Literal:
-                out += item.text;
-                break;
+            case Section::Item::Literal: out += item.text; break;
         }
     }
     writeIntegerHere();

@@ -18,8 +18,7 @@ namespace fpu_detail {
 // The three faults that are reported. The x87 status word and the SSE control
 // register keep them in the same bits as the FE_ constants.
 constexpr unsigned kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-static_assert(FE_INVALID == 0x01 && FE_DIVBYZERO == 0x04 && FE_OVERFLOW == 0x08,
-              "x86 exception flag bits");
+static_assert(FE_INVALID == 0x01 && FE_DIVBYZERO == 0x04 && FE_OVERFLOW == 0x08, "x86 exception flag bits");
 
 // Every operation runs in a checked region, so the flags are read and cleared
 // with the status instructions themselves: the library calls save and reload

@@ -35,52 +35,38 @@ constexpr unsigned kKeysymF1 = 0xFFBE;
 
 }  // namespace
 
-unsigned VirtualKeyToKeysym(int virtualKey)
-{
-    if (virtualKey >= '0' && virtualKey <= '9')
-        return unsigned(virtualKey);
-    if (virtualKey >= 'A' && virtualKey <= 'Z')
-        return kKeysymLowerA + unsigned(virtualKey - 'A');
-    if (virtualKey >= 96 && virtualKey <= 105)
-        return kKeysymKp0 + unsigned(virtualKey - 96);
-    if (virtualKey >= 112 && virtualKey <= 135)
-        return kKeysymF1 + unsigned(virtualKey - 112);
+unsigned VirtualKeyToKeysym(int virtualKey) {
+    if (virtualKey >= '0' && virtualKey <= '9') return unsigned(virtualKey);
+    if (virtualKey >= 'A' && virtualKey <= 'Z') return kKeysymLowerA + unsigned(virtualKey - 'A');
+    if (virtualKey >= 96 && virtualKey <= 105) return kKeysymKp0 + unsigned(virtualKey - 96);
+    if (virtualKey >= 112 && virtualKey <= 135) return kKeysymF1 + unsigned(virtualKey - 112);
     for (const TKeysymRow& row : kNamedKeysyms)
-        if (row.VirtualKey == virtualKey)
-            return row.Keysym;
+        if (row.VirtualKey == virtualKey) return row.Keysym;
     return 0;
 }
 
-TX11Shortcut ShortcutToX11(int code)
-{
+TX11Shortcut ShortcutToX11(int code) {
     TX11Shortcut shortcut;
     shortcut.Keysym = VirtualKeyToKeysym(code & 0xFF);
-    if (code & kShortcutShift)
-        shortcut.Modifiers |= kX11ShiftMask;
-    if (code & kShortcutCtrl)
-        shortcut.Modifiers |= kX11ControlMask;
-    if (code & kShortcutAlt)
-        shortcut.Modifiers |= kX11Mod1Mask;
+    if (code & kShortcutShift) shortcut.Modifiers |= kX11ShiftMask;
+    if (code & kShortcutCtrl) shortcut.Modifiers |= kX11ControlMask;
+    if (code & kShortcutAlt) shortcut.Modifiers |= kX11Mod1Mask;
     return shortcut;
 }
 
-std::vector<unsigned> LockVariants(unsigned modifiers, unsigned numLockMask, unsigned scrollLockMask)
-{
+std::vector<unsigned> LockVariants(unsigned modifiers, unsigned numLockMask, unsigned scrollLockMask) {
     const std::array<unsigned, 3> locks{kX11LockMask, numLockMask, scrollLockMask};
     std::vector<unsigned> variants;
     for (unsigned subset = 0; subset < 8; ++subset) {
         unsigned mask = modifiers;
         for (std::size_t i = 0; i < locks.size(); ++i)
-            if (subset & (1u << i))
-                mask |= locks[i];
-        if (std::find(variants.begin(), variants.end(), mask) == variants.end())
-            variants.push_back(mask);
+            if (subset & (1u << i)) mask |= locks[i];
+        if (std::find(variants.begin(), variants.end(), mask) == variants.end()) variants.push_back(mask);
     }
     return variants;
 }
 
-bool StateMatches(unsigned eventState, unsigned modifiers, unsigned numLockMask, unsigned scrollLockMask)
-{
+bool StateMatches(unsigned eventState, unsigned modifiers, unsigned numLockMask, unsigned scrollLockMask) {
     const unsigned ignored = kX11LockMask | numLockMask | scrollLockMask;
     return (eventState & kX11ModifierBits & ~ignored) == (modifiers & ~ignored);
 }

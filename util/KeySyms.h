@@ -11,7 +11,7 @@ namespace sw {
 inline constexpr unsigned kX11ShiftMask = 1u << 0;
 inline constexpr unsigned kX11LockMask = 1u << 1;  // Caps Lock
 inline constexpr unsigned kX11ControlMask = 1u << 2;
-inline constexpr unsigned kX11Mod1Mask = 1u << 3;  // Alt
+inline constexpr unsigned kX11Mod1Mask = 1u << 3;    // Alt
 inline constexpr unsigned kX11ModifierBits = 0xFFu;  // Shift to Mod5; the rest are buttons
 
 struct TX11Shortcut {

@@ -11,9 +11,8 @@ struct Punctuation {
     char plain, shifted;
 };
 constexpr Punctuation kPunctuation[] = {
-    {186, ';', ':'}, {187, '=', '+'}, {188, ',', '<'}, {189, '-', '_'},  {190, '.', '>'},
-    {191, '/', '?'}, {192, '`', '~'}, {219, '[', '{'}, {220, '\\', '|'}, {221, ']', '}'},
-    {222, '\'', '"'},
+    {186, ';', ':'}, {187, '=', '+'}, {188, ',', '<'},  {189, '-', '_'}, {190, '.', '>'},  {191, '/', '?'},
+    {192, '`', '~'}, {219, '[', '{'}, {220, '\\', '|'}, {221, ']', '}'}, {222, '\'', '"'},
 };
 
 constexpr char kShiftedDigits[] = ")!@#$%^&*(";
@@ -51,9 +50,8 @@ std::string KeyToText(int key, ShiftState shift, bool capsLock) {
 }
 
 bool IsTypingKey(int key) {
-    return key == 9 || key == 32 || (key >= 48 && key <= 57) || (key >= 65 && key <= 90) ||
-           (key >= 96 && key <= 107) || (key >= 109 && key <= 111) || (key >= 186 && key <= 192) ||
-           (key >= 219 && key <= 222);
+    return key == 9 || key == 32 || (key >= 48 && key <= 57) || (key >= 65 && key <= 90) || (key >= 96 && key <= 107) ||
+           (key >= 109 && key <= 111) || (key >= 186 && key <= 192) || (key >= 219 && key <= 222);
 }
 
 }  // namespace sw

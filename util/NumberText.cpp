@@ -1,5 +1,10 @@
 #include "NumberText.h"
 
+#include "DecimalToFloat.h"
+#include "Exception.h"
+#include "FloatToDecimal.h"
+#include "X87Control.h"
+
 #include <algorithm>
 #include <clocale>
 #include <cmath>
@@ -8,11 +13,6 @@
 #include <cstring>
 #include <langinfo.h>
 #include <locale.h>
-
-#include "DecimalToFloat.h"
-#include "Exception.h"
-#include "FloatToDecimal.h"
-#include "X87Control.h"
 
 namespace sw {
 
@@ -313,7 +313,7 @@ bool ReadShortMantissa(std::string_view text, std::size_t& i, DecimalNumber& num
         p = ReadDigitRun(p + 1, end, digits);
     }
     const std::size_t significant = static_cast<std::size_t>(p - significantStart) -
-        (separatorAt != nullptr && separatorAt >= significantStart ? 1 : 0);
+                                    (separatorAt != nullptr && separatorAt >= significantStart ? 1 : 0);
     const std::size_t digitCount = static_cast<std::size_t>(p - start) - (separatorAt != nullptr ? 1 : 0);
     if (digitCount == 0 || significant > 19) return false;
     number.digits = digits;
@@ -378,8 +378,7 @@ std::string PrintedFixedText(long double value, int decimals, int exponent) {
         decimals = std::max(0, 18 - exponent);
     }
     std::string text(static_cast<std::size_t>(decimals) + 24, '\0');
-    text.resize(static_cast<std::size_t>(
-        std::snprintf(text.data(), text.size(), "%.*Lf", decimals, value)));
+    text.resize(static_cast<std::size_t>(std::snprintf(text.data(), text.size(), "%.*Lf", decimals, value)));
     if (g_separator != '.') {
         for (char& c : text) {
             if (c == '.') c = g_separator;
@@ -407,7 +406,7 @@ bool ParseInteger(std::string_view text, long long min, long long max, long long
     if (negative) {
         if (magnitude > 9223372036854775808ULL) return false;
         value = magnitude == 9223372036854775808ULL ? std::numeric_limits<long long>::min()
-                                                     : -static_cast<long long>(magnitude);
+                                                    : -static_cast<long long>(magnitude);
     } else {
         if (magnitude > 9223372036854775807ULL) return false;
         value = static_cast<long long>(magnitude);
@@ -563,8 +562,7 @@ long double TextToFloatDef(std::string_view text, long double fallback) {
 
 std::int64_t TextToInt64(std::string_view text) {
     long long value = 0;
-    if (!ParseInteger(text, std::numeric_limits<long long>::min(),
-                      std::numeric_limits<long long>::max(), value)) {
+    if (!ParseInteger(text, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), value)) {
         throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
     }
     return value;
@@ -572,8 +570,8 @@ std::int64_t TextToInt64(std::string_view text) {
 
 std::int32_t TextToInt32(std::string_view text) {
     long long value = 0;
-    if (!ParseInteger(text, std::numeric_limits<std::int32_t>::min(),
-                      std::numeric_limits<std::int32_t>::max(), value)) {
+    if (!ParseInteger(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                      value)) {
         throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
     }
     return static_cast<std::int32_t>(value);

@@ -48,8 +48,7 @@ std::string CleanAmpersands(std::string_view s, bool keepPairs) {
     std::string out;
     out.reserve(s.size());
     ScanAmpersands(
-        s, [&](std::string_view text) { out += text; },
-        [&] { out += keepPairs ? "&&" : "&"; });
+        s, [&](std::string_view text) { out += text; }, [&] { out += keepPairs ? "&&" : "&"; });
     return out;
 }
 
@@ -82,9 +81,7 @@ std::string ReverseText(std::string_view s) { return std::string(s.rbegin(), s.r
 
 std::string StripHotkey(std::string_view s) { return CleanAmpersands(s, false); }
 
-std::string StripAccelerators(std::string_view s, bool strip) {
-    return strip ? StripHotkey(s) : std::string(s);
-}
+std::string StripAccelerators(std::string_view s, bool strip) { return strip ? StripHotkey(s) : std::string(s); }
 
 AcceleratorParts SplitAccelerator(std::string_view caption, bool showAccel) {
     // Find the last single "&" that has a character after it.

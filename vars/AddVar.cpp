@@ -24,8 +24,7 @@ constexpr const char* kValueChars = "*+-/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_ab
 }  // namespace
 
 TfrmAddVar::TfrmAddVar(const TVariableList& variables, TQelIniFileStore* store, QWidget* parent)
-    : QDialog(parent, Qt::Tool), FVariables(variables)
-{
+    : QDialog(parent, Qt::Tool), FVariables(variables) {
     setObjectName("frmAddVar");
     setWindowTitle("Custom Variable");
     CreateControls();
@@ -41,15 +40,13 @@ TfrmAddVar::TfrmAddVar(const TVariableList& variables, TQelIniFileStore* store, 
     QelOvcCompState1->RestoreState();
 }
 
-TfrmAddVar::~TfrmAddVar()
-{
+TfrmAddVar::~TfrmAddVar() {
     // A dialog ends by accept or reject, which sends no close event: its size
     // is saved here, once per use.
     QelOvcCompState1->WindowDestroying();
 }
 
-void TfrmAddVar::CreateControls()
-{
+void TfrmAddVar::CreateControls() {
     lblName = new TQelLabel(this);
     lblName->setObjectName("lblName");
     lblName->SetCaption("Name:");
@@ -77,8 +74,7 @@ void TfrmAddVar::CreateControls()
     setTabOrder(edtName, edtValue);
 }
 
-void TfrmAddVar::LayoutControls()
-{
+void TfrmAddVar::LayoutControls() {
     const int fieldLeft = kMargin + kLabelWidth;
     const int fieldWidth = std::max(width() - fieldLeft - kMargin, 0);
     lblName->setGeometry(kMargin, kMargin + 3, kLabelWidth, kFieldHeight - 3);
@@ -87,37 +83,30 @@ void TfrmAddVar::LayoutControls()
     edtValue->setGeometry(fieldLeft, 2 * kMargin + kFieldHeight, fieldWidth, kFieldHeight);
 }
 
-void TfrmAddVar::resizeEvent(QResizeEvent* event)
-{
+void TfrmAddVar::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     LayoutControls();
 }
 
-void TfrmAddVar::showEvent(QShowEvent* event)
-{
+void TfrmAddVar::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Adding starts in the name field, editing in the value field.
     (edtName->isReadOnly() ? edtValue : edtName)->setFocus();
 }
 
-void TfrmAddVar::edtValueKeyDown(int& key, ShiftState shift)
-{
-    if (shift != 0)
-        return;
+void TfrmAddVar::edtValueKeyDown(int& key, ShiftState shift) {
+    if (shift != 0) return;
     if (key == kVkEscape) {
         key = 0;
         reject();
         return;
     }
-    if (key != kVkReturn || sender() != edtValue)
-        return;
+    if (key != kVkReturn || sender() != edtValue) return;
     key = 0;
     const std::string name = edtName->text().toStdString();
-    if (name.empty())
-        return;
+    if (name.empty()) return;
     try {
-        if (!edtName->isReadOnly())
-            FVariables.CheckNewName(name);
+        if (!edtName->isReadOnly()) FVariables.CheckNewName(name);
         TVariableList::CheckStoredLength(name, edtValue->text().toStdString());
     } catch (const EVariable& error) {
         // The dialog stays open with both texts, for the user to correct.

@@ -27,8 +27,7 @@ constexpr TColor kUnfocusedSelection = 16777162;
 constexpr int kTextIndent = 2;
 constexpr int kTabStopCharacters = 8;
 
-QString LineText(const TVariableList& variables, std::size_t index)
-{
+QString LineText(const TVariableList& variables, std::size_t index) {
     return QString::fromStdString(variables.Line(index));
 }
 
@@ -36,8 +35,9 @@ QString LineText(const TVariableList& variables, std::size_t index)
 
 TfrmVars::TfrmVars(TVariableList& variables, QWidget* mainWindow, TQelIniFileStore* store)
     : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      FVariables(variables), FMainWindow(mainWindow), FStore(store)
-{
+      FVariables(variables),
+      FMainWindow(mainWindow),
+      FStore(store) {
     setObjectName("frmVars");
     setWindowTitle("Custom Variables");
     CreateControls();
@@ -54,14 +54,12 @@ TfrmVars::TfrmVars(TVariableList& variables, QWidget* mainWindow, TQelIniFileSto
     compVars->RestoreState();
 }
 
-TfrmVars::~TfrmVars()
-{
+TfrmVars::~TfrmVars() {
     // Open at the end, the window may have changed size since a close saved it.
     compVars->SaveState();
 }
 
-void TfrmVars::CreateControls()
-{
+void TfrmVars::CreateControls() {
     lbxVars = new TQelListBox(this);
     lbxVars->setObjectName("lbxVars");
     lbxVars->SetSorted(true);
@@ -86,8 +84,7 @@ void TfrmVars::CreateControls()
     layout->addWidget(lbxVars);
 }
 
-void TfrmVars::CreateMenu()
-{
+void TfrmVars::CreateMenu() {
     pumVars = new QMenu(this);
     pumVars->setObjectName("pumVars");
     pmoAdd = pumVars->addAction("&Add");
@@ -117,17 +114,14 @@ void TfrmVars::CreateMenu()
     });
 }
 
-void TfrmVars::FillList()
-{
+void TfrmVars::FillList() {
     QStringList lines;
     lines.reserve(qsizetype(FVariables.Count()));
-    for (std::size_t i = 0; i < FVariables.Count(); ++i)
-        lines.append(LineText(FVariables, i));
+    for (std::size_t i = 0; i < FVariables.Count(); ++i) lines.append(LineText(FVariables, i));
     lbxVars->SetItems(lines);
 }
 
-bool TfrmVars::eventFilter(QObject* watched, QEvent* event)
-{
+bool TfrmVars::eventFilter(QObject* watched, QEvent* event) {
     // A tool window hands the keys it does not use to its main window's
     // shortcuts; F2 there would show this window again instead of reaching
     // the list, which gives the focus back to the input line.
@@ -143,67 +137,56 @@ bool TfrmVars::eventFilter(QObject* watched, QEvent* event)
 
 // ---- Showing and closing ----
 
-void TfrmVars::ShowVariables()
-{
+void TfrmVars::ShowVariables() {
     show();
     raise();
     activateWindow();
     lbxVars->setFocus();
 }
 
-void TfrmVars::showEvent(QShowEvent* event)
-{
+void TfrmVars::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (!event->spontaneous()) FormShow();
 }
 
-void TfrmVars::FormShow()
-{
+void TfrmVars::FormShow() {
     const QRect main = FMainWindow->frameGeometry();
     const QRect own = frameGeometry();
     QScreen* screen = FMainWindow->screen();
     const QRect desktop = screen ? screen->geometry() : QRect(main.topLeft(), own.size());
-    const TPoint corner = VariablesWindowPlace({main.x(), main.y(), main.width(), main.height()}, own.width(),
-                                               own.height(),
-                                               {desktop.x(), desktop.y(), desktop.width(), desktop.height()});
+    const TPoint corner =
+        VariablesWindowPlace({main.x(), main.y(), main.width(), main.height()}, own.width(), own.height(),
+                             {desktop.x(), desktop.y(), desktop.width(), desktop.height()});
     move(corner.X, corner.Y);
     FTag = 1;
 }
 
-void TfrmVars::closeEvent(QCloseEvent* event)
-{
+void TfrmVars::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
 }
 
-void TfrmVars::FormClose()
-{
-    FTag = 0;
-}
+void TfrmVars::FormClose() { FTag = 0; }
 
 // ---- The list ----
 
-void TfrmVars::lbxVarsKeyDown(int& key, ShiftState shift)
-{
-    if (shift != 0)
-        return;
+void TfrmVars::lbxVarsKeyDown(int& key, ShiftState shift) {
+    if (shift != 0) return;
     switch (key) {
-    case kVkReturn:
-        if (SelectedVariable())
-            pmoEditClick();
-        else
-            pmoAddClick();
-        break;
-    case kVkEscape: close(); break;
-    case kVkF2: emit FocusInputRequested(); break;
-    default: return;
+        case kVkReturn:
+            if (SelectedVariable())
+                pmoEditClick();
+            else
+                pmoAddClick();
+            break;
+        case kVkEscape: close(); break;
+        case kVkF2: emit FocusInputRequested(); break;
+        default: return;
     }
     key = 0;
 }
 
-void TfrmVars::lbxVarsDrawText(TQelCustomListBox* sender, QPainter* canvas, int index, const QRect& rect)
-{
+void TfrmVars::lbxVarsDrawText(TQelCustomListBox* sender, QPainter* canvas, int index, const QRect& rect) {
     const TDrawnVariable drawn = DrawnVariable(sender->ItemText(index).toStdString());
     QFont bold = canvas->font();
     bold.setBold(true);
@@ -220,44 +203,35 @@ void TfrmVars::lbxVarsDrawText(TQelCustomListBox* sender, QPainter* canvas, int 
     // columns whatever the names' widths.
     const QStringList pieces = QString::fromStdString(drawn.Rest).split(u'\t');
     for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            x = NextTabStop(x, stop);
-        if (pieces[i].isEmpty())
-            continue;
+        if (i > 0) x = NextTabStop(x, stop);
+        if (pieces[i].isEmpty()) continue;
         canvas->drawText(QRect(rect.left() + x, rect.top(), std::max(rect.width() - x, 0), rect.height()),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, pieces[i]);
         x += metrics.horizontalAdvance(pieces[i]);
     }
 }
 
-std::optional<std::size_t> TfrmVars::SelectedVariable() const
-{
+std::optional<std::size_t> TfrmVars::SelectedVariable() const {
     const int row = lbxVars->currentRow();
-    if (row < 0 || row >= lbxVars->count() || !lbxVars->item(row)->isSelected())
-        return std::nullopt;
+    if (row < 0 || row >= lbxVars->count() || !lbxVars->item(row)->isSelected()) return std::nullopt;
     const std::string line = lbxVars->ItemText(row).toStdString();
     return FVariables.IndexOf(line.substr(0, line.find('=')));
 }
 
-void TfrmVars::SelectRow(int row)
-{
+void TfrmVars::SelectRow(int row) {
     lbxVars->setCurrentRow(row);
-    if (row >= 0 && row < lbxVars->count())
-        lbxVars->item(row)->setSelected(true);
+    if (row >= 0 && row < lbxVars->count()) lbxVars->item(row)->setSelected(true);
 }
 
-void TfrmVars::pumVarsPopup()
-{
+void TfrmVars::pumVarsPopup() {
     const bool selected = SelectedVariable().has_value();
     pmoEdit->setEnabled(selected);
     pmoDelete->setEnabled(selected);
 }
 
-void TfrmVars::pmoAddClick()
-{
+void TfrmVars::pmoAddClick() {
     const std::optional<std::pair<std::string, std::string>> added = AddVariable();
-    if (!added)
-        return;
+    if (!added) return;
     try {
         const std::size_t index = FVariables.Add(added->first, added->second);
         SelectRow(lbxVars->AddItem(LineText(FVariables, index)));
@@ -268,27 +242,22 @@ void TfrmVars::pmoAddClick()
     emit VariablesChanged();
 }
 
-void TfrmVars::pmoEditClick()
-{
+void TfrmVars::pmoEditClick() {
     const std::optional<std::size_t> index = SelectedVariable();
-    if (!index)
-        return;
+    if (!index) return;
     const int row = lbxVars->currentRow();
     const TVariable variable = FVariables.At(*index);
     const std::optional<std::string> value = EditVariable(variable.Name, variable.Value);
-    if (!value)
-        return;
+    if (!value) return;
     FVariables.SetValue(*index, *value);
     lbxVars->SetItemText(row, LineText(FVariables, *index));
     SelectRow(row);
     emit VariablesChanged();
 }
 
-void TfrmVars::pmoDeleteClick()
-{
+void TfrmVars::pmoDeleteClick() {
     const std::optional<std::size_t> index = SelectedVariable();
-    if (!index)
-        return;
+    if (!index) return;
     FVariables.Remove(*index);
     delete lbxVars->takeItem(lbxVars->currentRow());
     emit VariablesChanged();
@@ -296,24 +265,20 @@ void TfrmVars::pmoDeleteClick()
 
 // ---- The dialog ----
 
-std::optional<std::pair<std::string, std::string>> TfrmVars::AddVariable()
-{
+std::optional<std::pair<std::string, std::string>> TfrmVars::AddVariable() {
     TfrmAddVar dialog(FVariables, FStore, this);
     dialog.move(frameGeometry().topLeft());
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return std::make_pair(dialog.NameField()->text().toStdString(), dialog.ValueField()->text().toStdString());
 }
 
-std::optional<std::string> TfrmVars::EditVariable(const std::string& name, const std::string& value)
-{
+std::optional<std::string> TfrmVars::EditVariable(const std::string& name, const std::string& value) {
     TfrmAddVar dialog(FVariables, FStore, this);
     dialog.move(frameGeometry().topLeft());
     dialog.NameField()->SetText(QString::fromStdString(name));
     dialog.NameField()->setReadOnly(true);
     dialog.ValueField()->SetText(QString::fromStdString(value));
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.ValueField()->text().toStdString();
 }
 

@@ -2,9 +2,8 @@
 // (one shadowing the built-in "m", one with a zero factor) and an operand hook
 // with names that refer to each other, a long doubling chain, a chain deeper
 // than the engine's nesting limit and a few malformed values.
-#include "fuzz/inputs/FuzzInputs.h"
-
 #include "engine/Sumwright.h"
+#include "fuzz/inputs/FuzzInputs.h"
 #include "util/Exception.h"
 #include "util/StringUtils.h"
 
@@ -27,13 +26,10 @@ std::string Numbered(char prefix, int number) {
 
 Names HookNames() {
     Names names = {
-        {"x", "y+1"},        {"y", "x*2"},             // each refers to the other
-        {"self", "self+1"},  {"a", "b+1"},             // a -> b -> c -> quantity
-        {"b", "c*2"},        {"c", "3'km'"},
-        {"spd", "5'kn'/2'hr'"}, {"empty", ""},
-        {"open", "(1+2"},    {"unitless", "'m'"},
-        {"hexv", "$FF"},     {"roman", "MMXXiv"},
-        {"bad", "1/0"},      {"blank", "  "},
+        {"x", "y+1"},        {"y", "x*2"},  // each refers to the other
+        {"self", "self+1"},  {"a", "b+1"},  // a -> b -> c -> quantity
+        {"b", "c*2"},        {"c", "3'km'"},  {"spd", "5'kn'/2'hr'"}, {"empty", ""},  {"open", "(1+2"},
+        {"unitless", "'m'"}, {"hexv", "$FF"}, {"roman", "MMXXiv"},    {"bad", "1/0"}, {"blank", "  "},
     };
     // n40 doubles n0 forty times; each name's value is evaluated once.
     names.emplace_back("n0", "1");

@@ -3,7 +3,6 @@
 // After each edit the reads must show it, and at the end the text must read
 // back to the same file.
 #include "fuzz/inputs/FuzzInputs.h"
-
 #include "platform/ini/IniFile.h"
 #include "util/Exception.h"
 
@@ -65,32 +64,33 @@ void Expect(bool holds, const std::string& what) {
 void ApplyEdit(IniFile& ini, const Edit& edit) {
     const std::string place = "[" + edit.section + "] " + edit.key;
     switch (static_cast<unsigned char>(edit.kind) % 5) {
-    case 0:
-        ini.WriteString(edit.section, edit.key, edit.value);
-        Expect(ini.ReadString(edit.section, edit.key, "\x01missing") == ValueAsRead(edit.value),
-               "WriteString of " + place + " does not read back");
-        break;
-    case 1: {
-        const int number = static_cast<int>(std::hash<std::string>{}(edit.value));
-        ini.WriteInteger(edit.section, edit.key, number);
-        Expect(ini.ReadInteger(edit.section, edit.key, ~number) == number,
-               "WriteInteger of " + place + " does not read back");
-        break;
-    }
-    case 2: {
-        const bool flag = edit.value.size() % 2 == 1;
-        ini.WriteBool(edit.section, edit.key, flag);
-        Expect(ini.ReadBool(edit.section, edit.key, !flag) == flag, "WriteBool of " + place + " does not read back");
-        break;
-    }
-    case 3:
-        ini.DeleteKey(edit.section, edit.key);
-        Expect(!ini.ValueExists(edit.section, edit.key), "DeleteKey left " + place);
-        break;
-    default:
-        ini.EraseSection(edit.section);
-        Expect(!ini.SectionExists(edit.section), "EraseSection left [" + edit.section + "]");
-        break;
+        case 0:
+            ini.WriteString(edit.section, edit.key, edit.value);
+            Expect(ini.ReadString(edit.section, edit.key, "\x01missing") == ValueAsRead(edit.value),
+                   "WriteString of " + place + " does not read back");
+            break;
+        case 1: {
+            const int number = static_cast<int>(std::hash<std::string>{}(edit.value));
+            ini.WriteInteger(edit.section, edit.key, number);
+            Expect(ini.ReadInteger(edit.section, edit.key, ~number) == number,
+                   "WriteInteger of " + place + " does not read back");
+            break;
+        }
+        case 2: {
+            const bool flag = edit.value.size() % 2 == 1;
+            ini.WriteBool(edit.section, edit.key, flag);
+            Expect(ini.ReadBool(edit.section, edit.key, !flag) == flag,
+                   "WriteBool of " + place + " does not read back");
+            break;
+        }
+        case 3:
+            ini.DeleteKey(edit.section, edit.key);
+            Expect(!ini.ValueExists(edit.section, edit.key), "DeleteKey left " + place);
+            break;
+        default:
+            ini.EraseSection(edit.section);
+            Expect(!ini.SectionExists(edit.section), "EraseSection left [" + edit.section + "]");
+            break;
     }
 }
 
@@ -105,10 +105,10 @@ struct Reads {
             values.push_back(ini.ReadSectionValues(section));
             integers.emplace_back();
             for (const auto& [key, value] : values.back()) {
-                Expect(ini.ValueExists(section, key), "ReadSectionValues lists [" + section + "] " + key +
-                                                          ", which does not exist");
-                Expect(ini.ReadString(section, key, "") == value, "ReadString of [" + section + "] " + key +
-                                                                      " differs from ReadSectionValues");
+                Expect(ini.ValueExists(section, key),
+                       "ReadSectionValues lists [" + section + "] " + key + ", which does not exist");
+                Expect(ini.ReadString(section, key, "") == value,
+                       "ReadString of [" + section + "] " + key + " differs from ReadSectionValues");
                 integers.back().push_back(ini.ReadInteger(section, key, -1));
                 ini.ReadBool(section, key, false);
             }

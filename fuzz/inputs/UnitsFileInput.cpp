@@ -1,9 +1,8 @@
 // The custom units file: the catalogue reads it from a path, so each input is
 // written to a file of this process first. Every unit that the file adds must
 // have a valid symbol and must work in an expression.
-#include "fuzz/inputs/FuzzInputs.h"
-
 #include "engine/Sumwright.h"
+#include "fuzz/inputs/FuzzInputs.h"
 #include "units/UnitConversion.h"
 #include "util/Exception.h"
 
@@ -12,7 +11,6 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
-
 #include <unistd.h>
 
 namespace sw::fuzz {
@@ -25,8 +23,9 @@ constexpr int kUnitsTried = 50;
 class UnitsFile {
 public:
     explicit UnitsFile(std::string_view text)
-        : FPath((std::filesystem::temp_directory_path() /
-                 ("sumwright-fuzz-units-" + std::to_string(::getpid()) + ".Ini")).string()) {
+        : FPath(
+              (std::filesystem::temp_directory_path() / ("sumwright-fuzz-units-" + std::to_string(::getpid()) + ".Ini"))
+                  .string()) {
         std::ofstream out(FPath, std::ios::binary | std::ios::trunc);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         if (!out.flush()) throw std::runtime_error("cannot write " + FPath);

@@ -1,17 +1,16 @@
 #include "IniFile.h"
 
+#include "util/Exception.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_set>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "util/Exception.h"
+#include <unordered_set>
 
 namespace sw {
 namespace {
@@ -113,8 +112,8 @@ void CheckSectionName(std::string_view section) {
 
 void CheckKeyName(std::string_view key) {
     const std::string_view trimmed = Trim(key);
-    if (trimmed.empty() || trimmed.find_first_of("=\r\n") != std::string_view::npos ||
-        trimmed.front() == '[' || trimmed.front() == ';' || trimmed.front() == '#') {
+    if (trimmed.empty() || trimmed.find_first_of("=\r\n") != std::string_view::npos || trimmed.front() == '[' ||
+        trimmed.front() == ';' || trimmed.front() == '#') {
         throw Exception("'" + std::string(key) + "' cannot be a key of an INI file");
     }
 }
@@ -239,16 +238,14 @@ std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
     return keys;
 }
 
-std::vector<std::pair<std::string, std::string>> IniFile::ReadSectionValues(
-    std::string_view section) const {
+std::vector<std::pair<std::string, std::string>> IniFile::ReadSectionValues(std::string_view section) const {
     std::vector<std::pair<std::string, std::string>> values;
     const Section* found = FindSection(section);
     if (found == nullptr) return values;
     for (std::size_t i = 0; i < found->lines.size(); ++i) {
         const Line& line = found->lines[i];
         if (!line.isEntry || found->keys.at(Fold(line.Key())) != i) continue;
-        values.emplace_back(std::string(line.Key()),
-                            std::string(line.Value().substr(0, kMaxValueLength)));
+        values.emplace_back(std::string(line.Key()), std::string(line.Value().substr(0, kMaxValueLength)));
     }
     return values;
 }
@@ -258,8 +255,7 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const 
     return found != nullptr && FindEntry(*found, key) != nullptr;
 }
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key,
-                                std::string_view fallback) const {
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const {
     const Section* found = FindSection(section);
     const Line* line = found == nullptr ? nullptr : FindEntry(*found, key);
     if (line == nullptr) return std::string(fallback);
@@ -335,9 +331,9 @@ void IniFile::DeleteKey(std::string_view section, std::string_view key) {
     if (found == nullptr || FindEntry(*found, key) == nullptr) return;
     const std::string folded = Fold(key);
     std::vector<Line>& lines = found->lines;
-    lines.erase(std::remove_if(lines.begin(), lines.end(),
-                               [&](const Line& l) { return l.isEntry && Fold(l.Key()) == folded; }),
-                lines.end());
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(), [&](const Line& l) { return l.isEntry && Fold(l.Key()) == folded; }),
+        lines.end());
     IndexKeys(*found);
 }
 

@@ -57,8 +57,7 @@ public:
     // as ReadString cuts them.
     std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
     bool ValueExists(std::string_view section, std::string_view key) const;
-    std::string ReadString(std::string_view section, std::string_view key,
-                           std::string_view fallback) const;
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
     // A decimal integer with an optional "-"; `fallback` when the key is
     // missing or its value is no such integer within the int range.
     int ReadInteger(std::string_view section, std::string_view key, int fallback) const;

@@ -18,8 +18,7 @@
 namespace sw {
 namespace {
 
-TEST(LoadingTest, ShowAndHide)
-{
+TEST(LoadingTest, ShowAndHide) {
     ASSERT_EQ(LoadingWindow(), nullptr);
     ShowLoading("Sumwright", "2.3b", CalculatorPicture(), false);
     TfrmLoading* splash = LoadingWindow();
@@ -41,8 +40,7 @@ TEST(LoadingTest, ShowAndHide)
     EXPECT_EQ(LoadingWindow(), nullptr);
 }
 
-TEST(LoadingTest, ApplicationTitleWhileLoadingAndAfter)
-{
+TEST(LoadingTest, ApplicationTitleWhileLoadingAndAfter) {
     SetApplicationTitle(kLoadingTitle);
     ShowLoading("Sumwright", "2.3b", CalculatorPicture(), false);
     EXPECT_EQ(LoadingWindow()->windowTitle(), "Sumwright Loading...");
@@ -52,8 +50,7 @@ TEST(LoadingTest, ApplicationTitleWhileLoadingAndAfter)
     HideLoading();
 }
 
-TEST(LoadingTest, CornersAreCutOut)
-{
+TEST(LoadingTest, CornersAreCutOut) {
     ShowLoading("Sumwright", "2.3b", CalculatorPicture(), false);
     const QRegion mask = LoadingWindow()->mask();
     EXPECT_FALSE(mask.contains(QPoint(0, 0)));
@@ -63,8 +60,7 @@ TEST(LoadingTest, CornersAreCutOut)
     HideLoading();
 }
 
-TEST(LoadingTest, OpaquePictureFillsItsSquare)
-{
+TEST(LoadingTest, OpaquePictureFillsItsSquare) {
     const QPixmap picture = CalculatorPicture();
     ASSERT_EQ(picture.toImage().pixelColor(0, 0).alpha(), 0) << "the picture itself is transparent around";
     TfrmLoading splash;
@@ -74,8 +70,7 @@ TEST(LoadingTest, OpaquePictureFillsItsSquare)
     EXPECT_EQ(splash.findChild<QLabel*>("imgPicture")->pixmap().toImage().pixelColor(0, 0).alpha(), 0);
 }
 
-TEST(AboutTest, ShowsNameVersionPictureAndCredits)
-{
+TEST(AboutTest, ShowsNameVersionPictureAndCredits) {
     TfrmAbout about("Sumwright", "2.3b", CalculatorPicture());
     EXPECT_EQ(about.ProductText(), "Sumwright Version 2.3b");
     EXPECT_FALSE(about.findChild<QLabel*>("imgPicture")->pixmap().isNull());
@@ -89,8 +84,7 @@ TEST(AboutTest, ShowsNameVersionPictureAndCredits)
     EXPECT_TRUE(about.mask().contains(QPoint(TfrmAbout::kWidth / 2, TfrmAbout::kHeight / 2)));
 }
 
-TEST(AboutTest, EscapeCloses)
-{
+TEST(AboutTest, EscapeCloses) {
     TfrmAbout about("Sumwright", "2.3b", CalculatorPicture());
     about.show();
     QSignalSpy rejected(&about, &QDialog::rejected);
@@ -99,8 +93,7 @@ TEST(AboutTest, EscapeCloses)
     EXPECT_FALSE(about.isVisible());
 }
 
-TEST(AboutTest, ClosePictureCloses)
-{
+TEST(AboutTest, ClosePictureCloses) {
     TfrmAbout about("Sumwright", "2.3b", CalculatorPicture());
     about.show();
     QSignalSpy rejected(&about, &QDialog::rejected);

@@ -35,8 +35,7 @@ const QString kShifted = ")!@#$%^&*(:+<_>?~{|}\"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 class EvaluationTest : public test::TWindowTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TWindowTest::SetUp();
         Start();
         FWindow->SetUrlOpener([this](const QUrl& url) {
@@ -55,20 +54,17 @@ protected:
     bool InputWhollySelected() const { return Input()->selectedText() == Input()->text(); }
 
     // Types `text` with real key presses, Shift held where a US keyboard needs it.
-    void Type(const QString& text)
-    {
+    void Type(const QString& text) {
         for (const QChar c : text) {
             const Qt::KeyboardModifiers modifiers = kShifted.contains(c) ? Qt::ShiftModifier : Qt::NoModifier;
             QTest::keyClick(Input(), c.toLatin1(), modifiers);
         }
     }
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Input(), key, modifiers);
     }
     // Clears the input with Backspace, types `text` and presses Enter.
-    void Evaluate(const QString& text)
-    {
+    void Evaluate(const QString& text) {
         Input()->selectAll();
         Press(Qt::Key_Backspace);
         ASSERT_EQ(Input()->text(), "");
@@ -82,8 +78,7 @@ protected:
 
 // ---- Enter ----
 
-TEST_F(EvaluationTest, EnterTwiceShowsTheResultAndOnceMoreEvaluatesIt)
-{
+TEST_F(EvaluationTest, EnterTwiceShowsTheResultAndOnceMoreEvaluatesIt) {
     Type("2+3");
     Press(Qt::Key_Return);
     EXPECT_EQ(Entries(), QStringList({"2+3"}));
@@ -107,8 +102,7 @@ TEST_F(EvaluationTest, EnterTwiceShowsTheResultAndOnceMoreEvaluatesIt)
     EXPECT_EQ(Input()->selectedText(), "5");
 }
 
-TEST_F(EvaluationTest, NewLinesAreSelectedInBothPanes)
-{
+TEST_F(EvaluationTest, NewLinesAreSelectedInBothPanes) {
     Evaluate("2+3");
     Evaluate("10/4");
     auto* entries = Find<TQelMemo>("memEnt");
@@ -119,8 +113,7 @@ TEST_F(EvaluationTest, NewLinesAreSelectedInBothPanes)
     EXPECT_EQ(results->SelStart(), 2);
 }
 
-TEST_F(EvaluationTest, EnterOnABlankInputChangesNothingButSelectsIt)
-{
+TEST_F(EvaluationTest, EnterOnABlankInputChangesNothingButSelectsIt) {
     Type("   ");
     Input()->setCursorPosition(1);
     Press(Qt::Key_Return);
@@ -130,8 +123,7 @@ TEST_F(EvaluationTest, EnterOnABlankInputChangesNothingButSelectsIt)
     EXPECT_EQ(FWindow->History().HistoryIndex(), 0);
 }
 
-TEST_F(EvaluationTest, LastResultIsEvaluatedAgainOnTheSecondEnter)
-{
+TEST_F(EvaluationTest, LastResultIsEvaluatedAgainOnTheSecondEnter) {
     Evaluate("2+3");
     Type("r*2");
     EXPECT_EQ(Input()->text(), "r*2") << "a letter replaces the selected expression";
@@ -145,16 +137,14 @@ TEST_F(EvaluationTest, LastResultIsEvaluatedAgainOnTheSecondEnter)
     EXPECT_EQ(Results(), QStringList({"5", "10", "20"}));
 }
 
-TEST_F(EvaluationTest, LastResultBeforeAnyResultIsZero)
-{
+TEST_F(EvaluationTest, LastResultBeforeAnyResultIsZero) {
     Evaluate("r+7");
     EXPECT_EQ(Shown(), "7");
 }
 
 // ---- Continue-with-result ----
 
-TEST_F(EvaluationTest, KeysAfterAnEvaluation)
-{
+TEST_F(EvaluationTest, KeysAfterAnEvaluation) {
     const struct {
         const char* typed;
         const char* expected;
@@ -174,16 +164,14 @@ TEST_F(EvaluationTest, KeysAfterAnEvaluation)
     }
 }
 
-TEST_F(EvaluationTest, OperatorOnThePartlySelectedInputReplacesTheSelection)
-{
+TEST_F(EvaluationTest, OperatorOnThePartlySelectedInputReplacesTheSelection) {
     Type("2+3");
     Input()->setSelection(0, 1);
     Type("*");
     EXPECT_EQ(Input()->text(), "*+3");
 }
 
-TEST_F(EvaluationTest, OperatorAfterEnterTwiceGoesOnFromTheResult)
-{
+TEST_F(EvaluationTest, OperatorAfterEnterTwiceGoesOnFromTheResult) {
     Evaluate("2+3");
     Press(Qt::Key_Return);
     Type("*4");
@@ -194,8 +182,7 @@ TEST_F(EvaluationTest, OperatorAfterEnterTwiceGoesOnFromTheResult)
 
 // ---- History ----
 
-TEST_F(EvaluationTest, UpOnAnEmptyHistorySetsTheTextAsideAndBringsItBack)
-{
+TEST_F(EvaluationTest, UpOnAnEmptyHistorySetsTheTextAsideAndBringsItBack) {
     Type("7*");
     Press(Qt::Key_Up);
     EXPECT_EQ(Input()->text(), "");
@@ -204,8 +191,7 @@ TEST_F(EvaluationTest, UpOnAnEmptyHistorySetsTheTextAsideAndBringsItBack)
     EXPECT_TRUE(InputWhollySelected());
 }
 
-TEST_F(EvaluationTest, UpAndDownWalkTheEntries)
-{
+TEST_F(EvaluationTest, UpAndDownWalkTheEntries) {
     Evaluate("1+1");
     Evaluate("2+2");
     Type("9");
@@ -214,7 +200,7 @@ TEST_F(EvaluationTest, UpAndDownWalkTheEntries)
         const char* input;
     } steps[] = {
         {Qt::Key_Up, "2+2"}, {Qt::Key_Up, "1+1"}, {Qt::Key_Up, "1+1"}, {Qt::Key_Down, "2+2"},
-        {Qt::Key_Down, "9"}, {Qt::Key_Down, ""},   {Qt::Key_Up, "9"},
+        {Qt::Key_Down, "9"}, {Qt::Key_Down, ""},  {Qt::Key_Up, "9"},
     };
     for (const auto& step : steps) {
         Press(step.key);
@@ -223,8 +209,7 @@ TEST_F(EvaluationTest, UpAndDownWalkTheEntries)
     }
 }
 
-TEST_F(EvaluationTest, DownAfterAnEvaluationEmptiesTheInput)
-{
+TEST_F(EvaluationTest, DownAfterAnEvaluationEmptiesTheInput) {
     Evaluate("2+3");
     Press(Qt::Key_Down);
     EXPECT_EQ(Input()->text(), "");
@@ -234,8 +219,7 @@ TEST_F(EvaluationTest, DownAfterAnEvaluationEmptiesTheInput)
 
 // ---- Errors ----
 
-TEST_F(EvaluationTest, EngineErrorShowsInRedAndKeepsTheInput)
-{
+TEST_F(EvaluationTest, EngineErrorShowsInRedAndKeepsTheInput) {
     Evaluate("2*");
     EXPECT_EQ(Error(), "Missing operand");
     EXPECT_EQ(Find<QWidget>("lblError")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -261,8 +245,7 @@ TEST_F(EvaluationTest, EngineErrorShowsInRedAndKeepsTheInput)
     EXPECT_EQ(Find<QWidget>("lblResult")->toolTip(), "6");
 }
 
-TEST_F(EvaluationTest, ErrorAfterAResultKeepsTheLastResult)
-{
+TEST_F(EvaluationTest, ErrorAfterAResultKeepsTheLastResult) {
     Evaluate("2+3");
     Evaluate("2+3+");
     EXPECT_EQ(FWindow->LastResult(), "5");
@@ -273,16 +256,15 @@ TEST_F(EvaluationTest, ErrorAfterAResultKeepsTheLastResult)
     EXPECT_EQ(Results(), QStringList({"5", "5"}));
 }
 
-TEST_F(EvaluationTest, UnrecognizedErrorOffersTheMailLink)
-{
+TEST_F(EvaluationTest, UnrecognizedErrorOffersTheMailLink) {
     AnswerNextMessageBox(QMessageBox::Ok);
     Evaluate("1/1E5000");
     EXPECT_EQ(FDialogName, "dlgUnrecognizedError");
     EXPECT_EQ(FDialogButtons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(FDialogText.split('\n'),
               QStringList({"An unrecognized error has occurred.",
-                           "Please email the formula to support@sumwright.example for analysis.", "", "Formula:",
-                           "1/1E5000", "Error:", "'1E5000' is not a valid floating point value"}));
+                           "Please email the formula to support@sumwright.example for analysis.", "",
+                           "Formula:", "1/1E5000", "Error:", "'1E5000' is not a valid floating point value"}));
     EXPECT_EQ(Error(), "") << "the status line shows no message";
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(Entries(), QStringList({"1/1E5000"}));
@@ -296,8 +278,7 @@ TEST_F(EvaluationTest, UnrecognizedErrorOffersTheMailLink)
               "1/1E5000,  '1E5000' is not a valid floating point value");
 }
 
-TEST_F(EvaluationTest, UnrecognizedErrorCancelledOpensNothing)
-{
+TEST_F(EvaluationTest, UnrecognizedErrorCancelledOpensNothing) {
     AnswerNextMessageBox(QMessageBox::Cancel);
     Evaluate("1/1E5000");
     EXPECT_EQ(FDialogName, "dlgUnrecognizedError");
@@ -306,8 +287,7 @@ TEST_F(EvaluationTest, UnrecognizedErrorCancelledOpensNothing)
     EXPECT_EQ(Shown(), "5") << "the window stays usable";
 }
 
-TEST_F(EvaluationTest, UnrecognizedErrorLeavesAShownErrorAsItWas)
-{
+TEST_F(EvaluationTest, UnrecognizedErrorLeavesAShownErrorAsItWas) {
     Evaluate("2*");
     AnswerNextMessageBox(QMessageBox::Cancel);
     Evaluate("1/1E5000");
@@ -317,8 +297,7 @@ TEST_F(EvaluationTest, UnrecognizedErrorLeavesAShownErrorAsItWas)
 
 // ---- Result formats ----
 
-TEST_F(EvaluationTest, HexadecimalAndBackToDecimal)
-{
+TEST_F(EvaluationTest, HexadecimalAndBackToDecimal) {
     Item("pmoHex")->trigger();
     EXPECT_TRUE(Item("mniHex")->isChecked()) << "both menus in step";
     EXPECT_FALSE(Item("pmoDecimal")->isChecked());
@@ -340,8 +319,7 @@ TEST_F(EvaluationTest, HexadecimalAndBackToDecimal)
     EXPECT_EQ(Shown(), "$FFFFFFFFFFFFFFFF");
 }
 
-TEST_F(EvaluationTest, EnterTwiceUsesTheConvertedResult)
-{
+TEST_F(EvaluationTest, EnterTwiceUsesTheConvertedResult) {
     Evaluate("255");
     Item("pmoHex")->trigger();
     Press(Qt::Key_Return);
@@ -351,8 +329,7 @@ TEST_F(EvaluationTest, EnterTwiceUsesTheConvertedResult)
     EXPECT_EQ(Shown(), "$100");
 }
 
-TEST_F(EvaluationTest, ScientificWithTheDefaultNotation)
-{
+TEST_F(EvaluationTest, ScientificWithTheDefaultNotation) {
     Item("pmoSci")->trigger();
     EXPECT_TRUE(Item("mniSci")->isChecked());
     const struct {
@@ -368,8 +345,7 @@ TEST_F(EvaluationTest, ScientificWithTheDefaultNotation)
     EXPECT_EQ(Shown(), "1234.5");
 }
 
-TEST_F(EvaluationTest, ScientificNotationComesFromTheSettingsFile)
-{
+TEST_F(EvaluationTest, ScientificNotationComesFromTheSettingsFile) {
     FWindow->close();
     FWindow.reset();
     FDir.WriteSettings("[Options]\nScientificNotation=0.0E+0\n");
@@ -380,15 +356,15 @@ TEST_F(EvaluationTest, ScientificNotationComesFromTheSettingsFile)
     EXPECT_EQ(Shown(), "1.2E+3");
 }
 
-TEST_F(EvaluationTest, RomanLeavesWhatItCannotWriteInDecimal)
-{
+TEST_F(EvaluationTest, RomanLeavesWhatItCannotWriteInDecimal) {
     Item("mniRom")->trigger();
     EXPECT_TRUE(Item("pmoRoman")->isChecked());
     const struct {
         const char* expression;
         const char* shown;
-    } rows[] = {{"14", "xiv"}, {"1999", "mcmxcix"}, {"0", "0"},          {"0-5", "-5"},
-                {"2.5", "2.5"}, {"4999999", "MMMMCMXCIXcmxcix"},         {"5000000", "5000000"}};
+    } rows[] = {{"14", "xiv"},         {"1999", "mcmxcix"}, {"0", "0"},
+                {"0-5", "-5"},         {"2.5", "2.5"},      {"4999999", "MMMMCMXCIXcmxcix"},
+                {"5000000", "5000000"}};
     for (const auto& row : rows) {
         Evaluate(row.expression);
         EXPECT_EQ(Shown(), row.shown) << row.expression;
@@ -398,8 +374,7 @@ TEST_F(EvaluationTest, RomanLeavesWhatItCannotWriteInDecimal)
     EXPECT_EQ(Shown(), "14");
 }
 
-TEST_F(EvaluationTest, FormatChangeWhileAnErrorShowsChangesNothing)
-{
+TEST_F(EvaluationTest, FormatChangeWhileAnErrorShowsChangesNothing) {
     Evaluate("2*");
     Item("pmoHex")->trigger();
     EXPECT_TRUE(Item("pmoDecimal")->isChecked());
@@ -411,8 +386,7 @@ TEST_F(EvaluationTest, FormatChangeWhileAnErrorShowsChangesNothing)
     EXPECT_EQ(FWindow->ResultFormat(), TResultFormat::Decimal);
 }
 
-TEST_F(EvaluationTest, LeavingRomanWithAnEmptyStatusLineShowsZero)
-{
+TEST_F(EvaluationTest, LeavingRomanWithAnEmptyStatusLineShowsZero) {
     Item("pmoRoman")->trigger();
     EXPECT_EQ(Shown(), "");
     Item("pmoDecimal")->trigger();
@@ -420,21 +394,18 @@ TEST_F(EvaluationTest, LeavingRomanWithAnEmptyStatusLineShowsZero)
     EXPECT_EQ(FWindow->LastResult(), "0");
 }
 
-TEST_F(EvaluationTest, FormatIsKeptInBothMenusAcrossARestart)
-{
+TEST_F(EvaluationTest, FormatIsKeptInBothMenusAcrossARestart) {
     Item("mniHex")->trigger();
     FWindow->close();
     FWindow.reset();
     FWindow = std::make_unique<TfrmMain>(FDir.Place());
     FWindow->show();
-    for (const char* name : {"pmoHex", "mniHex"})
-        EXPECT_TRUE(Item(name)->isChecked()) << name;
+    for (const char* name : {"pmoHex", "mniHex"}) EXPECT_TRUE(Item(name)->isChecked()) << name;
     Evaluate("255");
     EXPECT_EQ(Shown(), "$FF");
 }
 
-TEST_F(EvaluationTest, ShortcutsFromTheInputLinePickTheFormat)
-{
+TEST_F(EvaluationTest, ShortcutsFromTheInputLinePickTheFormat) {
     Evaluate("255");
     const struct {
         Qt::Key key;
@@ -452,8 +423,7 @@ TEST_F(EvaluationTest, ShortcutsFromTheInputLinePickTheFormat)
     }
 }
 
-TEST_F(EvaluationTest, FormatPickedWhileMinimizedConvertsTheClipboard)
-{
+TEST_F(EvaluationTest, FormatPickedWhileMinimizedConvertsTheClipboard) {
     Evaluate("255");
     QApplication::clipboard()->setText("255");
     FWindow->showMinimized();
@@ -468,16 +438,15 @@ TEST_F(EvaluationTest, FormatPickedWhileMinimizedConvertsTheClipboard)
     EXPECT_EQ(QApplication::clipboard()->text(), "7") << "not minimised: the clipboard is left alone";
 }
 
-TEST_F(EvaluationTest, HandEditedFormatRowsFollowTheMainMenu)
-{
+TEST_F(EvaluationTest, HandEditedFormatRowsFollowTheMainMenu) {
     FWindow->close();
     FWindow.reset();
-    FDir.WriteSettings("[MainFormControls]\npmoDecimal.Checked=False\npmoHex.Checked=True\n"
-                       "mniDec.Checked=False\nmniRom.Checked=True\n");
+    FDir.WriteSettings(
+        "[MainFormControls]\npmoDecimal.Checked=False\npmoHex.Checked=True\n"
+        "mniDec.Checked=False\nmniRom.Checked=True\n");
     FWindow = std::make_unique<TfrmMain>(FDir.Place());
     FWindow->show();
-    for (const char* name : {"pmoHex", "mniHex"})
-        EXPECT_TRUE(Item(name)->isChecked()) << name;
+    for (const char* name : {"pmoHex", "mniHex"}) EXPECT_TRUE(Item(name)->isChecked()) << name;
     for (const char* name : {"pmoDecimal", "mniDec", "pmoRoman", "mniRom", "pmoSci", "mniSci"})
         EXPECT_FALSE(Item(name)->isChecked()) << name;
     EXPECT_EQ(FWindow->ResultFormat(), TResultFormat::Hexadecimal);
@@ -485,8 +454,7 @@ TEST_F(EvaluationTest, HandEditedFormatRowsFollowTheMainMenu)
 
 // ---- Evaluate Clipboard ----
 
-TEST_F(EvaluationTest, EvaluateClipboardReplacesTheTextAndBeeps)
-{
+TEST_F(EvaluationTest, EvaluateClipboardReplacesTheTextAndBeeps) {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText("2+3");
     EXPECT_EQ(FWindow->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Replaced);
@@ -509,8 +477,7 @@ TEST_F(EvaluationTest, EvaluateClipboardReplacesTheTextAndBeeps)
     EXPECT_EQ(FWindow->LastResult(), "");
 }
 
-TEST_F(EvaluationTest, EvaluateClipboardFromTheTrayWithNoTextPutsZero)
-{
+TEST_F(EvaluationTest, EvaluateClipboardFromTheTrayWithNoTextPutsZero) {
     QApplication::clipboard()->clear();
     EXPECT_EQ(FWindow->GetClipboardText(), "");
     Item("mniEvalClip")->trigger();
@@ -518,16 +485,14 @@ TEST_F(EvaluationTest, EvaluateClipboardFromTheTrayWithNoTextPutsZero)
     EXPECT_EQ(FBeeps, 1);
 }
 
-TEST_F(EvaluationTest, EvaluateClipboardUsesTheResultFormat)
-{
+TEST_F(EvaluationTest, EvaluateClipboardUsesTheResultFormat) {
     Item("pmoHex")->trigger();
     QApplication::clipboard()->setText("255");
     EXPECT_EQ(FWindow->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Replaced);
     EXPECT_EQ(QApplication::clipboard()->text(), "$FF");
 }
 
-TEST_F(EvaluationTest, EvaluateClipboardReportsAnUnrecognizedError)
-{
+TEST_F(EvaluationTest, EvaluateClipboardReportsAnUnrecognizedError) {
     QApplication::clipboard()->setText("1/1E5000");
     EXPECT_EQ(FWindow->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Failed);
     EXPECT_EQ(FErrors, QStringList({"'1E5000' is not a valid floating point value"}));
@@ -537,8 +502,7 @@ TEST_F(EvaluationTest, EvaluateClipboardReportsAnUnrecognizedError)
 
 // ---- Names ----
 
-TEST_F(EvaluationTest, WholePartNotation)
-{
+TEST_F(EvaluationTest, WholePartNotation) {
     const struct {
         const char* expression;
         const char* shown;
@@ -551,8 +515,7 @@ TEST_F(EvaluationTest, WholePartNotation)
     }
 }
 
-TEST_F(EvaluationTest, CustomClipboardReferences)
-{
+TEST_F(EvaluationTest, CustomClipboardReferences) {
     Find<QListWidget>("lbxClipBrd")->addItems({"0012.5", "0072+3"});
     Evaluate("c007*2");
     EXPECT_EQ(Shown(), "10");
@@ -562,11 +525,9 @@ TEST_F(EvaluationTest, CustomClipboardReferences)
     EXPECT_EQ(Error(), "Invalid operand");
 }
 
-TEST_F(EvaluationTest, CustomVariablesComeFirst)
-{
+TEST_F(EvaluationTest, CustomVariablesComeFirst) {
     FWindow->SetCustomVariableLookup([](std::string_view name) -> std::optional<std::string> {
-        if (name == "x" || name == "X")
-            return "6*7";
+        if (name == "x" || name == "X") return "6*7";
         return std::nullopt;
     });
     Evaluate("x+1");
@@ -575,8 +536,7 @@ TEST_F(EvaluationTest, CustomVariablesComeFirst)
 
 // ---- Panes and status line ----
 
-TEST_F(EvaluationTest, CtrlEnterInAPaneReturnsToTheInput)
-{
+TEST_F(EvaluationTest, CtrlEnterInAPaneReturnsToTheInput) {
     auto* results = Find<TQelMemo>("memRes");
     results->setFocus();
     ASSERT_TRUE(results->hasFocus());
@@ -587,8 +547,7 @@ TEST_F(EvaluationTest, CtrlEnterInAPaneReturnsToTheInput)
     EXPECT_TRUE(results->hasFocus()) << "Ctrl with Shift is not Ctrl+Enter";
 }
 
-TEST_F(EvaluationTest, DoubleClickSwitchesToTheOtherPane)
-{
+TEST_F(EvaluationTest, DoubleClickSwitchesToTheOtherPane) {
     auto* results = Find<TQelMemo>("memRes");
     auto* entries = Find<TQelMemo>("memEnt");
     results->setFocus();
@@ -602,8 +561,7 @@ TEST_F(EvaluationTest, DoubleClickSwitchesToTheOtherPane)
     EXPECT_TRUE(Item("pmoRes")->isChecked());
 }
 
-TEST_F(EvaluationTest, ResultWiderThanTheStatusLineShowsTheArrow)
-{
+TEST_F(EvaluationTest, ResultWiderThanTheStatusLineShowsTheArrow) {
     auto* arrow = Find<QWidget>("imgArrow");
     Evaluate("5");
     EXPECT_TRUE(arrow->isHidden());
@@ -622,8 +580,7 @@ TEST_F(EvaluationTest, ResultWiderThanTheStatusLineShowsTheArrow)
     EXPECT_TRUE(arrow->isHidden());
 }
 
-TEST_F(EvaluationTest, InputIsSavedAndRestored)
-{
+TEST_F(EvaluationTest, InputIsSavedAndRestored) {
     Evaluate("2+3");
     Press(Qt::Key_Return);
     FWindow->close();

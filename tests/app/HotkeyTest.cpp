@@ -35,23 +35,20 @@ protected:
     TQelTrayIcon* Tray() const { return Find<TQelTrayIcon>("tyiMain"); }
     int Tag() const { return Item("pmoShortcut")->property("Tag").toInt(); }
     // Minimising hides the window only where there is a tray to find it in.
-    void SetTrayAvailable(bool available)
-    {
+    void SetTrayAvailable(bool available) {
         Tray()->SetTrayProbe([available] { return available; });
     }
 
     // Opens the hotkey dialog from its menu item and presses `keys` in it;
     // the label texts are noted before the dialog closes.
-    void PressInDialog(const std::vector<TKey>& keys)
-    {
+    void PressInDialog(const std::vector<TKey>& keys) {
         ExpectDialog([this, keys](QWidget* dialog) {
             auto* hotkey = qobject_cast<TfrmHotkey*>(dialog);
             ASSERT_NE(hotkey, nullptr);
             title_ = hotkey->windowTitle();
             current_ = hotkey->findChild<TQelLabel*>("lblCur")->Caption();
             for (const TKey& key : keys) {
-                if (!hotkey->isVisible())
-                    break;
+                if (!hotkey->isVisible()) break;
                 newText_ = hotkey->findChild<TQelLabel*>("lblNew")->Caption();
                 QTest::keyClick(hotkey, key.Key, key.Modifiers);
             }
@@ -68,17 +65,22 @@ protected:
     QString newText_;  // lblNew before the last key pressed
 };
 
-TEST_F(HotkeyTest, DialogKeyRules)
-{
+TEST_F(HotkeyTest, DialogKeyRules) {
     const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
     const struct {
         const char* name;
         std::vector<TKey> keys;
-        int tag;               // pmoShortcut.Tag afterwards, from 0x2074 (Shift+F5)
-        const char* lastShown; // lblNew before the last key
+        int tag;                // pmoShortcut.Tag afterwards, from 0x2074 (Shift+F5)
+        const char* lastShown;  // lblNew before the last key
     } rows[] = {
         {"Ctrl+Alt+E, Enter", {{Qt::Key_E, ctrlAlt}, {Qt::Key_Return}}, 49221, "Ctrl+Alt+E"},
-        {"the last combination counts", {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_F5, Qt::ShiftModifier}, {Qt::Key_B, Qt::AltModifier}, {Qt::Key_Return}}, 0x8042, "Alt+B"},
+        {"the last combination counts",
+         {{Qt::Key_A, Qt::ControlModifier},
+          {Qt::Key_F5, Qt::ShiftModifier},
+          {Qt::Key_B, Qt::AltModifier},
+          {Qt::Key_Return}},
+         0x8042,
+         "Alt+B"},
         {"Enter before any key cancels", {{Qt::Key_Return}}, 0x2074, ""},
         {"Escape cancels", {{Qt::Key_E, ctrlAlt}, {Qt::Key_Escape}}, 0x2074, "Ctrl+Alt+E"},
         {"F3 cancels", {{Qt::Key_E, ctrlAlt}, {Qt::Key_F3}}, 0x2074, "Ctrl+Alt+E"},
@@ -88,7 +90,10 @@ TEST_F(HotkeyTest, DialogKeyRules)
         {"the menu key disables", {{Qt::Key_Menu}, {Qt::Key_Return}}, 0, "Disable hotkey"},
         {"a modifier alone counts", {{Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Return}}, 0x4011, "Ctrl+Control"},
         {"Shift+Escape is a hotkey", {{Qt::Key_Escape, Qt::ShiftModifier}, {Qt::Key_Return}}, 0x201B, "Shift+Esc"},
-        {"Enter with Ctrl is a hotkey", {{Qt::Key_Return, Qt::ControlModifier}, {Qt::Key_Return}}, 0x400D, "Ctrl+Return"},
+        {"Enter with Ctrl is a hotkey",
+         {{Qt::Key_Return, Qt::ControlModifier}, {Qt::Key_Return}},
+         0x400D,
+         "Ctrl+Return"},
     };
     for (const auto& row : rows) {
         FDir.WriteSettings("[MainFormControls]\npmoShortcut.Tag=8308\n");
@@ -106,8 +111,7 @@ TEST_F(HotkeyTest, DialogKeyRules)
     }
 }
 
-TEST_F(HotkeyTest, CaptionAndTrayHint)
-{
+TEST_F(HotkeyTest, CaptionAndTrayHint) {
     const struct {
         const char* stored;
         const char* caption;
@@ -134,16 +138,14 @@ TEST_F(HotkeyTest, CaptionAndTrayHint)
     EXPECT_EQ(current_, "Hotkey disabled");
 }
 
-TEST_F(HotkeyTest, TrayTipIsTheHintsShortPartCutTo63)
-{
+TEST_F(HotkeyTest, TrayTipIsTheHintsShortPartCutTo63) {
     EXPECT_EQ(TQelTrayIcon::ShortHint("Sumwright 2.3b"), "Sumwright 2.3b");
     EXPECT_EQ(TQelTrayIcon::ShortHint("short|long part"), "short");
     EXPECT_EQ(TQelTrayIcon::ShortHint(QString(70, 'x')), QString(63, 'x'));
     EXPECT_EQ(TQelTrayIcon::ShortHint(QString(63, 'y')), QString(63, 'y'));
 }
 
-TEST_F(HotkeyTest, PressInEachState)
-{
+TEST_F(HotkeyTest, PressInEachState) {
     Start();
     SetTrayAvailable(true);
     QClipboard* clipboard = QApplication::clipboard();
@@ -180,8 +182,7 @@ TEST_F(HotkeyTest, PressInEachState)
     EXPECT_EQ(FBeeps, 2);
 }
 
-TEST_F(HotkeyTest, PressIgnoredWhileTheDialogIsOpen)
-{
+TEST_F(HotkeyTest, PressIgnoredWhileTheDialogIsOpen) {
     Start();
     QApplication::clipboard()->setText("2+3");
     ExpectDialog([this](QWidget* dialog) {
@@ -195,12 +196,12 @@ TEST_F(HotkeyTest, PressIgnoredWhileTheDialogIsOpen)
     EXPECT_EQ(QApplication::clipboard()->text(), "5") << "closed: presses count again";
 }
 
-TEST_F(HotkeyTest, BadClipboardContentLeavesItAsItWas)
-{
+TEST_F(HotkeyTest, BadClipboardContentLeavesItAsItWas) {
     Start();
     QClipboard* clipboard = QApplication::clipboard();
     const QString huge(10 * 1024 * 1024, '1');
-    const QString bad[] = {huge, QString::fromLatin1("\xff\xfe\x01"), QString::fromUtf8("2+3\0x", 5), QString::fromUtf8("\xe2\x82\xac+1")};
+    const QString bad[] = {huge, QString::fromLatin1("\xff\xfe\x01"), QString::fromUtf8("2+3\0x", 5),
+                           QString::fromUtf8("\xe2\x82\xac+1")};
     for (const QString& text : bad) {
         clipboard->setText(text);
         FWindow->WMHotKey();
@@ -216,8 +217,7 @@ TEST_F(HotkeyTest, BadClipboardContentLeavesItAsItWas)
     EXPECT_EQ(FBeeps, 4);
 }
 
-TEST_F(HotkeyTest, MinimisingHidesTheWindowBehindTheTrayIcon)
-{
+TEST_F(HotkeyTest, MinimisingHidesTheWindowBehindTheTrayIcon) {
     Start();
     SetTrayAvailable(true);
     QSignalSpy minimizing(FWindow.get(), &TfrmMain::Minimizing);
@@ -247,8 +247,7 @@ TEST_F(HotkeyTest, MinimisingHidesTheWindowBehindTheTrayIcon)
     EXPECT_EQ(restored.count(), 2) << "not minimised: only brought to the front";
 }
 
-TEST_F(HotkeyTest, WithoutATrayTheWindowStaysInTheTaskBar)
-{
+TEST_F(HotkeyTest, WithoutATrayTheWindowStaysInTheTaskBar) {
     Start();
     SetTrayAvailable(false);
     Tray()->Minimize();
@@ -259,8 +258,7 @@ TEST_F(HotkeyTest, WithoutATrayTheWindowStaysInTheTaskBar)
     EXPECT_FALSE(FWindow->isMinimized());
 }
 
-TEST_F(HotkeyTest, RestoringRunsFormShow)
-{
+TEST_F(HotkeyTest, RestoringRunsFormShow) {
     Start();
     SetTrayAvailable(true);
     auto* list = Find<QListWidget>("lbxClipBrd");
@@ -271,8 +269,7 @@ TEST_F(HotkeyTest, RestoringRunsFormShow)
     EXPECT_TRUE(list->item(0)->isSelected()) << "FormShow selects the first custom clipboard entry";
 }
 
-TEST_F(HotkeyTest, StartMinimisedGoesToTheTray)
-{
+TEST_F(HotkeyTest, StartMinimisedGoesToTheTray) {
     FDir.WriteSettings("[Options]\nStartMinimized=1\n");
     FWindow = std::make_unique<TfrmMain>(FDir.Place());
     SetTrayAvailable(true);

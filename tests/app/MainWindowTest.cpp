@@ -40,8 +40,7 @@ namespace sw {
 namespace {
 
 // The lines of one section of a settings file's text, in file order.
-QStringList SectionLines(const QByteArray& text, const QString& section)
-{
+QStringList SectionLines(const QByteArray& text, const QString& section) {
     QStringList lines;
     bool inside = false;
     for (const QString& line : QString::fromUtf8(text).split('\n')) {
@@ -55,28 +54,40 @@ QStringList SectionLines(const QByteArray& text, const QString& section)
 
 class MainWindowTest : public test::TWindowTest {
 protected:
-    QString FirstSaveFixture() const
-    {
+    QString FirstSaveFixture() const {
         return QString::fromUtf8(test::ReadDataFile("first-run.ini")).replace("@PROGRAM_DIRECTORY@", FDir.Path());
     }
 };
 
 // ---- Controls and menus ----
 
-TEST_F(MainWindowTest, ControlsCarryTheirNames)
-{
+TEST_F(MainWindowTest, ControlsCarryTheirNames) {
     Start();
     const struct {
         const char* name;
         const char* className;
     } rows[] = {
-        {"pnlMain", "sw::TQelPanelS"},       {"memRes", "sw::TQelMemo"},        {"memEnt", "sw::TQelMemo"},
-        {"edtInput", "sw::TQelEdit"},           {"pnlInfo", "sw::TQelPanelS"},     {"pnlInfo2", "sw::TQelPanelS"},
-        {"lblResult", "sw::TQelLabel"},      {"lblError", "sw::TQelLabel"},     {"imgArrow", "sw::TQelImage"},
-        {"spl", "sw::TSplitter"},            {"pnlKeypad", "sw::TQelPanelS"},   {"pnlKeys", "sw::TQelPanelS"},
-        {"lbxClipBrd", "sw::TQelListBox"},  {"pnlCategories", "sw::TQelPanelS"}, {"nbk", "sw::TQelNoteBook"},
-        {"Cat0", "QWidget"},                 {"dlgFont", "sw::TFontDialog"},    {"tmrMinimize", "QTimer"},
-        {"ifsMain", "sw::TQelIniFileStore"}, {"compState", "sw::TQelOvcCompState"}, {"pumMain", "QMenu"},
+        {"pnlMain", "sw::TQelPanelS"},
+        {"memRes", "sw::TQelMemo"},
+        {"memEnt", "sw::TQelMemo"},
+        {"edtInput", "sw::TQelEdit"},
+        {"pnlInfo", "sw::TQelPanelS"},
+        {"pnlInfo2", "sw::TQelPanelS"},
+        {"lblResult", "sw::TQelLabel"},
+        {"lblError", "sw::TQelLabel"},
+        {"imgArrow", "sw::TQelImage"},
+        {"spl", "sw::TSplitter"},
+        {"pnlKeypad", "sw::TQelPanelS"},
+        {"pnlKeys", "sw::TQelPanelS"},
+        {"lbxClipBrd", "sw::TQelListBox"},
+        {"pnlCategories", "sw::TQelPanelS"},
+        {"nbk", "sw::TQelNoteBook"},
+        {"Cat0", "QWidget"},
+        {"dlgFont", "sw::TFontDialog"},
+        {"tmrMinimize", "QTimer"},
+        {"ifsMain", "sw::TQelIniFileStore"},
+        {"compState", "sw::TQelOvcCompState"},
+        {"pumMain", "QMenu"},
         {"pumTray", "QMenu"},
     };
     for (const auto& row : rows) {
@@ -92,21 +103,18 @@ struct MenuRow {
     const char* shortcut;
 };
 
-void ExpectMenu(const QMenu& menu, const std::vector<MenuRow>& rows)
-{
+void ExpectMenu(const QMenu& menu, const std::vector<MenuRow>& rows) {
     const QList<QAction*> items = menu.actions();
     ASSERT_EQ(items.size(), qsizetype(rows.size())) << menu.objectName().toStdString();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const QAction& item = *items[qsizetype(i)];
         EXPECT_EQ(item.objectName().toStdString(), rows[i].name) << i;
         EXPECT_EQ(item.isSeparator() ? std::string("-") : item.text().toStdString(), rows[i].caption) << rows[i].name;
-        EXPECT_EQ(item.shortcut().toString(QKeySequence::PortableText).toStdString(), rows[i].shortcut)
-            << rows[i].name;
+        EXPECT_EQ(item.shortcut().toString(QKeySequence::PortableText).toStdString(), rows[i].shortcut) << rows[i].name;
     }
 }
 
-TEST_F(MainWindowTest, ContextMenuItemsInOrder)
-{
+TEST_F(MainWindowTest, ContextMenuItemsInOrder) {
     Start();
     ExpectMenu(*Find<QMenu>("pumMain"), {
                                             {"pmoFont", "&Font...", "Ctrl+F"},
@@ -164,16 +172,14 @@ TEST_F(MainWindowTest, ContextMenuItemsInOrder)
     EXPECT_EQ(Find<QMenu>("pumTray")->defaultAction(), Item("mniRestore"));
 }
 
-TEST_F(MainWindowTest, MenuChecksAtFirstStart)
-{
+TEST_F(MainWindowTest, MenuChecksAtFirstStart) {
     Start();
     const struct {
         const char* name;
         bool checked;
-    } rows[] = {{"pmoTop", true},     {"pmoKeypad", true}, {"pmoBank", false}, {"pmoCats", true},
-                {"pmoShrunk", false}, {"pmoRes", true},    {"pmoEnt", false},  {"pmoDecimal", true},
-                {"pmoHex", false},    {"pmoRoman", false}, {"pmoSci", false},  {"mniDec", true},
-                {"mniHex", false},    {"mniRom", false},   {"mniSci", false}};
+    } rows[] = {{"pmoTop", true},  {"pmoKeypad", true}, {"pmoBank", false},   {"pmoCats", true}, {"pmoShrunk", false},
+                {"pmoRes", true},  {"pmoEnt", false},   {"pmoDecimal", true}, {"pmoHex", false}, {"pmoRoman", false},
+                {"pmoSci", false}, {"mniDec", true},    {"mniHex", false},    {"mniRom", false}, {"mniSci", false}};
     for (const auto& row : rows) {
         EXPECT_TRUE(Item(row.name)->isCheckable()) << row.name;
         EXPECT_EQ(Item(row.name)->isChecked(), row.checked) << row.name;
@@ -181,8 +187,7 @@ TEST_F(MainWindowTest, MenuChecksAtFirstStart)
     EXPECT_EQ(Item("pmoShortcut")->property("Tag").toInt(), 0);
 }
 
-TEST_F(MainWindowTest, RadioItemsAreExclusive)
-{
+TEST_F(MainWindowTest, RadioItemsAreExclusive) {
     Start();
     const std::vector<std::vector<const char*>> groups = {
         {"pmoRes", "pmoEnt"}, {"pmoDecimal", "pmoHex", "pmoRoman", "pmoSci"}, {"mniDec", "mniHex", "mniRom", "mniSci"}};
@@ -197,8 +202,7 @@ TEST_F(MainWindowTest, RadioItemsAreExclusive)
     }
 }
 
-TEST_F(MainWindowTest, FirstStartPlaceSizeCaptionAndStayOnTop)
-{
+TEST_F(MainWindowTest, FirstStartPlaceSizeCaptionAndStayOnTop) {
     FWindow = std::make_unique<TfrmMain>(FDir.Place());
     TfrmMain& window = *FWindow;
     EXPECT_EQ(window.pos(), QPoint(854, 553));
@@ -208,12 +212,12 @@ TEST_F(MainWindowTest, FirstStartPlaceSizeCaptionAndStayOnTop)
     EXPECT_EQ(window.windowTitle(), "Sumwright 2.3b");
     EXPECT_TRUE(IsStayOnTop(window));
     EXPECT_EQ(Control("pnlKeypad")->width(), 102);
-    EXPECT_EQ(Control("edtInput")->objectName(), QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "edtInput");
+    EXPECT_EQ(Control("edtInput")->objectName(),
+              QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "edtInput");
     EXPECT_EQ(Find<TQelNoteBook>("nbk")->ActivePage(), "Cat0");
 }
 
-TEST_F(MainWindowTest, CaptionNamesTheHotkey)
-{
+TEST_F(MainWindowTest, CaptionNamesTheHotkey) {
     FDir.WriteSettings("[MainFormControls]\npmoShortcut.Tag=49221\n");
     EXPECT_EQ(Start().windowTitle(), "Sumwright 2.3b  (Ctrl+Alt+E)");
     EXPECT_EQ(TfrmMain::MainCaption(0), "Sumwright 2.3b");
@@ -222,8 +226,7 @@ TEST_F(MainWindowTest, CaptionNamesTheHotkey)
 
 // ---- Layout ----
 
-TEST_F(MainWindowTest, PanelsTileTheClientArea)
-{
+TEST_F(MainWindowTest, PanelsTileTheClientArea) {
     TfrmMain& window = Start();
     const int width = window.width();
     const QRect main = Control("pnlMain")->geometry();
@@ -238,8 +241,7 @@ TEST_F(MainWindowTest, PanelsTileTheClientArea)
     EXPECT_EQ(window.minimumSize(), QSize(304, 127 + categories.height()));
 }
 
-TEST_F(MainWindowTest, MainPaneStacksHistoryInputAndStatusLine)
-{
+TEST_F(MainWindowTest, MainPaneStacksHistoryInputAndStatusLine) {
     Start();
     QWidget* main = Control("pnlMain");
     QWidget* input = Control("edtInput");
@@ -252,8 +254,7 @@ TEST_F(MainWindowTest, MainPaneStacksHistoryInputAndStatusLine)
     EXPECT_EQ(FWindow->PanelMinimums().Main, (TSize{200, input->height() + status->height()}));
 }
 
-TEST_F(MainWindowTest, HidingKeypadAndClipboardHidesTheRightPanel)
-{
+TEST_F(MainWindowTest, HidingKeypadAndClipboardHidesTheRightPanel) {
     TfrmMain& window = Start();
     const int categoriesHeight = Control("pnlCategories")->height();
     Item("pmoKeypad")->trigger();
@@ -272,8 +273,7 @@ TEST_F(MainWindowTest, HidingKeypadAndClipboardHidesTheRightPanel)
     EXPECT_EQ(Control("spl")->x() + 2, Control("pnlKeypad")->x());
 }
 
-TEST_F(MainWindowTest, HidingCategoriesGivesTheirHeightToThePanes)
-{
+TEST_F(MainWindowTest, HidingCategoriesGivesTheirHeightToThePanes) {
     TfrmMain& window = Start();
     Item("pmoCats")->trigger();
     EXPECT_TRUE(Control("pnlCategories")->isHidden());
@@ -282,8 +282,7 @@ TEST_F(MainWindowTest, HidingCategoriesGivesTheirHeightToThePanes)
     EXPECT_EQ(Control("pnlKeypad")->height(), window.height());
 }
 
-TEST_F(MainWindowTest, ShrunkKeepsTheWindowAtItsMinimum)
-{
+TEST_F(MainWindowTest, ShrunkKeepsTheWindowAtItsMinimum) {
     TfrmMain& window = Start();
     Item("pmoShrunk")->trigger();
     const QSize minimum = window.minimumSize();
@@ -298,8 +297,7 @@ TEST_F(MainWindowTest, ShrunkKeepsTheWindowAtItsMinimum)
     EXPECT_EQ(window.size(), QSize(800, 600));
 }
 
-TEST_F(MainWindowTest, SplitterDragFollowsSplCanResize)
-{
+TEST_F(MainWindowTest, SplitterDragFollowsSplCanResize) {
     TfrmMain& window = Start();
     auto* splitter = Find<TSplitter>("spl");
     const struct {
@@ -314,8 +312,7 @@ TEST_F(MainWindowTest, SplitterDragFollowsSplCanResize)
     }
 }
 
-TEST_F(MainWindowTest, SplitterFollowsTheMouse)
-{
+TEST_F(MainWindowTest, SplitterFollowsTheMouse) {
     TfrmMain& window = Start();
     auto* splitter = Find<TSplitter>("spl");
     QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(1, 10));
@@ -327,8 +324,7 @@ TEST_F(MainWindowTest, SplitterFollowsTheMouse)
     EXPECT_EQ(Control("pnlKeypad")->geometry().right() + 1, window.width());
 }
 
-TEST_F(MainWindowTest, LargerFontMakesInputAndStatusTallerAndTheMinimumHigher)
-{
+TEST_F(MainWindowTest, LargerFontMakesInputAndStatusTallerAndTheMinimumHigher) {
     TfrmMain& window = Start();
     const int inputBefore = Control("edtInput")->height();
     const int historyBefore = Control("memRes")->height();
@@ -349,10 +345,10 @@ TEST_F(MainWindowTest, LargerFontMakesInputAndStatusTallerAndTheMinimumHigher)
     EXPECT_EQ(window.minimumHeight(), input + input - 2 + Control("pnlCategories")->height());
 }
 
-TEST_F(MainWindowTest, FontDialogAnswerIsApplied)
-{
+TEST_F(MainWindowTest, FontDialogAnswerIsApplied) {
     TfrmMain& window = Start();
-    window.FontDialog().SetChooser([](const QFont&, QWidget*) { return std::optional<QFont>(QFont("DejaVu Serif", 14)); });
+    window.FontDialog().SetChooser(
+        [](const QFont&, QWidget*) { return std::optional<QFont>(QFont("DejaVu Serif", 14)); });
     Item("pmoFont")->trigger();
     EXPECT_EQ(Find<QLineEdit>("edtInput")->font().family(), "DejaVu Serif");
     window.FontDialog().SetChooser([](const QFont&, QWidget*) { return std::optional<QFont>(); });
@@ -360,8 +356,7 @@ TEST_F(MainWindowTest, FontDialogAnswerIsApplied)
     EXPECT_EQ(Find<QLineEdit>("edtInput")->font().family(), "DejaVu Serif") << "cancel keeps the font";
 }
 
-TEST_F(MainWindowTest, StayOnTopFollowsItsCheckMark)
-{
+TEST_F(MainWindowTest, StayOnTopFollowsItsCheckMark) {
     TfrmMain& window = Start();
     Item("pmoTop")->trigger();
     EXPECT_FALSE(IsStayOnTop(window));
@@ -370,8 +365,7 @@ TEST_F(MainWindowTest, StayOnTopFollowsItsCheckMark)
     EXPECT_TRUE(IsStayOnTop(window));
 }
 
-TEST_F(MainWindowTest, ShowMenuSwitchesThePanes)
-{
+TEST_F(MainWindowTest, ShowMenuSwitchesThePanes) {
     Start();
     Item("pmoEnt")->trigger();
     EXPECT_TRUE(Control("memRes")->isHidden());
@@ -383,24 +377,22 @@ TEST_F(MainWindowTest, ShowMenuSwitchesThePanes)
 
 // ---- Context menu ----
 
-TEST_F(MainWindowTest, PopupShowsTheItemsOfTheControl)
-{
+TEST_F(MainWindowTest, PopupShowsTheItemsOfTheControl) {
     TfrmMain& window = Start();
-    const std::vector<const char*> editItems = {"pmoFont",    "pmoEdtN1",   "pmoEdtUndo",  "pmoEdtN2",
-                                                "pmoEdtCut",  "pmoEdtCopy", "pmoEdtPaste", "pmoEdtSelectAll"};
+    const std::vector<const char*> editItems = {"pmoFont",   "pmoEdtN1",   "pmoEdtUndo",  "pmoEdtN2",
+                                                "pmoEdtCut", "pmoEdtCopy", "pmoEdtPaste", "pmoEdtSelectAll"};
     const std::vector<const char*> clipboardItems = {"pmoCBPaste", "pmoCBAdd", "pmoCBDelete"};
     const struct {
         const char* control;
         bool edit, clipboard, catPage;
     } rows[] = {
-        {"edtInput", true, false, false},  {"pnlInfo2", true, false, false},   {"lblResult", true, false, false},
-        {"memRes", false, false, false},   {"lbxClipBrd", false, true, false}, {"nbk", false, false, true},
-        {"Cat0", false, false, true},      {"pnlCategories", false, false, false},
+        {"edtInput", true, false, false}, {"pnlInfo2", true, false, false},       {"lblResult", true, false, false},
+        {"memRes", false, false, false},  {"lbxClipBrd", false, true, false},     {"nbk", false, false, true},
+        {"Cat0", false, false, true},     {"pnlCategories", false, false, false},
     };
     for (const auto& row : rows) {
         window.pumMainPopup(Control(row.control));
-        for (const char* item : editItems)
-            EXPECT_EQ(Item(item)->isVisible(), row.edit) << row.control << ": " << item;
+        for (const char* item : editItems) EXPECT_EQ(Item(item)->isVisible(), row.edit) << row.control << ": " << item;
         for (const char* item : clipboardItems)
             EXPECT_EQ(Item(item)->isVisible(), row.clipboard) << row.control << ": " << item;
         EXPECT_EQ(Item("pmoCatPage")->isVisible(), row.catPage) << row.control;
@@ -412,8 +404,7 @@ TEST_F(MainWindowTest, PopupShowsTheItemsOfTheControl)
     }
 }
 
-TEST_F(MainWindowTest, ClipboardItemsEnabledByTheList)
-{
+TEST_F(MainWindowTest, ClipboardItemsEnabledByTheList) {
     TfrmMain& window = Start();
     auto* list = Find<QListWidget>("lbxClipBrd");
     window.pumMainPopup(list);
@@ -430,19 +421,17 @@ TEST_F(MainWindowTest, ClipboardItemsEnabledByTheList)
     EXPECT_TRUE(Item("pmoCBDelete")->isEnabled());
 }
 
-TEST_F(MainWindowTest, ItemsComeBackWhenTheMenuCloses)
-{
+TEST_F(MainWindowTest, ItemsComeBackWhenTheMenuCloses) {
     TfrmMain& window = Start();
     window.pumMainPopup(Control("memRes"));
     ASSERT_FALSE(Item("pmoFont")->isVisible());
     emit Find<QMenu>("pumMain")->aboutToHide();
-    for (const char* item : {"pmoFont", "pmoEdtUndo", "pmoEdtCut", "pmoEdtCopy", "pmoEdtPaste", "pmoEdtSelectAll",
-                             "pmoCatPage"})
+    for (const char* item :
+         {"pmoFont", "pmoEdtUndo", "pmoEdtCut", "pmoEdtCopy", "pmoEdtPaste", "pmoEdtSelectAll", "pmoCatPage"})
         EXPECT_TRUE(Item(item)->isVisible()) << item << ": its shortcut must work again";
 }
 
-TEST_F(MainWindowTest, KeypadKeepsItsOwnEmptyMenu)
-{
+TEST_F(MainWindowTest, KeypadKeepsItsOwnEmptyMenu) {
     Start();
     EXPECT_EQ(Control("pnlKeys")->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_TRUE(Find<QMenu>("pumNothing")->isEmpty());
@@ -450,8 +439,7 @@ TEST_F(MainWindowTest, KeypadKeepsItsOwnEmptyMenu)
         EXPECT_EQ(Control(name)->contextMenuPolicy(), Qt::CustomContextMenu) << name;
 }
 
-TEST_F(MainWindowTest, ShortcutsWorkWhereverTheFocusIs)
-{
+TEST_F(MainWindowTest, ShortcutsWorkWhereverTheFocusIs) {
     TfrmMain& window = Start();
     QApplication::setActiveWindow(&window);
     Control("memRes")->setFocus();
@@ -470,8 +458,7 @@ public slots:
     void Open(const QUrl& url) { urls << url; }
 };
 
-TEST_F(MainWindowTest, HelpOpensTheHelpPage)
-{
+TEST_F(MainWindowTest, HelpOpensTheHelpPage) {
     TfrmMain& window = Start();
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("file", &recorder, "Open");
@@ -482,8 +469,7 @@ TEST_F(MainWindowTest, HelpOpensTheHelpPage)
     EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(QString::fromStdString(ExeDirectory()) + "manual.html"));
 }
 
-TEST_F(MainWindowTest, AboutOpensModallyAndClosesWithEscape)
-{
+TEST_F(MainWindowTest, AboutOpensModallyAndClosesWithEscape) {
     TfrmMain& window = Start();
     QString shown;
     ExpectDialog([&shown](QWidget* about) {
@@ -497,16 +483,14 @@ TEST_F(MainWindowTest, AboutOpensModallyAndClosesWithEscape)
 
 // ---- Start-up and shutdown ----
 
-TEST_F(MainWindowTest, FirstSaveWritesTheDesignedKeys)
-{
+TEST_F(MainWindowTest, FirstSaveWritesTheDesignedKeys) {
     // Not shown: the screen of the tests is smaller than the designed place.
     FWindow = std::make_unique<TfrmMain>(FDir.Place());
     Stop();
     EXPECT_EQ(QString::fromUtf8(FDir.ReadSettings()).toStdString(), FirstSaveFixture().toStdString());
 }
 
-TEST_F(MainWindowTest, StoredPropertiesInTheirOrder)
-{
+TEST_F(MainWindowTest, StoredPropertiesInTheirOrder) {
     Start();
     const QStringList designed = TfrmMain::DesignedStoredProperties();
     EXPECT_EQ(designed.size(), 29);
@@ -515,8 +499,7 @@ TEST_F(MainWindowTest, StoredPropertiesInTheirOrder)
     EXPECT_EQ(FWindow->StateStorage().Section(), "MainFormControls");
 }
 
-TEST_F(MainWindowTest, EveryStoredPropertyComesBack)
-{
+TEST_F(MainWindowTest, EveryStoredPropertyComesBack) {
     TfrmMain& window = Start();
     Item("pmoKeypad")->trigger();
     Item("pmoBank")->trigger();
@@ -542,11 +525,10 @@ TEST_F(MainWindowTest, EveryStoredPropertyComesBack)
     const struct {
         const char* name;
         bool checked;
-    } checks[] = {{"pmoKeypad", false}, {"pmoBank", true},  {"pmoCats", false}, {"pmoRes", false},
-                  {"pmoEnt", true},     {"pmoDecimal", false}, {"pmoHex", false}, {"pmoRoman", true},
-                  {"mniDec", false},    {"mniRom", true},   {"pmoTop", false},  {"pmoShrunk", false}};
-    for (const auto& row : checks)
-        EXPECT_EQ(Item(row.name)->isChecked(), row.checked) << row.name;
+    } checks[] = {{"pmoKeypad", false}, {"pmoBank", true},     {"pmoCats", false}, {"pmoRes", false},
+                  {"pmoEnt", true},     {"pmoDecimal", false}, {"pmoHex", false},  {"pmoRoman", true},
+                  {"mniDec", false},    {"mniRom", true},      {"pmoTop", false},  {"pmoShrunk", false}};
+    for (const auto& row : checks) EXPECT_EQ(Item(row.name)->isChecked(), row.checked) << row.name;
     EXPECT_TRUE(Control("pnlKeys")->isHidden());
     EXPECT_FALSE(Control("lbxClipBrd")->isHidden());
     EXPECT_TRUE(Control("pnlCategories")->isHidden());
@@ -579,8 +561,7 @@ TEST_F(MainWindowTest, EveryStoredPropertyComesBack)
     EXPECT_EQ(SectionLines(secondSave, "MainFormControls").size(), 34 + 5 + 4);
 }
 
-TEST_F(MainWindowTest, ShrunkComesBackAtTheMinimumSize)
-{
+TEST_F(MainWindowTest, ShrunkComesBackAtTheMinimumSize) {
     Start();
     Item("pmoShrunk")->trigger();
     Stop();
@@ -589,8 +570,7 @@ TEST_F(MainWindowTest, ShrunkComesBackAtTheMinimumSize)
     EXPECT_EQ(again.size(), again.minimumSize());
 }
 
-TEST_F(MainWindowTest, OptionsBelowOneWorkAsOneAndAreWrittenBackAsOne)
-{
+TEST_F(MainWindowTest, OptionsBelowOneWorkAsOneAndAreWrittenBackAsOne) {
     FDir.WriteSettings("[Options]\nCategoriesPerPage=0\nEachesSize=-3\nScientificNotation=0.0E+0\n");
     TfrmMain& window = Start();
     EXPECT_EQ(window.Options().CategoriesPerPage, 1);
@@ -603,10 +583,10 @@ TEST_F(MainWindowTest, OptionsBelowOneWorkAsOneAndAreWrittenBackAsOne)
     EXPECT_TRUE(saved.contains("\nScientificNotation=0.0E+0\n")) << saved.toStdString();
 }
 
-TEST_F(MainWindowTest, HandEditedValues)
-{
-    FDir.WriteSettings("[MainFormControls]\npmoTop.Checked=yes\npnlKeypad.Width=abc\n"
-                       "[MainFormControls.lbxClipBrd.Items]\nCount=3\nItem0=001 5\n");
+TEST_F(MainWindowTest, HandEditedValues) {
+    FDir.WriteSettings(
+        "[MainFormControls]\npmoTop.Checked=yes\npnlKeypad.Width=abc\n"
+        "[MainFormControls.lbxClipBrd.Items]\nCount=3\nItem0=001 5\n");
     TfrmMain& window = Start();
     EXPECT_TRUE(Item("pmoTop")->isChecked()) << "an unknown name leaves the item as designed";
     EXPECT_TRUE(IsStayOnTop(window));
@@ -614,16 +594,13 @@ TEST_F(MainWindowTest, HandEditedValues)
     auto* list = Find<QListWidget>("lbxClipBrd");
     ASSERT_EQ(list->count(), 1);
     QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
+    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
     EXPECT_EQ(lines, QStringList({"001 5"})) << "missing items read as empty lines, which are no entries";
 }
 
-TEST_F(MainWindowTest, UnreadableSettingsFilesStartWithDefaults)
-{
+TEST_F(MainWindowTest, UnreadableSettingsFilesStartWithDefaults) {
     QByteArray binary;
-    for (int i = 0; i < 4096; ++i)
-        binary.append(char((i * 37 + 11) % 256));
+    for (int i = 0; i < 4096; ++i) binary.append(char((i * 37 + 11) % 256));
     QByteArray huge = "[MainFormControls]\n";
     huge.append(QByteArray(3 * 1024 * 1024, 'x'));
     huge.append("\nFormWidth=");
@@ -636,8 +613,9 @@ TEST_F(MainWindowTest, UnreadableSettingsFilesStartWithDefaults)
         {"huge", huge},
         {"no sections", "FormHeight=10\npmoTop.Checked=False\nCategoriesPerPage=9\n"},
         {"broken header", "[MainFormControls\nFormHeight=10\n[Options\nEachesSize=3\n"},
-        {"bad numbers", "[MainFormControls]\nFormHeight=abc\nFormWidth=\nFormTop=1e5\nFormLeft=--3\n"
-                        "[Options]\nEachesSize=99999999999999999999\nCategoriesPerPage=0x10\n"},
+        {"bad numbers",
+         "[MainFormControls]\nFormHeight=abc\nFormWidth=\nFormTop=1e5\nFormLeft=--3\n"
+         "[Options]\nEachesSize=99999999999999999999\nCategoriesPerPage=0x10\n"},
         {"empty", ""},
     };
     const QRect designed = Start().frameGeometry();
@@ -658,8 +636,7 @@ TEST_F(MainWindowTest, UnreadableSettingsFilesStartWithDefaults)
     }
 }
 
-TEST_F(MainWindowTest, StartMinimizedStartsTheTimerAtFirstShow)
-{
+TEST_F(MainWindowTest, StartMinimizedStartsTheTimerAtFirstShow) {
     FDir.WriteSettings("[Options]\nStartMinimized=1\n");
     FWindow = std::make_unique<TfrmMain>(FDir.Place());
     auto* timer = Find<QTimer>("tmrMinimize");
@@ -675,40 +652,34 @@ TEST_F(MainWindowTest, StartMinimizedStartsTheTimerAtFirstShow)
     EXPECT_TRUE(QString::fromUtf8(FDir.ReadSettings()).contains("\nStartMinimized=1\n"));
 }
 
-TEST_F(MainWindowTest, NoMinimizeTimerWithoutStartMinimized)
-{
+TEST_F(MainWindowTest, NoMinimizeTimerWithoutStartMinimized) {
     Start();
     EXPECT_FALSE(Find<QTimer>("tmrMinimize")->isActive());
 }
 
-TEST_F(MainWindowTest, WindowSavedOffTheScreenComesBackOnIt)
-{
+TEST_F(MainWindowTest, WindowSavedOffTheScreenComesBackOnIt) {
     FDir.WriteSettings("[MainFormControls]\nFormLeft=5000\nFormTop=-200\n");
     TfrmMain& window = Start();
     const QRect desktop = window.screen()->virtualGeometry();
-    EXPECT_TRUE(desktop.contains(window.frameGeometry())) << window.frameGeometry().x() << ","
-                                                          << window.frameGeometry().y();
+    EXPECT_TRUE(desktop.contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y();
     EXPECT_EQ(window.frameGeometry().right(), desktop.right());
     EXPECT_EQ(window.frameGeometry().top(), desktop.top());
 }
 
-TEST_F(MainWindowTest, SplashShowsUntilTheFirstShow)
-{
+TEST_F(MainWindowTest, SplashShowsUntilTheFirstShow) {
     FWindow = std::make_unique<TfrmMain>(FDir.Place());
     ASSERT_NE(QApplication::topLevelWidgets().size(), 0);
     QWidget* splash = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == "frmLoading" && widget->isVisible())
-            splash = widget;
+        if (widget->objectName() == "frmLoading" && widget->isVisible()) splash = widget;
     ASSERT_NE(splash, nullptr);
     FWindow->show();
     QApplication::processEvents();
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        EXPECT_NE(widget->objectName(), "frmLoading");
+    for (QWidget* widget : QApplication::topLevelWidgets()) EXPECT_NE(widget->objectName(), "frmLoading");
 }
 
-TEST_F(MainWindowTest, SavingRecordsTheProgramPath)
-{
+TEST_F(MainWindowTest, SavingRecordsTheProgramPath) {
     Start();
     Stop();
     QSettings registry("Ostrel", "Calculator");
@@ -717,8 +688,7 @@ TEST_F(MainWindowTest, SavingRecordsTheProgramPath)
 
 // The window offers no application name, so no stored scheme can reach its
 // fields, even one stored under the program's own name.
-TEST_F(MainWindowTest, FieldsKeepTheirLayoutColoursWithoutAnApplicationName)
-{
+TEST_F(MainWindowTest, FieldsKeepTheirLayoutColoursWithoutAnApplicationName) {
     {
         QSettings scheme(QSettings::NativeFormat, QSettings::UserScope, "Sumwright", "System");
         scheme.setValue("Colors/Focused", "clRed");
@@ -734,8 +704,7 @@ TEST_F(MainWindowTest, FieldsKeepTheirLayoutColoursWithoutAnApplicationName)
     EXPECT_EQ(Find<TQelMemo>("memRes")->ColorFocused()->Background(), clAqua);
 }
 
-TEST_F(MainWindowTest, TrayCloseClosesAndSaves)
-{
+TEST_F(MainWindowTest, TrayCloseClosesAndSaves) {
     TfrmMain& window = Start();
     Item("mniClose")->trigger();
     EXPECT_FALSE(window.isVisible());

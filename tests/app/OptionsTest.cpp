@@ -13,15 +13,13 @@ namespace {
 
 class OptionsTest : public ::testing::Test {
 protected:
-    TOptions Read(const QByteArray& content)
-    {
+    TOptions Read(const QByteArray& content) {
         FDir.WriteSettings(content);
         TQelIniFileStore store;
         Configure(store);
         return ReadOptions(store, "/opt/sumwright/");
     }
-    void Configure(TQelIniFileStore& store) const
-    {
+    void Configure(TQelIniFileStore& store) const {
         store.SetIniFileName("Sumwright");
         store.SetUseExeDir(true);
         store.SetExeDirectory(FDir.Path());
@@ -30,8 +28,7 @@ protected:
     test::TestDirectory FDir;
 };
 
-TEST_F(OptionsTest, MissingFileGivesTheDefaults)
-{
+TEST_F(OptionsTest, MissingFileGivesTheDefaults) {
     TQelIniFileStore store;
     Configure(store);
     const TOptions options = ReadOptions(store, "/opt/sumwright/");
@@ -42,10 +39,10 @@ TEST_F(OptionsTest, MissingFileGivesTheDefaults)
     EXPECT_EQ(options.ScientificNotation, "0.000################E+00");
 }
 
-TEST_F(OptionsTest, ValuesAsWritten)
-{
-    const TOptions options = Read("[Options]\nCategoriesPerPage=2\nCustomCategoriesFile=/home/u/units.ini\n"
-                                  "StartMinimized=1\nEachesSize=12\nScientificNotation=0.0E+000\n");
+TEST_F(OptionsTest, ValuesAsWritten) {
+    const TOptions options = Read(
+        "[Options]\nCategoriesPerPage=2\nCustomCategoriesFile=/home/u/units.ini\n"
+        "StartMinimized=1\nEachesSize=12\nScientificNotation=0.0E+000\n");
     EXPECT_EQ(options.CategoriesPerPage, 2);
     EXPECT_EQ(options.CustomCategoriesFile, "/home/u/units.ini");
     EXPECT_TRUE(options.StartMinimized);
@@ -59,8 +56,7 @@ struct LimitRow {
     int eachesSize;
 };
 
-TEST_F(OptionsTest, CountsBelowOneAreTakenAsOne)
-{
+TEST_F(OptionsTest, CountsBelowOneAreTakenAsOne) {
     const LimitRow rows[] = {
         {"[Options]\nCategoriesPerPage=0\nEachesSize=-3\n", 1, 1},
         {"[Options]\nCategoriesPerPage=-100\nEachesSize=0\n", 1, 1},
@@ -75,8 +71,7 @@ TEST_F(OptionsTest, CountsBelowOneAreTakenAsOne)
     }
 }
 
-TEST_F(OptionsTest, BooleanIsTrueWhenItsFirstCharacterIsOne)
-{
+TEST_F(OptionsTest, BooleanIsTrueWhenItsFirstCharacterIsOne) {
     const struct {
         const char* value;
         bool expected;
@@ -86,8 +81,7 @@ TEST_F(OptionsTest, BooleanIsTrueWhenItsFirstCharacterIsOne)
             << row.value;
 }
 
-TEST_F(OptionsTest, WrittenBackAllFiveKeys)
-{
+TEST_F(OptionsTest, WrittenBackAllFiveKeys) {
     const TOptions options = Read("[Options]\nCategoriesPerPage=0\nEachesSize=-3\n");
     TQelIniFileStore store;
     Configure(store);

@@ -9,16 +9,14 @@
 namespace sw {
 namespace {
 
-TEST(UnrecognizedError, DialogLines)
-{
+TEST(UnrecognizedError, DialogLines) {
     EXPECT_EQ(UnrecognizedErrorLines("help@example.org", "SIN(1E5000)", "Invalid floating point operation"),
               QStringList({"An unrecognized error has occurred.",
-                           "Please email the formula to help@example.org for analysis.", "", "Formula:",
-                           "SIN(1E5000)", "Error:", "Invalid floating point operation"}));
+                           "Please email the formula to help@example.org for analysis.", "", "Formula:", "SIN(1E5000)",
+                           "Error:", "Invalid floating point operation"}));
 }
 
-TEST(UnrecognizedError, MailLinkCarriesFormulaAndMessageWhole)
-{
+TEST(UnrecognizedError, MailLinkCarriesFormulaAndMessageWhole) {
     const struct {
         const char* formula;
         const char* message;

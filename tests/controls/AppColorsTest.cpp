@@ -39,8 +39,7 @@ using SchemeValues = std::vector<std::pair<QString, QString>>;
 void StoreScheme(const QString& appName, const SchemeValues& values) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, appName, "System");
     settings.beginGroup("Colors");
-    for (const auto& [name, value] : values)
-        settings.setValue(name, value);
+    for (const auto& [name, value] : values) settings.setValue(name, value);
     settings.endGroup();
     settings.sync();
     ASSERT_EQ(settings.status(), QSettings::NoError);
@@ -84,10 +83,9 @@ TEST(AppColors, WindowWithoutAnAppNameKeepsTheLayoutColoursAndReadsNoScheme) {
 }
 
 TEST(AppColors, WindowThatNamesAnApplicationGivesItsControlsTheStoredScheme) {
-    StoreScheme("SwSchemeNamed", {{"Focused", "clRed"},
-                                  {"FocusedText", "clWhite"},
-                                  {"Selected", "$C0DCC0"},
-                                  {"SelectedText", "8421376"}});
+    StoreScheme(
+        "SwSchemeNamed",
+        {{"Focused", "clRed"}, {"FocusedText", "clWhite"}, {"Selected", "$C0DCC0"}, {"SelectedText", "8421376"}});
     NamedWindow window("SwSchemeNamed");
     SchemeControls controls(window);
     ShowActive(window);

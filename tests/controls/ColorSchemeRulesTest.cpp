@@ -54,8 +54,7 @@ TEST(ColorSchemeRules, ColorTextsReadAsNamesOrNumbersAndAnythingElseAsNone) {
         {"99999999999999999999", std::nullopt},
         {"clRed, clBlue", std::nullopt},
     };
-    for (const ColorTextCase& c : cases)
-        EXPECT_EQ(ColorFromText(c.text), c.color) << '"' << c.text << '"';
+    for (const ColorTextCase& c : cases) EXPECT_EQ(ColorFromText(c.text), c.color) << '"' << c.text << '"';
 }
 
 struct AppNameCase {
@@ -87,15 +86,13 @@ TEST(ColorSchemeRules, OnlyASingleKeyLevelNamesAScheme) {
         {"Calc", true}, {"My App 2", true}, {".hidden", true}, {"", false},
         {".", false},   {"..", false},      {"a/b", false},    {"..\\..\\etc", false},
     };
-    for (const auto& [name, valid] : cases)
-        EXPECT_EQ(IsSchemeAppName(name), valid) << name;
+    for (const auto& [name, valid] : cases) EXPECT_EQ(IsSchemeAppName(name), valid) << name;
 }
 
 TEST(ColorSchemeRules, SchemeReadsTheFourRolesAndTheSpecialPairsWhileThereAreAny) {
     const TSchemeValues values{
-        {"Focused", "clRed"},  {"FOCUSEDTEXT", "$FFFFFF"}, {"Selected", "junk"},
-        {"flyover", "16777162"}, {"MsgBoxText", "-8"},      {"Special0", "clLime"},
-        {"SpecialText1", "clBlack"}, {"Special3", "clNavy"},
+        {"Focused", "clRed"}, {"FOCUSEDTEXT", "$FFFFFF"}, {"Selected", "junk"},        {"flyover", "16777162"},
+        {"MsgBoxText", "-8"}, {"Special0", "clLime"},     {"SpecialText1", "clBlack"}, {"Special3", "clNavy"},
     };
     const TColorScheme scheme = SchemeFromValues(values);
 
@@ -105,12 +102,9 @@ TEST(ColorSchemeRules, SchemeReadsTheFourRolesAndTheSpecialPairsWhileThereAreAny
         std::optional<TColorValue> background;
     };
     const Expected expected[] = {
-        {"Focused", 0xFFFFFF, 0x0000FF},
-        {"selected", std::nullopt, std::nullopt},
-        {"FlyOver", std::nullopt, 16777162},
-        {"MsgBox", std::nullopt, std::nullopt},
-        {"Special0", std::nullopt, 0x00FF00},
-        {"Special1", 0x000000, std::nullopt},
+        {"Focused", 0xFFFFFF, 0x0000FF},      {"selected", std::nullopt, std::nullopt},
+        {"FlyOver", std::nullopt, 16777162},  {"MsgBox", std::nullopt, std::nullopt},
+        {"Special0", std::nullopt, 0x00FF00}, {"Special1", 0x000000, std::nullopt},
     };
     for (const Expected& e : expected) {
         const auto found = scheme.find(e.role);

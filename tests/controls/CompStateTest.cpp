@@ -125,16 +125,17 @@ TEST_F(StateStorage, EveryKindComesBackInANewWindow) {
 }
 
 TEST_F(StateStorage, HandEditedValuesFallBackAsTheirKindSays) {
-    WriteFile(QStringLiteral("[MainFormControls]\n"
-                             "pmoTop.Checked=yes\n"
-                             "chkBox.Checked=tRUE\n"
-                             "pnlKeypad.Width=abc\n"
-                             "pmoShortcut.Tag=$1E\n"
-                             "nbk.ActivePage=Gone\n"
-                             "dlgFont.FontStyle=[fsUnderline, fsShadow]\n"
-                             "dlgFont.FontPitch=fpWide\n"
-                             "FormHeight=0x12C\n"
-                             "FormWidth=wide\n"));
+    WriteFile(
+        QStringLiteral("[MainFormControls]\n"
+                       "pmoTop.Checked=yes\n"
+                       "chkBox.Checked=tRUE\n"
+                       "pnlKeypad.Width=abc\n"
+                       "pmoShortcut.Tag=$1E\n"
+                       "nbk.ActivePage=Gone\n"
+                       "dlgFont.FontStyle=[fsUnderline, fsShadow]\n"
+                       "dlgFont.FontPitch=fpWide\n"
+                       "FormHeight=0x12C\n"
+                       "FormWidth=wide\n"));
     auto window = NewWindow();
     window->nbk->SetActivePage(QStringLiteral("Page1"));
     window->compState->RestoreState();
@@ -168,8 +169,7 @@ TEST_F(StateStorage, LargerCountGivesEmptyLinesForMissingItems) {
     auto window = NewWindow();
     window->compState->RestoreState();
     QStringList lines;
-    for (int i = 0; i < window->lbxClipBrd->count(); ++i)
-        lines.append(window->lbxClipBrd->item(i)->text());
+    for (int i = 0; i < window->lbxClipBrd->count(); ++i) lines.append(window->lbxClipBrd->item(i)->text());
     EXPECT_EQ(lines, QStringList({"001 5", "", "003 9", ""}));
 }
 

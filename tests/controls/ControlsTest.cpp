@@ -50,10 +50,10 @@ TEST(HyperLink, AddressIsEncodedForTheDesktop) {
 
 void Click(QWidget& widget) {
     const QPointF inside(1, 1);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, widget.mapToGlobal(inside), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, widget.mapToGlobal(inside), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, widget.mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, widget.mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &press);
     QCoreApplication::sendEvent(&widget, &release);
 }
@@ -118,8 +118,7 @@ TEST(HyperLink, UnderlineAtRestFollowsTheUnderlinedSetting) {
 
 QStringList PageNames(const TQelNoteBook& notebook) {
     QStringList names;
-    for (int i = 0; i < notebook.count(); ++i)
-        names.append(notebook.widget(i)->objectName());
+    for (int i = 0; i < notebook.count(); ++i) names.append(notebook.widget(i)->objectName());
     return names;
 }
 
@@ -248,8 +247,7 @@ TEST(Label, WithoutShowAccelCharTheAmpersandIsDrawn) {
 bool HasColour(const QImage& image, const QColor& colour) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == colour)
-                return true;
+            if (image.pixelColor(x, y) == colour) return true;
         }
     }
     return false;
@@ -261,8 +259,7 @@ QRect InkBounds(const QImage& image) {
     QRect bounds;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != background)
-                bounds |= QRect(x, y, 1, 1);
+            if (image.pixelColor(x, y) != background) bounds |= QRect(x, y, 1, 1);
         }
     }
     return bounds;
@@ -307,8 +304,7 @@ TEST(Label, FrameDrawsAOnePixelRectangleInItsColourAroundTheClientArea) {
     for (int y = 0; y < with.height(); ++y) {
         for (int x = 0; x < with.width(); ++x) {
             const bool border = x == 0 || y == 0 || x == with.width() - 1 || y == with.height() - 1;
-            ASSERT_EQ(with.pixelColor(x, y), border ? QColor(255, 0, 0) : without.pixelColor(x, y))
-                << x << "," << y;
+            ASSERT_EQ(with.pixelColor(x, y), border ? QColor(255, 0, 0) : without.pixelColor(x, y)) << x << "," << y;
         }
     }
 }

@@ -10,10 +10,10 @@ namespace {
 
 const char* RouteName(KeyRoute route) {
     switch (route) {
-    case KeyRoute::Default: return "Default";
-    case KeyRoute::FocusForward: return "FocusForward";
-    case KeyRoute::FocusBackward: return "FocusBackward";
-    case KeyRoute::ControlOnly: return "ControlOnly";
+        case KeyRoute::Default: return "Default";
+        case KeyRoute::FocusForward: return "FocusForward";
+        case KeyRoute::FocusBackward: return "FocusBackward";
+        case KeyRoute::ControlOnly: return "ControlOnly";
     }
     return "?";
 }
@@ -26,26 +26,16 @@ TEST(EditKeys, EnterAndArrowsRouteByEnterAsTabAndArrowsHandling) {
         TArrowsHandling arrows;
         KeyRoute route;
     } cases[] = {
-        {13, 0, true, ahAsTabs, KeyRoute::FocusForward},
-        {13, ssShift, true, ahAsTabs, KeyRoute::FocusBackward},
-        {13, ssCtrl, true, ahAsTabs, KeyRoute::Default},
-        {13, ssShift | ssCtrl, true, ahAsTabs, KeyRoute::Default},
-        {13, ssAlt, true, ahAsTabs, KeyRoute::Default},
-        {13, 0, false, ahAsTabs, KeyRoute::Default},
-        {13, ssShift, false, ahAsTabs, KeyRoute::Default},
-        {13, 0, true, ahNone, KeyRoute::FocusForward},
-        {13, 0, true, ahVKeys, KeyRoute::FocusForward},
-        {40, 0, true, ahAsTabs, KeyRoute::FocusForward},
-        {38, 0, false, ahAsTabs, KeyRoute::FocusBackward},
-        {40, ssShift, true, ahAsTabs, KeyRoute::Default},
-        {38, ssCtrl, true, ahAsTabs, KeyRoute::Default},
-        {40, 0, true, ahNone, KeyRoute::Default},
-        {38, 0, true, ahNone, KeyRoute::Default},
-        {40, 0, false, ahVKeys, KeyRoute::ControlOnly},
-        {38, 0, true, ahVKeys, KeyRoute::ControlOnly},
-        {37, 0, true, ahAsTabs, KeyRoute::Default},
-        {65, 0, true, ahAsTabs, KeyRoute::Default},
-        {9, 0, true, ahAsTabs, KeyRoute::Default},
+        {13, 0, true, ahAsTabs, KeyRoute::FocusForward},   {13, ssShift, true, ahAsTabs, KeyRoute::FocusBackward},
+        {13, ssCtrl, true, ahAsTabs, KeyRoute::Default},   {13, ssShift | ssCtrl, true, ahAsTabs, KeyRoute::Default},
+        {13, ssAlt, true, ahAsTabs, KeyRoute::Default},    {13, 0, false, ahAsTabs, KeyRoute::Default},
+        {13, ssShift, false, ahAsTabs, KeyRoute::Default}, {13, 0, true, ahNone, KeyRoute::FocusForward},
+        {13, 0, true, ahVKeys, KeyRoute::FocusForward},    {40, 0, true, ahAsTabs, KeyRoute::FocusForward},
+        {38, 0, false, ahAsTabs, KeyRoute::FocusBackward}, {40, ssShift, true, ahAsTabs, KeyRoute::Default},
+        {38, ssCtrl, true, ahAsTabs, KeyRoute::Default},   {40, 0, true, ahNone, KeyRoute::Default},
+        {38, 0, true, ahNone, KeyRoute::Default},          {40, 0, false, ahVKeys, KeyRoute::ControlOnly},
+        {38, 0, true, ahVKeys, KeyRoute::ControlOnly},     {37, 0, true, ahAsTabs, KeyRoute::Default},
+        {65, 0, true, ahAsTabs, KeyRoute::Default},        {9, 0, true, ahAsTabs, KeyRoute::Default},
     };
     for (const auto& row : cases) {
         EXPECT_STREQ(RouteName(RouteEditKey(row.key, row.shift, row.enterAsTab, row.arrows)), RouteName(row.route))
@@ -62,18 +52,13 @@ TEST(EditKeys, MemoEnterMovesTheFocusOnlyWithoutLineBreaks) {
         bool enterAsTab;
         KeyRoute route;
     } cases[] = {
-        {13, 0, false, true, KeyRoute::FocusForward},
-        {13, ssShift, false, true, KeyRoute::FocusBackward},
-        {13, ssCtrl, false, true, KeyRoute::Default},
-        {13, ssAlt, false, true, KeyRoute::Default},
-        {13, 0, true, true, KeyRoute::Default},
-        {13, 0, false, false, KeyRoute::Default},
-        {40, 0, false, true, KeyRoute::Default},
-        {65, 0, false, true, KeyRoute::Default},
+        {13, 0, false, true, KeyRoute::FocusForward}, {13, ssShift, false, true, KeyRoute::FocusBackward},
+        {13, ssCtrl, false, true, KeyRoute::Default}, {13, ssAlt, false, true, KeyRoute::Default},
+        {13, 0, true, true, KeyRoute::Default},       {13, 0, false, false, KeyRoute::Default},
+        {40, 0, false, true, KeyRoute::Default},      {65, 0, false, true, KeyRoute::Default},
     };
     for (const auto& row : cases) {
-        EXPECT_STREQ(RouteName(RouteMemoKey(row.key, row.shift, row.wantReturns, row.enterAsTab)),
-                     RouteName(row.route))
+        EXPECT_STREQ(RouteName(RouteMemoKey(row.key, row.shift, row.wantReturns, row.enterAsTab)), RouteName(row.route))
             << "key " << row.key << " shift " << row.shift << " wantReturns " << row.wantReturns;
     }
 }
@@ -166,8 +151,7 @@ TEST(EditKeys, EscapeCarriageReturnAndLineFeedTypeTheNullCharacter) {
         char16_t typed;
         char16_t pressed;
     } cases[] = {{27, 0}, {13, 0}, {10, 0}, {u'a', u'a'}, {8, 8}, {22, 22}, {9, 9}};
-    for (const auto& row : cases)
-        EXPECT_EQ(KeyPressChar(row.typed), row.pressed) << static_cast<int>(row.typed);
+    for (const auto& row : cases) EXPECT_EQ(KeyPressChar(row.typed), row.pressed) << static_cast<int>(row.typed);
 }
 
 TEST(EditKeys, CharactersBeyondTheSetAreNeverMembers) {
@@ -198,8 +182,7 @@ TEST(EditKeys, TypedCharacterFollowsThePlatformsCharacterMessage) {
         {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", char16_t{27}},
         {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, "\r", char16_t{13}},
     };
-    for (const auto& row : cases)
-        EXPECT_EQ(TypedCharacter(row.qtKey, row.modifiers, row.text), row.typed) << row.name;
+    for (const auto& row : cases) EXPECT_EQ(TypedCharacter(row.qtKey, row.modifiers, row.text), row.typed) << row.name;
 }
 
 TEST(EditKeys, ShiftStateFromQtModifiers) {
@@ -255,12 +238,19 @@ TEST(EditValue, ResetValueByKind) {
         TQelValueType type;
         QVariant value;
     } cases[] = {
-        {vtText, QString()},       {vtInteger, 0},         {vtNumeric, QVariant::fromValue(0.0L)},
-        {vtCurrency, QVariant::fromValue(0.0L)},  {vtCalculator, QVariant::fromValue(0.0L)},  {vtDate, -693594},      {vtPhone, QString()}, {vtIPAddress, QString()},
-        {vtCustom, QString()},     {vtNDC, QString()},     {vtWeight, QString()},
+        {vtText, QString()},
+        {vtInteger, 0},
+        {vtNumeric, QVariant::fromValue(0.0L)},
+        {vtCurrency, QVariant::fromValue(0.0L)},
+        {vtCalculator, QVariant::fromValue(0.0L)},
+        {vtDate, -693594},
+        {vtPhone, QString()},
+        {vtIPAddress, QString()},
+        {vtCustom, QString()},
+        {vtNDC, QString()},
+        {vtWeight, QString()},
     };
-    for (const auto& row : cases)
-        EXPECT_EQ(ResetEditValue(row.type), row.value) << row.type;
+    for (const auto& row : cases) EXPECT_EQ(ResetEditValue(row.type), row.value) << row.type;
 }
 
 }  // namespace

@@ -227,8 +227,8 @@ TEST_F(EditWindow, ArrowsReachKeyDownAndShortcutsAsTheHandlingSays) {
         int fired = 0;
         QObject::connect(&action, &QAction::triggered, [&] { ++fired; });
         std::vector<int> keys;
-        const auto connection = QObject::connect(&first, &TQelCustomEdit::KeyDown,
-                                                 [&](int& key, ShiftState) { keys.push_back(key); });
+        const auto connection =
+            QObject::connect(&first, &TQelCustomEdit::KeyDown, [&](int& key, ShiftState) { keys.push_back(key); });
         first.SetArrowsHandling(row.handling);
         QTest::keyClick(&first, Qt::Key_Down);
         EXPECT_TRUE(first.hasFocus()) << row.handling;
@@ -255,15 +255,14 @@ TEST_F(EditWindow, AutoExitLeavesAfterTheChangeThatFillsTheField) {
     first.SetAutoExit(true);
     first.SetMaxLength(5);
     std::vector<std::string> events;
-    QObject::connect(&first, &TQelCustomEdit::OnChange, [&] {
-        events.push_back(first.text().toStdString() + (first.hasFocus() ? " focused" : " left"));
-    });
+    QObject::connect(&first, &TQelCustomEdit::OnChange,
+                     [&] { events.push_back(first.text().toStdString() + (first.hasFocus() ? " focused" : " left")); });
     QTest::keyClicks(&first, "abcd");
     EXPECT_TRUE(first.hasFocus());
     QTest::keyClick(&first, Qt::Key_E);
     EXPECT_TRUE(second.hasFocus());
-    EXPECT_EQ(events, (std::vector<std::string>{"a focused", "ab focused", "abc focused", "abcd focused",
-                                                "abcde focused"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"a focused", "ab focused", "abc focused", "abcd focused", "abcde focused"}));
 }
 
 TEST_F(EditWindow, AutoExitStaysWhenTheTextStaysShort) {
@@ -539,8 +538,7 @@ TEST_F(EditWindow, InputLineSwallowsEscapeEnterAndLineFeedWithoutABeep) {
     QTest::keyClicks(&first, "2+3");
     std::vector<int> keys;
     QObject::connect(&first, &TQelCustomEdit::KeyDown, [&](int& key, ShiftState) {
-        if (!IsModifierKey(key))
-            keys.push_back(key);
+        if (!IsModifierKey(key)) keys.push_back(key);
     });
     QTest::keyClick(&first, Qt::Key_Escape);
     QTest::keyClick(&first, Qt::Key_Return);
@@ -584,12 +582,10 @@ TEST_F(EditWindow, InputLineDeliversVirtualKeysToKeyDownAndKeyUp) {
         std::vector<std::pair<int, ShiftState>> downs;
         std::vector<std::pair<int, ShiftState>> ups;
         const auto down = QObject::connect(&first, &TQelCustomEdit::KeyDown, [&](int& key, ShiftState shift) {
-            if (!IsModifierKey(key))
-                downs.emplace_back(key, shift);
+            if (!IsModifierKey(key)) downs.emplace_back(key, shift);
         });
         const auto up = QObject::connect(&first, &TQelCustomEdit::KeyUp, [&](int& key, ShiftState shift) {
-            if (!IsModifierKey(key))
-                ups.emplace_back(key, shift);
+            if (!IsModifierKey(key)) ups.emplace_back(key, shift);
         });
         QTest::keyClick(&first, row.key, row.modifiers);
         const std::vector<std::pair<int, ShiftState>> expected{{row.virtualKey, row.shift}};
@@ -624,8 +620,7 @@ TEST_F(EditWindow, AHeldKeyIsReleasedOnceAtTheEnd) {
 TEST_F(EditWindow, KeyConsumedByKeyDownIsNotTyped) {
     ConfigureAsInputLine(first);
     QObject::connect(&first, &TQelCustomEdit::KeyDown, [](int& key, ShiftState) {
-        if (key == 'X' || key == 13)
-            key = 0;
+        if (key == 'X' || key == 13) key = 0;
     });
     int keyPresses = 0;
     QObject::connect(&first, &TQelCustomEdit::KeyPress, [&](QChar&) { ++keyPresses; });
@@ -638,8 +633,7 @@ TEST_F(EditWindow, KeyConsumedByKeyDownIsNotTyped) {
 TEST_F(EditWindow, InputLineLeavesUpAndDownToTheWindow) {
     ConfigureAsInputLine(first);
     QObject::connect(&first, &TQelCustomEdit::KeyDown, [&](int& key, ShiftState) {
-        if (key == 38)
-            first.setText("previous");
+        if (key == 38) first.setText("previous");
     });
     QTest::keyClick(&first, Qt::Key_Up);
     EXPECT_EQ(first.text(), "previous");
@@ -672,11 +666,10 @@ TEST(EditProperties, ValueTypeIsAnEnumerationOfThirteenNamedKinds) {
     ASSERT_TRUE(property.has_value());
     EXPECT_EQ(property->Kind(), StoredKind::Enumeration);
     const QMetaEnum kinds = property->Enumerator();
-    const char* names[] = {"vtText", "vtInteger", "vtNumeric", "vtDate", "vtPhone", "vtSSN", "vtCurrency",
-                           "vtIPAddress", "vtWeight", "vtHeight", "vtCalculator", "vtCustom", "vtNDC"};
+    const char* names[] = {"vtText",      "vtInteger", "vtNumeric", "vtDate",       "vtPhone",  "vtSSN", "vtCurrency",
+                           "vtIPAddress", "vtWeight",  "vtHeight",  "vtCalculator", "vtCustom", "vtNDC"};
     ASSERT_EQ(kinds.keyCount(), 13);
-    for (int i = 0; i < 13; ++i)
-        EXPECT_STREQ(kinds.key(i), names[i]);
+    for (int i = 0; i < 13; ++i) EXPECT_STREQ(kinds.key(i), names[i]);
     EXPECT_TRUE(edit.setProperty("ValueType", QVariant::fromValue(vtCustom)));
     EXPECT_EQ(edit.ValueType(), vtCustom);
     EXPECT_TRUE(edit.setProperty("ArrowsHandling", QVariant::fromValue(ahVKeys)));

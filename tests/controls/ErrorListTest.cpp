@@ -1,9 +1,9 @@
 // The error list in a window of three fields with their labels: messages in
 // tab order, red labels, the jump from an entry to its field, and the list
 // emptying as the fields are corrected.
+#include "controls/Edit.h"
 #include "controls/ErrorList.h"
 #include "controls/ErrorListPictures.h"
-#include "controls/Edit.h"
 #include "controls/ErrorReport.h"
 #include "controls/Label.h"
 
@@ -54,8 +54,7 @@ protected:
 
     std::vector<QWidget*> Sources() const {
         std::vector<QWidget*> sources;
-        for (int index = 0; index < list.count(); ++index)
-            sources.push_back(list.EntrySource(index));
+        for (int index = 0; index < list.count(); ++index) sources.push_back(list.EntrySource(index));
         return sources;
     }
 

@@ -1,5 +1,4 @@
 #include "controls/IniFileStore.h"
-
 #include "util/StringUtils.h"
 
 #include <QCoreApplication>
@@ -23,8 +22,7 @@ protected:
 
     QString FileText() const {
         QFile file(store.FilePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("<no file>");
+        if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<no file>");
         return QString::fromUtf8(file.readAll());
     }
 

@@ -55,8 +55,7 @@ TEST(Memo, LinesCanBeSetAndReadByName) {
 
 TEST(Memo, SelectingTheLastLineByPositions) {
     TQelMemo memo;
-    for (const char* line : {"1", "22", "333"})
-        memo.AddLine(line);
+    for (const char* line : {"1", "22", "333"}) memo.AddLine(line);
     // As the window selects its newest line: the text's length less the line's.
     const QString last = memo.Line(memo.LineCount() - 1);
     memo.SetSelStart(static_cast<int>(memo.Text().size() - last.size()));
@@ -76,14 +75,8 @@ TEST(Memo, SelectionPositionsTable) {
         int selLength;
         const char* selected;
     } cases[] = {
-        {0, 2, 0, 2, "ab"},
-        {3, 2, 3, 2, "cd"},
-        {1, 4, 1, 4, "b\u2029cd"},
-        {6, 0, 6, 0, ""},
-        {7, 10, 7, 1, "f"},
-        {100, 5, 8, 0, ""},
-        {-3, 1, 0, 1, "a"},
-        {2, -1, 2, 0, ""},
+        {0, 2, 0, 2, "ab"}, {3, 2, 3, 2, "cd"}, {1, 4, 1, 4, "b\u2029cd"}, {6, 0, 6, 0, ""},
+        {7, 10, 7, 1, "f"}, {100, 5, 8, 0, ""}, {-3, 1, 0, 1, "a"},        {2, -1, 2, 0, ""},
     };
     for (const auto& row : cases) {
         memo.SetSelStart(row.start);
@@ -110,8 +103,7 @@ TEST(Memo, SelectingScrollsTheLinesIntoView) {
     ConfigureAsHistory(memo);
     memo.setGeometry(0, 0, 200, 80);
     ShowActive(window);
-    for (int i = 0; i < 100; ++i)
-        memo.AddLine(QString::number(i));
+    for (int i = 0; i < 100; ++i) memo.AddLine(QString::number(i));
     const QString last = memo.Line(99);
     const int lastStart = static_cast<int>(memo.Text().size() - last.size());
     const auto lastLineShows = [&] {

@@ -10,11 +10,10 @@ TEST(StateValues, BooleansAreReadIgnoringCaseAndUnknownNamesGiveNothing) {
         const char* text;
         std::optional<bool> value;
     } cases[] = {
-        {"True", true}, {"FALSE", false}, {"tRuE", true}, {"false", false},
+        {"True", true},        {"FALSE", false},    {"tRuE", true},     {"false", false},
         {"yes", std::nullopt}, {"1", std::nullopt}, {"", std::nullopt}, {"Truee", std::nullopt},
     };
-    for (const auto& row : cases)
-        EXPECT_EQ(TextToBoolean(QString::fromLatin1(row.text)), row.value) << row.text;
+    for (const auto& row : cases) EXPECT_EQ(TextToBoolean(QString::fromLatin1(row.text)), row.value) << row.text;
     EXPECT_EQ(BooleanToText(true), QStringLiteral("True"));
     EXPECT_EQ(BooleanToText(false), QStringLiteral("False"));
 }
@@ -24,12 +23,15 @@ TEST(StateValues, IntegersAreDecimalOrDollarHexAndAnythingElseIsZero) {
         const char* text;
         int value;
     } cases[] = {
-        {"102", 102}, {"-7", -7}, {"+5", 5}, {"$1E", 30}, {"$ff", 255}, {"-$10", -16},
-        {"abc", 0}, {"", 0}, {"12abc", 0}, {"0x10", 0}, {"1.5", 0}, {"$", 0}, {"99999999999", 0},
-        {"-2147483640", -2147483640},
+        {"102", 102},       {"-7", -7},
+        {"+5", 5},          {"$1E", 30},
+        {"$ff", 255},       {"-$10", -16},
+        {"abc", 0},         {"", 0},
+        {"12abc", 0},       {"0x10", 0},
+        {"1.5", 0},         {"$", 0},
+        {"99999999999", 0}, {"-2147483640", -2147483640},
     };
-    for (const auto& row : cases)
-        EXPECT_EQ(TextToInteger(QString::fromLatin1(row.text)), row.value) << row.text;
+    for (const auto& row : cases) EXPECT_EQ(TextToInteger(QString::fromLatin1(row.text)), row.value) << row.text;
 }
 
 TEST(StateValues, WindowBoundsAreDecimalOrZeroXHexWithTheCurrentValueAsFallback) {
@@ -54,8 +56,7 @@ TEST(StateValues, FontHeightIsMinusTheSizeAtNinetySixDotsPerInch) {
         int size;
         int height;
     } cases[] = {{8, -11}, {9, -12}, {10, -13}, {12, -16}, {14, -19}, {72, -96}};
-    for (const auto& row : cases)
-        EXPECT_EQ(FontHeightFromSize(row.size), row.height) << row.size;
+    for (const auto& row : cases) EXPECT_EQ(FontHeightFromSize(row.size), row.height) << row.size;
 }
 
 TEST(StateValues, FontStyleIsTheSetOfItsMembersWithoutSpaces) {
@@ -98,8 +99,8 @@ TEST(StateValues, FontGivesItsSevenKeysInAlphabeticalOrder) {
     font.setFixedPitch(true);
     font.setUnderline(true);
     const std::vector<std::pair<QString, QString>> expected = {
-        {"Charset", "1"},   {"Color", "-2147483640"}, {"Height", "-13"}, {"Name", "DejaVu Sans Mono"},
-        {"Pitch", "fpFixed"}, {"Size", "10"},         {"Style", "[fsUnderline]"},
+        {"Charset", "1"},     {"Color", "-2147483640"}, {"Height", "-13"},          {"Name", "DejaVu Sans Mono"},
+        {"Pitch", "fpFixed"}, {"Size", "10"},           {"Style", "[fsUnderline]"},
     };
     EXPECT_EQ(FontToValues(font), expected);
 }

@@ -59,9 +59,9 @@ public:
         nbk->AddPage(QStringLiteral("Page1"));
         compState = new TQelOvcCompState(this);
         compState->SetSection(QStringLiteral("MainFormControls"));
-        compState->SetStoredProperties({"pnlKeypad.Visible", "pmoTop.Checked", "dlgFont.Font",
-                                        "edtInput.Text", "lbxClipBrd.Items", "pmoShortcut.Tag",
-                                        "pnlKeypad.Width", "nbk.ActivePage", "chkBox.Checked"});
+        compState->SetStoredProperties({"pnlKeypad.Visible", "pmoTop.Checked", "dlgFont.Font", "edtInput.Text",
+                                        "lbxClipBrd.Items", "pmoShortcut.Tag", "pnlKeypad.Width", "nbk.ActivePage",
+                                        "chkBox.Checked"});
         compState->SetStoreFormPosition(true);
         compState->SetStoreFormSize(true);
     }
@@ -103,8 +103,7 @@ protected:
 
     QString FileText() const {
         QFile file(store.FilePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("<no file>");
+        if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<no file>");
         return QString::fromUtf8(file.readAll());
     }
 

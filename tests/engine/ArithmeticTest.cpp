@@ -1,13 +1,12 @@
 #include "engine/Arithmetic.h"
+#include "engine/Errors.h"
+#include "util/Exception.h"
+#include "util/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/Errors.h"
-#include "util/Exception.h"
-#include "util/NumberText.h"
 
 namespace sw {
 namespace {
@@ -39,92 +38,102 @@ void ExpectOperatorRows(const std::vector<OperatorRow>& rows, bool sameUnit) {
 }
 
 TEST(OperatorValue, PowerLogarithmAndRoot) {
-    ExpectOperatorRows({
-        {'^', "2", "0.5", "1.41421356237309505"},
-        {'^', "0", "0", "1"},
-        {'^', "0", "-1", "Floating point division by zero"},
-        {'^', "-8", "0.333333333333333333", "Invalid floating point operation"},
-        {'^', "-2", "3", "-8"},
-        {'^', "2", "-2", "0.25"},
-        {'^', "10", "5000", "Floating point overflow"},
-        {'_', "8", "2", "3"},
-        {'_', "100", "10", "2"},
-        {'_', "8", "1", "Floating point division by zero"},
-        {'_', "0", "2", "Floating point division by zero"},
-        {'_', "-8", "2", "Invalid floating point operation"},
-        {'_', "8", "-2", "Invalid floating point operation"},
-        // The operand's fault is the one reported, before the base's.
-        {'_', "0", "-2", "Floating point division by zero"},
-        {'_', "1", "1", "Invalid floating point operation"},
-        {'`', "8", "3", "2"},
-        {'`', "16", "4", "2"},
-        {'`', "16", "0.5", "256"},
-        {'`', "27", "-3", "0.333333333333333333"},
-        {'`', "8", "0", "Floating point division by zero"},
-        {'`', "-8", "3", "Invalid floating point operation"},
-    }, true);
+    ExpectOperatorRows(
+        {
+            {'^', "2", "0.5", "1.41421356237309505"},
+            {'^', "0", "0", "1"},
+            {'^', "0", "-1", "Floating point division by zero"},
+            {'^', "-8", "0.333333333333333333", "Invalid floating point operation"},
+            {'^', "-2", "3", "-8"},
+            {'^', "2", "-2", "0.25"},
+            {'^', "10", "5000", "Floating point overflow"},
+            {'_', "8", "2", "3"},
+            {'_', "100", "10", "2"},
+            {'_', "8", "1", "Floating point division by zero"},
+            {'_', "0", "2", "Floating point division by zero"},
+            {'_', "-8", "2", "Invalid floating point operation"},
+            {'_', "8", "-2", "Invalid floating point operation"},
+            // The operand's fault is the one reported, before the base's.
+            {'_', "0", "-2", "Floating point division by zero"},
+            {'_', "1", "1", "Invalid floating point operation"},
+            {'`', "8", "3", "2"},
+            {'`', "16", "4", "2"},
+            {'`', "16", "0.5", "256"},
+            {'`', "27", "-3", "0.333333333333333333"},
+            {'`', "8", "0", "Floating point division by zero"},
+            {'`', "-8", "3", "Invalid floating point operation"},
+        },
+        true);
 }
 
 TEST(OperatorValue, ModulusProductAndDivisions) {
-    ExpectOperatorRows({
-        {'%', "7", "3", "1"},
-        {'%', "-7", "3", "-1"},
-        {'%', "7", "-3", "1"},
-        {'%', "5.5", "2", "1.5"},
-        {'%', "5", "0", "Floating point division by zero"},
-        {'%', "0", "0", "Invalid floating point operation"},
-        {'%', "1E4932", "1E-10", "Floating point overflow"},
-        {'*', "2", "3", "6"},
-        {'*', "1E4932", "10", "Floating point overflow"},
-        {'*', "1E-4000", "1E-4000", "0"},
-        {'/', "1", "3", "0.333333333333333333"},
-        {'/', "1", "0", "Floating point division by zero"},
-        {'/', "0", "0", "Invalid floating point operation"},
-        {'/', "1E4000", "1E-4000", "Floating point overflow"},
-        {'\\', "7", "2", "3"},
-        {'\\', "-7", "2", "-3"},
-        {'\\', "7", "-2", "-3"},
-        {'\\', "0.5", "1", "0"},
-        {'\\', "9.2E18", "1", "9.2E18"},
-        {'\\', "-9223372036854775808", "1", "-9.22337203685477581E18"},
-        {'\\', "9223372036854775808", "1", "Invalid floating point operation"},
-        {'\\', "1E30", "1", "Invalid floating point operation"},
-        {'\\', "1", "0", "Floating point division by zero"},
-        {'\\', "0", "0", "Invalid floating point operation"},
-    }, true);
+    ExpectOperatorRows(
+        {
+            {'%', "7", "3", "1"},
+            {'%', "-7", "3", "-1"},
+            {'%', "7", "-3", "1"},
+            {'%', "5.5", "2", "1.5"},
+            {'%', "5", "0", "Floating point division by zero"},
+            {'%', "0", "0", "Invalid floating point operation"},
+            {'%', "1E4932", "1E-10", "Floating point overflow"},
+            {'*', "2", "3", "6"},
+            {'*', "1E4932", "10", "Floating point overflow"},
+            {'*', "1E-4000", "1E-4000", "0"},
+            {'/', "1", "3", "0.333333333333333333"},
+            {'/', "1", "0", "Floating point division by zero"},
+            {'/', "0", "0", "Invalid floating point operation"},
+            {'/', "1E4000", "1E-4000", "Floating point overflow"},
+            {'\\', "7", "2", "3"},
+            {'\\', "-7", "2", "-3"},
+            {'\\', "7", "-2", "-3"},
+            {'\\', "0.5", "1", "0"},
+            {'\\', "9.2E18", "1", "9.2E18"},
+            {'\\', "-9223372036854775808", "1", "-9.22337203685477581E18"},
+            {'\\', "9223372036854775808", "1", "Invalid floating point operation"},
+            {'\\', "1E30", "1", "Invalid floating point operation"},
+            {'\\', "1", "0", "Floating point division by zero"},
+            {'\\', "0", "0", "Invalid floating point operation"},
+        },
+        true);
 }
 
 TEST(OperatorValue, SumAndDifference) {
-    ExpectOperatorRows({
-        {'+', "0.1", "0.2", "0.3"},
-        {'+', "1E4932", "1E4932", "Floating point overflow"},
-        {'-', "5", "7", "-2"},
-        {'-', "-1E4932", "1E4932", "Floating point overflow"},
-        {'-', "1", "1E-30", "1"},
-    }, true);
+    ExpectOperatorRows(
+        {
+            {'+', "0.1", "0.2", "0.3"},
+            {'+', "1E4932", "1E4932", "Floating point overflow"},
+            {'-', "5", "7", "-2"},
+            {'-', "-1E4932", "1E4932", "Floating point overflow"},
+            {'-', "1", "1E-30", "1"},
+        },
+        true);
 }
 
 TEST(OperatorValue, ComparisonsOfSameUnits) {
-    ExpectOperatorRows({
-        {'<', "1", "2", "1"},
-        {'<', "2", "2", "0"},
-        {'=', "0.3", "0.3", "1"},
-        {'=', "0.3", "0.30000000000000001", "0"},
-        {'>', "3", "2", "1"},
-        {'>', "-3", "2", "0"},
-        {'~', "1", "2", "1"},
-        {'~', "2", "2", "0"},
-    }, true);
+    ExpectOperatorRows(
+        {
+            {'<', "1", "2", "1"},
+            {'<', "2", "2", "0"},
+            {'=', "0.3", "0.3", "1"},
+            {'=', "0.3", "0.30000000000000001", "0"},
+            {'>', "3", "2", "1"},
+            {'>', "-3", "2", "0"},
+            {'~', "1", "2", "1"},
+            {'~', "2", "2", "0"},
+        },
+        true);
 }
 
 TEST(OperatorValue, DifferentUnitsCompareAsUnequal) {
-    ExpectOperatorRows({
-        {'<', "1", "2", "0"},
-        {'=', "1", "1", "0"},
-        {'>', "3", "2", "0"},
-        {'~', "1", "1", "1"},
-        {'~', "1", "2", "1"},
-    }, false);
+    ExpectOperatorRows(
+        {
+            {'<', "1", "2", "0"},
+            {'=', "1", "1", "0"},
+            {'>', "3", "2", "0"},
+            {'~', "1", "1", "1"},
+            {'~', "1", "2", "1"},
+        },
+        false);
 }
 
 TEST(OperatorValue, FaultsAreTheGeneralErrors) {

@@ -4,13 +4,13 @@
 // error the window would see ("Expression: Missing operand",
 // "General: Floating point division by zero").
 
+#include "engine/Sumwright.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/Sumwright.h"
 
 namespace sw::test {
 

@@ -1,11 +1,11 @@
 #include "engine/Sumwright.h"
 
+#include "EngineOutcome.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "EngineOutcome.h"
 
 namespace sw {
 namespace {
@@ -185,8 +185,7 @@ TEST(EvaluateTest, NestingWithinTheLimitWorks) {
 
 TEST(EvaluateTest, EngineWorksAgainAfterAnError) {
     TQelSumwright engine;
-    EXPECT_EQ(EvaluateOutcome(engine, "3" + std::string(5000, '!')),
-              "Expression: Expression is too deeply nested");
+    EXPECT_EQ(EvaluateOutcome(engine, "3" + std::string(5000, '!')), "Expression: Expression is too deeply nested");
     EXPECT_EQ(EvaluateOutcome(engine, "ABS(0-2)!"), "2");
 }
 
@@ -196,11 +195,24 @@ TEST(NextBindsTighterTest, FourLevelsTightestFirst) {
         bool tighter;
     };
     const std::vector<Row> rows{
-        {'^', '^', false}, {'^', '*', false}, {'_', '`', false}, {'`', '+', false},
-        {'*', '^', true},  {'%', '_', true},  {'/', '`', true},  {'\\', '*', false},
-        {'*', '+', false}, {'+', '*', true},  {'-', '\\', true}, {'+', '^', true},
-        {'-', '+', false}, {'+', '<', false}, {'<', '+', true},  {'=', '^', true},
-        {'~', '=', false}, {'>', '<', false},
+        {'^', '^', false},
+        {'^', '*', false},
+        {'_', '`', false},
+        {'`', '+', false},
+        {'*', '^', true},
+        {'%', '_', true},
+        {'/', '`', true},
+        {'\\', '*', false},
+        {'*', '+', false},
+        {'+', '*', true},
+        {'-', '\\', true},
+        {'+', '^', true},
+        {'-', '+', false},
+        {'+', '<', false},
+        {'<', '+', true},
+        {'=', '^', true},
+        {'~', '=', false},
+        {'>', '<', false},
         // A comparison is followed by anything but a comparison.
         {'<', 'x', true},
     };

@@ -1,4 +1,7 @@
+#include "engine/Functions.h"
 #include "engine/Sumwright.h"
+#include "util/NumberText.h"
+#include "util/StringUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +9,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "engine/Functions.h"
-#include "util/NumberText.h"
-#include "util/StringUtils.h"
 
 namespace sw {
 namespace {
@@ -65,9 +64,9 @@ TEST(FindOperandEndTest, Table) {
 // The scan written out directly, testing every prefix with IsNumberText: the
 // engine's scan must agree with it on every text.
 constexpr std::array<std::string_view, 28> kPrefixNames{
-    "ROUND", "TRUNC",   "$",      "LOG2",  "ARCTANH", "ARCTAN", "COTAN", "TANH", "TAN", "ARCCOSH",
-    "ARCCOS", "COSEC",  "COSH",   "COS",   "SEC",     "ARCSINH", "ARCSIN", "SINH", "SIN", "CSC",
-    "ABS",   "FRAC",    "INT",    "LN",    "CEIL",    "FLOOR",  "LOG",   "EXP"};
+    "ROUND",  "TRUNC", "$",    "LOG2", "ARCTANH", "ARCTAN",  "COTAN",  "TANH", "TAN", "ARCCOSH",
+    "ARCCOS", "COSEC", "COSH", "COS",  "SEC",     "ARCSINH", "ARCSIN", "SINH", "SIN", "CSC",
+    "ABS",    "FRAC",  "INT",  "LN",   "CEIL",    "FLOOR",   "LOG",    "EXP"};
 
 bool IsOperatorChar(char c) { return std::string_view("%*+-/<=>\\^_`~").find(c) != std::string_view::npos; }
 
@@ -113,8 +112,8 @@ void ExpectSameAsReference(const std::string& text) {
     ASSERT_EQ(engineText, referenceText) << "text: " << text;
 }
 
-const std::vector<std::string> kPieces{"1", "0", "E", "e", "-", "+", "*", ".", ",", "'",
-                                        "\x01", " ", "x", "SIN", "LN", "$"};
+const std::vector<std::string> kPieces{"1", "0", "E",    "e", "-", "+",   "*",  ".",
+                                       ",", "'", "\x01", " ", "x", "SIN", "LN", "$"};
 
 TEST(FindOperandEndTest, AgreesWithTheDirectScanOnAllShortTexts) {
     std::vector<std::size_t> digits;

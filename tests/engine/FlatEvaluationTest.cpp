@@ -2,15 +2,15 @@
 // its unit off once; these check it against the text steps taken one by one
 // (EvaluateOperand on each operand, then ApplyOperator from left to right).
 #include "engine/Sumwright.h"
+#include "util/NumberText.h"
+
+#include "EngineOutcome.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
-
-#include "EngineOutcome.h"
-#include "util/NumberText.h"
 
 namespace sw {
 namespace {
@@ -51,19 +51,19 @@ void ExpectSameAsStepByStep(TQelSumwright& engine, const std::vector<LeftToRight
 TEST(FlatEvaluationTest, WrittenResultsReadBackAsTheTextSteps) {
     TQelSumwright engine;
     ExpectSameAsStepByStep(engine, {
-        {{"1", "3", "3"}, "/*"},
-        {{"2", "3", "7", "11"}, "/*/"},
-        {{"-3.5", "-2'm'", "1'm'"}, "*+"},
-        {{"5'km'", "2'm'", "4's'"}, "*/"},
-        {{"2'm'", "2", "3'm^2'"}, "^-"},
-        {{"10'ft'", "3'in'", "0.5'm'"}, "--"},
-        {{"1'm'", "100'cm'"}, "="},
-        {{"7'm'", "2'm'"}, "%"},
-        {{"9", "0.5", "-1E-5"}, "^*"},
-        {{"SIN1", "COS1", "2'm'"}, "/*"},
-        {{"1", "0", "2"}, "/+"},
-        {{"1'm'", "1's'"}, "+"},
-    });
+                                       {{"1", "3", "3"}, "/*"},
+                                       {{"2", "3", "7", "11"}, "/*/"},
+                                       {{"-3.5", "-2'm'", "1'm'"}, "*+"},
+                                       {{"5'km'", "2'm'", "4's'"}, "*/"},
+                                       {{"2'm'", "2", "3'm^2'"}, "^-"},
+                                       {{"10'ft'", "3'in'", "0.5'm'"}, "--"},
+                                       {{"1'm'", "100'cm'"}, "="},
+                                       {{"7'm'", "2'm'"}, "%"},
+                                       {{"9", "0.5", "-1E-5"}, "^*"},
+                                       {{"SIN1", "COS1", "2'm'"}, "/*"},
+                                       {{"1", "0", "2"}, "/+"},
+                                       {{"1'm'", "1's'"}, "+"},
+                                   });
 }
 
 TEST(FlatEvaluationTest, WrittenResultsReadBackWithTheRegionalSeparator) {

@@ -1,12 +1,11 @@
 #include "engine/Formulator.h"
+#include "util/Exception.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "util/Exception.h"
 
 namespace sw::formulator {
 namespace {
@@ -63,26 +62,10 @@ TEST(Formulator, OtherWhitespaceIsKept) {
 
 TEST(Formulator, PrecedenceAndAssociativity) {
     ExpectRows({
-        {"2+3*4", "14"},
-        {"2*3+4", "10"},
-        {"2^3^2", "64"},
-        {"8/2/2", "2"},
-        {"10-4-3", "3"},
-        {"2+3*4^2", "50"},
-        {"2^2*3", "12"},
-        {"7%3", "1"},
-        {"-7%3", "-1"},
-        {"5.5%2", "1.5"},
-        {"1+7%3*2", "3"},
-        {"2*3%4", "2"},
-        {"-2^2", "4"},
-        {"0-2^2", "-4"},
-        {"3--2", "5"},
-        {"3---2", "1"},
-        {"--5", "5"},
-        {"2*-3", "-6"},
-        {"2*+5", "10"},
-        {"2^0.5", "1.41421356237309505"},
+        {"2+3*4", "14"},   {"2*3+4", "10"}, {"2^3^2", "64"}, {"8/2/2", "2"},  {"10-4-3", "3"},
+        {"2+3*4^2", "50"}, {"2^2*3", "12"}, {"7%3", "1"},    {"-7%3", "-1"},  {"5.5%2", "1.5"},
+        {"1+7%3*2", "3"},  {"2*3%4", "2"},  {"-2^2", "4"},   {"0-2^2", "-4"}, {"3--2", "5"},
+        {"3---2", "1"},    {"--5", "5"},    {"2*-3", "-6"},  {"2*+5", "10"},  {"2^0.5", "1.41421356237309505"},
     });
 }
 
@@ -160,12 +143,12 @@ TEST(Formulator, OperandHandlerReplacesNames) {
         if (text == "y") text = "-0.5";
     };
     ExpectRows(formulator, {
-        {"x*2", "8"},
-        {"x", "4"},
-        {"2(x)", "8"},
-        {"x^y", "0.5"},
-        {"z", "Invalid operand"},
-    });
+                               {"x*2", "8"},
+                               {"x", "4"},
+                               {"2(x)", "8"},
+                               {"x^y", "0.5"},
+                               {"z", "Invalid operand"},
+                           });
     EXPECT_EQ(seen, (std::vector<std::string>{"x", "2", "x", "x", "2", "4", "x", "y", "z"}));
 }
 
@@ -176,10 +159,10 @@ TEST(Formulator, HandlerErrorsNameTheOperand) {
         if (text == "worse") throw EQelExpression("Nested");
     };
     ExpectRows(formulator, {
-        {"1+bad", "Error processing variable bad\r\rNo such variable"},
-        {"(worse)", "Error processing variable worse\r\rNested"},
-        {"2*", "Missing operand"},
-    });
+                               {"1+bad", "Error processing variable bad\r\rNo such variable"},
+                               {"(worse)", "Error processing variable worse\r\rNested"},
+                               {"2*", "Missing operand"},
+                           });
 }
 
 TEST(Formulator, LongInputsStayCheap) {

@@ -1,11 +1,11 @@
 #include "engine/Sumwright.h"
 
+#include "EngineOutcome.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "EngineOutcome.h"
 
 namespace sw {
 namespace {

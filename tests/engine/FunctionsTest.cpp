@@ -1,12 +1,11 @@
 #include "engine/Functions.h"
+#include "util/Exception.h"
+#include "util/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "util/Exception.h"
-#include "util/NumberText.h"
 
 namespace sw {
 namespace {
@@ -42,16 +41,44 @@ void ExpectValueRows(const std::vector<ValueRow>& rows) {
 
 TEST(FindFunctionPrefix, FirstNameInTableOrderWins) {
     const std::vector<std::pair<const char*, const char*>> rows{
-        {"COSH1", "COSH"},     {"LOG25", "LOG2"},     {"sin0.5", "SIN"},   {"SINE", "SIN"},
-        {"E", ""},             {"", ""},              {"SI", ""},          {"2SIN1", ""},
-        {"LOG100", "LOG"},     {"Ln2", "LN"},         {"arctanh0.5", "ARCTANH"},
-        {"ARCTAN1", "ARCTAN"}, {"COTAN1", "COTAN"},   {"TANH1", "TANH"},   {"TAN1", "TAN"},
-        {"ARCCOSH2", "ARCCOSH"}, {"ARCCOS1", "ARCCOS"}, {"SEC1", "SEC"},   {"COSEC1", "COSEC"},
-        {"CSC1", "CSC"},       {"COS1", "COS"},       {"ARCSINH1", "ARCSINH"},
-        {"ARCSIN1", "ARCSIN"}, {"SINH1", "SINH"},     {"CEIL1", "CEIL"},   {"FLOOR1", "FLOOR"},
-        {"FRAC1", "FRAC"},     {"ABS1", "ABS"},       {"ROUND1", "ROUND"}, {"TRUNC1", "TRUNC"},
-        {"INT1", "INT"},       {"INTEREST", "INT"},   {"EXP1", "EXP"},     {"Exp", "EXP"},
-        {"SINCOS0", "SIN"},    {"sIn", "SIN"},        {"-SIN1", ""},       {"COSE", "COS"},
+        {"COSH1", "COSH"},
+        {"LOG25", "LOG2"},
+        {"sin0.5", "SIN"},
+        {"SINE", "SIN"},
+        {"E", ""},
+        {"", ""},
+        {"SI", ""},
+        {"2SIN1", ""},
+        {"LOG100", "LOG"},
+        {"Ln2", "LN"},
+        {"arctanh0.5", "ARCTANH"},
+        {"ARCTAN1", "ARCTAN"},
+        {"COTAN1", "COTAN"},
+        {"TANH1", "TANH"},
+        {"TAN1", "TAN"},
+        {"ARCCOSH2", "ARCCOSH"},
+        {"ARCCOS1", "ARCCOS"},
+        {"SEC1", "SEC"},
+        {"COSEC1", "COSEC"},
+        {"CSC1", "CSC"},
+        {"COS1", "COS"},
+        {"ARCSINH1", "ARCSINH"},
+        {"ARCSIN1", "ARCSIN"},
+        {"SINH1", "SINH"},
+        {"CEIL1", "CEIL"},
+        {"FLOOR1", "FLOOR"},
+        {"FRAC1", "FRAC"},
+        {"ABS1", "ABS"},
+        {"ROUND1", "ROUND"},
+        {"TRUNC1", "TRUNC"},
+        {"INT1", "INT"},
+        {"INTEREST", "INT"},
+        {"EXP1", "EXP"},
+        {"Exp", "EXP"},
+        {"SINCOS0", "SIN"},
+        {"sIn", "SIN"},
+        {"-SIN1", ""},
+        {"COSE", "COS"},
     };
     for (const auto& [body, expected] : rows) {
         SCOPED_TRACE(body);

@@ -1,11 +1,11 @@
 #include "engine/Sumwright.h"
 
+#include "EngineOutcome.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "EngineOutcome.h"
 
 namespace sw {
 namespace {
@@ -28,50 +28,38 @@ void ExpectConversions(Conversion conversion, const std::vector<ConversionCase>&
 }
 
 TEST(HexToDecimalTest, Table) {
-    ExpectConversions(TQelSumwright::HexToDecimal, {
-        {"$ff", "255"},
-        {"$FF", "255"},
-        {"-$FF", "-255"},
-        {"$0", "0"},
-        {"$7FFFFFFFFFFFFFFF", "9223372036854775807"},
-        {"$8000000000000000", "-9223372036854775808"},
-        {"$FFFFFFFFFFFFFFFF", "-1"},
-        {"-$FFFFFFFFFFFFFFFF", "1"},
-        {"$00000000000000000001", "1"},
-        {"$10000000000000000", "Expression: Invalid hexadecimal operand"},
-        {"$", "Expression: Invalid hexadecimal operand"},
-        {"-$", "Expression: Invalid hexadecimal operand"},
-        {"$G1", "Expression: Invalid hexadecimal operand"},
-        {"$1G", "Expression: Invalid hexadecimal operand"},
-        {"$-1", "Expression: Invalid hexadecimal operand"},
-        {"12", "12"},
-        {"x$1", "x$1"},
-        {"--$1", "--$1"},
-    });
+    ExpectConversions(TQelSumwright::HexToDecimal,
+                      {
+                          {"$ff", "255"},
+                          {"$FF", "255"},
+                          {"-$FF", "-255"},
+                          {"$0", "0"},
+                          {"$7FFFFFFFFFFFFFFF", "9223372036854775807"},
+                          {"$8000000000000000", "-9223372036854775808"},
+                          {"$FFFFFFFFFFFFFFFF", "-1"},
+                          {"-$FFFFFFFFFFFFFFFF", "1"},
+                          {"$00000000000000000001", "1"},
+                          {"$10000000000000000", "Expression: Invalid hexadecimal operand"},
+                          {"$", "Expression: Invalid hexadecimal operand"},
+                          {"-$", "Expression: Invalid hexadecimal operand"},
+                          {"$G1", "Expression: Invalid hexadecimal operand"},
+                          {"$1G", "Expression: Invalid hexadecimal operand"},
+                          {"$-1", "Expression: Invalid hexadecimal operand"},
+                          {"12", "12"},
+                          {"x$1", "x$1"},
+                          {"--$1", "--$1"},
+                      });
 }
 
 TEST(RomanToDecimalTest, Table) {
-    ExpectConversions(TQelSumwright::RomanToDecimal, {
-        {"xiv", "14"},
-        {"XIV", "14000"},
-        {"mcmxcix", "1999"},
-        {"Icmxcix", "1999"},
-        {"mV", "4000"},
-        {"IV", "4000"},
-        {"vl", "45"},
-        {"ld", "450"},
-        {"iiii", "4"},
-        {"MMMMM", "5000000"},
-        {"", "0"},
-        {"iix", "iix"},
-        {"ixv", "ixv"},
-        {"ixc", "ixc"},
-        {"vx", "vx"},
-        {"ic", "ic"},
-        {"x1", "x1"},
-        {"1x", "1x"},
-        {"-x", "-x"},
-    });
+    ExpectConversions(
+        TQelSumwright::RomanToDecimal,
+        {
+            {"xiv", "14"},  {"XIV", "14000"}, {"mcmxcix", "1999"}, {"Icmxcix", "1999"}, {"mV", "4000"},
+            {"IV", "4000"}, {"vl", "45"},     {"ld", "450"},       {"iiii", "4"},       {"MMMMM", "5000000"},
+            {"", "0"},      {"iix", "iix"},   {"ixv", "ixv"},      {"ixc", "ixc"},      {"vx", "vx"},
+            {"ic", "ic"},   {"x1", "x1"},     {"1x", "1x"},        {"-x", "-x"},
+        });
 }
 
 TEST(RomanLetterValueTest, LowerCaseUsualUpperCaseThousandfold) {
@@ -87,27 +75,27 @@ TEST(RomanLetterValueTest, LowerCaseUsualUpperCaseThousandfold) {
 
 TEST(DecimalToRomanTest, Table) {
     ExpectConversions(TQelSumwright::DecimalToRoman, {
-        {"1", "i"},
-        {"4", "iv"},
-        {"1000", "m"},
-        {"1999", "mcmxcix"},
-        {"3000", "mmm"},
-        {"4000", "IV"},
-        {"4500", "IVd"},
-        {"7000", "VII"},
-        {"13000", "XIII"},
-        {"101000", "CI"},
-        {"4999", "IVcmxcix"},
-        {"4999999", "MMMMCMXCIXcmxcix"},
-        {"$FF", "cclv"},
-        {"5000000", "5000000"},
-        {"0", "0"},
-        {"-5", "-5"},
-        {"2.5", "2.5"},
-        {"abc", "abc"},
-        {"99999999999", "99999999999"},
-        {"$G", "Expression: Invalid hexadecimal operand"},
-    });
+                                                         {"1", "i"},
+                                                         {"4", "iv"},
+                                                         {"1000", "m"},
+                                                         {"1999", "mcmxcix"},
+                                                         {"3000", "mmm"},
+                                                         {"4000", "IV"},
+                                                         {"4500", "IVd"},
+                                                         {"7000", "VII"},
+                                                         {"13000", "XIII"},
+                                                         {"101000", "CI"},
+                                                         {"4999", "IVcmxcix"},
+                                                         {"4999999", "MMMMCMXCIXcmxcix"},
+                                                         {"$FF", "cclv"},
+                                                         {"5000000", "5000000"},
+                                                         {"0", "0"},
+                                                         {"-5", "-5"},
+                                                         {"2.5", "2.5"},
+                                                         {"abc", "abc"},
+                                                         {"99999999999", "99999999999"},
+                                                         {"$G", "Expression: Invalid hexadecimal operand"},
+                                                     });
 }
 
 TEST(DecimalToRomanTest, EveryWritableNumberReadsBack) {
@@ -126,20 +114,20 @@ TEST(DecimalToRomanTest, EveryWritableNumberReadsBack) {
 
 TEST(DecimalToHexTextTest, Table) {
     ExpectConversions(TQelSumwright::DecimalToHexText, {
-        {"0", "$0"},
-        {"-0", "$0"},
-        {"255", "$FF"},
-        {"007", "$7"},
-        {"-1", "$FFFFFFFFFFFFFFFF"},
-        {"-5", "$FFFFFFFFFFFFFFFB"},
-        {"9223372036854775807", "$7FFFFFFFFFFFFFFF"},
-        {"-9223372036854775807", "$8000000000000001"},
-        {"9223372036854775808", "9223372036854775808"},
-        {"-9223372036854775808", "-9223372036854775808"},
-        {"2.5", "2.5"},
-        {"1E5", "1E5"},
-        {"+5", "+5"},
-    });
+                                                           {"0", "$0"},
+                                                           {"-0", "$0"},
+                                                           {"255", "$FF"},
+                                                           {"007", "$7"},
+                                                           {"-1", "$FFFFFFFFFFFFFFFF"},
+                                                           {"-5", "$FFFFFFFFFFFFFFFB"},
+                                                           {"9223372036854775807", "$7FFFFFFFFFFFFFFF"},
+                                                           {"-9223372036854775807", "$8000000000000001"},
+                                                           {"9223372036854775808", "9223372036854775808"},
+                                                           {"-9223372036854775808", "-9223372036854775808"},
+                                                           {"2.5", "2.5"},
+                                                           {"1E5", "1E5"},
+                                                           {"+5", "+5"},
+                                                       });
 }
 
 TEST(DecimalToHexTextTest, HexToDecimalReadsTheTextsBack) {

@@ -1,14 +1,14 @@
 #include "engine/Sumwright.h"
+#include "util/NumberText.h"
+#include "util/StringUtils.h"
+
+#include "EngineOutcome.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
-
-#include "EngineOutcome.h"
-#include "util/NumberText.h"
-#include "util/StringUtils.h"
 
 namespace sw {
 namespace {
@@ -171,11 +171,11 @@ TEST_F(OperandHookTest, RecursionChainsNameEveryStep) {
     Define("X2", "Q");
     Define("q", "x2*3");
     ExpectOutcomes(Engine(), {
-        {"x", "Formula: x:y:x:Recursion encountered"},
-        {"2+y", "Formula: y:x:y:Recursion encountered"},
-        {"z", "Formula: z:z:Recursion encountered"},
-        {"X2", "Formula: X2:Q:x2:Recursion encountered"},
-    });
+                                 {"x", "Formula: x:y:x:Recursion encountered"},
+                                 {"2+y", "Formula: y:x:y:Recursion encountered"},
+                                 {"z", "Formula: z:z:Recursion encountered"},
+                                 {"X2", "Formula: X2:Q:x2:Recursion encountered"},
+                             });
 }
 
 TEST_F(OperandHookTest, UnchangedTextIsNoReplacement) {
@@ -187,13 +187,13 @@ TEST_F(OperandHookTest, SignsOfNamesAndValues) {
     Define("x", "-5");
     Define("w", "2+3");
     ExpectOutcomes(Engine(), {
-        {"x", "-5"},
-        {"-x", "5"},
-        {"2*-x", "10"},
-        {"3-x", "8"},
-        {"-w", "-5"},
-        {"w*2", "10"},
-    });
+                                 {"x", "-5"},
+                                 {"-x", "5"},
+                                 {"2*-x", "10"},
+                                 {"3-x", "8"},
+                                 {"-w", "-5"},
+                                 {"w*2", "10"},
+                             });
 }
 
 TEST_F(OperandHookTest, NamesHideConstantsAndRomanNumerals) {
@@ -201,13 +201,13 @@ TEST_F(OperandHookTest, NamesHideConstantsAndRomanNumerals) {
     Define("xiv", "1.5");
     Define("SINE", "100");
     ExpectOutcomes(Engine(), {
-        {"e", "5"},
-        {"XIV", "1.5"},
-        {"xiv*2", "3"},
-        {"PI", "3.14159265358979323846"},
-        // A function name wins over a variable: SINE is the sine of e (here 5).
-        {"SINE", "-0.9589242746631385"},
-    });
+                                 {"e", "5"},
+                                 {"XIV", "1.5"},
+                                 {"xiv*2", "3"},
+                                 {"PI", "3.14159265358979323846"},
+                                 // A function name wins over a variable: SINE is the sine of e (here 5).
+                                 {"SINE", "-0.9589242746631385"},
+                             });
 }
 
 TEST_F(OperandHookTest, ValuesAreWholeExpressions) {
@@ -215,13 +215,13 @@ TEST_F(OperandHookTest, ValuesAreWholeExpressions) {
     Define("v", "SIN(PI/6)");
     Define("empty", "");
     ExpectOutcomes(Engine(), {
-        {"r", "9"},
-        {"r!", "362880"},
-        {"2r", "Expression: Invalid operand"},
-        {"2(r)", "18"},
-        {"v", "0.5"},
-        {"empty", "0"},
-    });
+                                 {"r", "9"},
+                                 {"r!", "362880"},
+                                 {"2r", "Expression: Invalid operand"},
+                                 {"2(r)", "18"},
+                                 {"v", "0.5"},
+                                 {"empty", "0"},
+                             });
 }
 
 TEST_F(OperandHookTest, HookSeesBodiesAfterFunctionsHexAndSign) {
@@ -242,13 +242,13 @@ TEST_F(OperandHookTest, HandlerErrorsPassAndTheGuardIsRestored) {
     Define("deep", "d0");
     for (int i = 0; i < 1000; ++i) Define("d" + std::to_string(i), "d" + std::to_string(i + 1));
     ExpectOutcomes(Engine(), {
-        {"x", "Expression: handler failed"},
-        {"refused", "Formula: refused:handler refused"},
-        {"deep", "Expression: Expression is too deeply nested"},
-        // After each error no name is left on the guard.
-        {"loop*2", "Expression: Invalid operand"},
-        {"bad", "Expression: handler failed"},
-    });
+                                 {"x", "Expression: handler failed"},
+                                 {"refused", "Formula: refused:handler refused"},
+                                 {"deep", "Expression: Expression is too deeply nested"},
+                                 // After each error no name is left on the guard.
+                                 {"loop*2", "Expression: Invalid operand"},
+                                 {"bad", "Expression: handler failed"},
+                             });
     Define("loop", "1+loop");
     ExpectOutcomes(Engine(), {{"loop", "Formula: loop:loop:Recursion encountered"}});
 }

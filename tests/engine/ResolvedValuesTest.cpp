@@ -1,13 +1,13 @@
 #include "engine/Sumwright.h"
+#include "util/StringUtils.h"
+
+#include "EngineOutcome.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
-
-#include "EngineOutcome.h"
-#include "util/StringUtils.h"
 
 namespace sw {
 namespace {

@@ -1,8 +1,7 @@
 // The result formats: a fresh result formatted for the chosen form, and a
 // shown result converted when the form changes.
-#include "engine/ResultFormat.h"
-
 #include "engine/Errors.h"
+#include "engine/ResultFormat.h"
 #include "util/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +15,7 @@ using enum TResultFormat;
 
 class ResultFormatTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         previousSeparator_ = DecimalSeparator();
         SetDecimalSeparator('.');
     }
@@ -33,8 +31,7 @@ struct FreshRow {
     const char* expected;
 };
 
-TEST_F(ResultFormatTest, FreshResultTakesTheChosenForm)
-{
+TEST_F(ResultFormatTest, FreshResultTakesTheChosenForm) {
     const FreshRow rows[] = {
         {"255", Hexadecimal, "$FF"},
         {"-1", Hexadecimal, "$FFFFFFFFFFFFFFFF"},
@@ -68,22 +65,19 @@ TEST_F(ResultFormatTest, FreshResultTakesTheChosenForm)
             << row.result << " as " << ResultFormatName(row.format);
 }
 
-TEST_F(ResultFormatTest, NumberTextsThatDoNotConvertStayAsTheyAre)
-{
+TEST_F(ResultFormatTest, NumberTextsThatDoNotConvertStayAsTheyAre) {
     for (const char* text : {"1E", ".", "2,5", "1E5-"})
         for (TResultFormat format : {Decimal, Scientific, Hexadecimal, Roman})
             EXPECT_EQ(FormatFreshResult(text, format, kDefaultScientificNotation), text)
                 << text << " as " << ResultFormatName(format);
 }
 
-TEST_F(ResultFormatTest, ScientificFollowsTheNotationText)
-{
+TEST_F(ResultFormatTest, ScientificFollowsTheNotationText) {
     EXPECT_EQ(FormatFreshResult("1234.5", Scientific, "0.0E+0"), "1.2E+3");
     EXPECT_EQ(FormatFreshResult("1234.5", Scientific, "0.00e-00"), "1.23e03");
 }
 
-TEST_F(ResultFormatTest, RegionalSeparatorIsReadAndWritten)
-{
+TEST_F(ResultFormatTest, RegionalSeparatorIsReadAndWritten) {
     SetDecimalSeparator(',');
     EXPECT_EQ(FormatFreshResult("1234,5", Scientific, kDefaultScientificNotation), "1,2345E+03");
     EXPECT_EQ(FormatFreshResult("5,50", Decimal, kDefaultScientificNotation), "5,5");
@@ -97,8 +91,7 @@ struct ShownRow {
     const char* expected;
 };
 
-TEST_F(ResultFormatTest, ShownResultIsConverted)
-{
+TEST_F(ResultFormatTest, ShownResultIsConverted) {
     const ShownRow rows[] = {
         {"$FF", Hexadecimal, Decimal, "255"},
         {"255", Decimal, Hexadecimal, "$FF"},
@@ -132,8 +125,7 @@ TEST_F(ResultFormatTest, ShownResultIsConverted)
             << row.shown << " from " << ResultFormatName(row.previous) << " to " << ResultFormatName(row.chosen);
 }
 
-TEST_F(ResultFormatTest, EveryFormRoundTripsThroughDecimal)
-{
+TEST_F(ResultFormatTest, EveryFormRoundTripsThroughDecimal) {
     for (const char* value : {"1", "255", "4999999", "-7", "123456789"}) {
         for (TResultFormat format : {Hexadecimal, Roman, Scientific}) {
             const std::string shown = FormatFreshResult(value, format, kDefaultScientificNotation);
@@ -143,8 +135,7 @@ TEST_F(ResultFormatTest, EveryFormRoundTripsThroughDecimal)
     }
 }
 
-TEST_F(ResultFormatTest, AnInvalidHexadecimalShownTextRaises)
-{
+TEST_F(ResultFormatTest, AnInvalidHexadecimalShownTextRaises) {
     try {
         ConvertShownResult("$G1", Hexadecimal, Decimal, kDefaultScientificNotation);
         FAIL() << "no error";
@@ -153,18 +144,16 @@ TEST_F(ResultFormatTest, AnInvalidHexadecimalShownTextRaises)
     }
 }
 
-TEST_F(ResultFormatTest, FormatsByName)
-{
+TEST_F(ResultFormatTest, FormatsByName) {
     const struct {
         const char* name;
         std::optional<TResultFormat> format;
     } rows[] = {
-        {"decimal", Decimal}, {"Hexadecimal", Hexadecimal}, {"hex", Hexadecimal}, {"ROMAN", Roman},
-        {"sci", Scientific},  {"scientific", Scientific},  {"", std::nullopt},    {"octal", std::nullopt},
-        {"decimals", std::nullopt},
+        {"decimal", Decimal}, {"Hexadecimal", Hexadecimal}, {"hex", Hexadecimal},
+        {"ROMAN", Roman},     {"sci", Scientific},          {"scientific", Scientific},
+        {"", std::nullopt},   {"octal", std::nullopt},      {"decimals", std::nullopt},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(ResultFormatFromName(row.name), row.format) << row.name;
+    for (const auto& row : rows) EXPECT_EQ(ResultFormatFromName(row.name), row.format) << row.name;
     for (TResultFormat format : {Decimal, Hexadecimal, Roman, Scientific})
         EXPECT_EQ(ResultFormatFromName(ResultFormatName(format)), format);
 }

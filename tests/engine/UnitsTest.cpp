@@ -1,4 +1,8 @@
 #include "engine/Sumwright.h"
+#include "util/NumberText.h"
+#include "util/StringUtils.h"
+
+#include "EngineOutcome.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +11,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#include "EngineOutcome.h"
-#include "util/NumberText.h"
-#include "util/StringUtils.h"
 
 namespace sw {
 namespace {
@@ -162,11 +162,11 @@ TEST(UnitsTest, SelectionDecidesTheUnitOfLaterEvaluations) {
     TQelSumwright engine;
     SelectUnit(engine, "km");
     ExpectOutcomes(engine, {
-        {"5'mi'", "8.04672'km'"},
-        {"1'm'", "0.001'km'"},
-        {"5'km/hr'", "0.00138888888888888889'km/s'"},
-        {"5000'm'=5'km'", "1"},
-    });
+                               {"5'mi'", "8.04672'km'"},
+                               {"1'm'", "0.001'km'"},
+                               {"5'km/hr'", "0.00138888888888888889'km/s'"},
+                               {"5000'm'=5'km'", "1"},
+                           });
     SelectUnit(engine, "hr");
     ExpectOutcomes(engine, {{"5'km/hr'", "5'km/hr'"}, {"1'km/s'", "3600'km/hr'"}});
     SelectUnit(engine, "m");
@@ -244,13 +244,13 @@ private:
 TEST_F(CustomUnitsTest, CustomCategoriesFollowTheBuiltInOnes) {
     Load("[&Speed]\nkn:knots=0.514444\nmps:meters per second=1\n");
     ExpectOutcomes(FEngine, {
-        // The first unit of a custom category is its selected one.
-        {"1'kn'", "1'kn'"},
-        {"0.514444'mps'", "1'kn'"},
-        {"1'mps*m'", "1.94384617178934928'm*kn'"},
-        {"1'kn'/1's'", "1'kn/s'"},
-        {"1'kn'*1'kn'", "1'kn^2'"},
-    });
+                                // The first unit of a custom category is its selected one.
+                                {"1'kn'", "1'kn'"},
+                                {"0.514444'mps'", "1'kn'"},
+                                {"1'mps*m'", "1.94384617178934928'm*kn'"},
+                                {"1'kn'/1's'", "1'kn/s'"},
+                                {"1'kn'*1'kn'", "1'kn^2'"},
+                            });
     SelectUnit(FEngine, "mps");
     ExpectOutcomes(FEngine, {{"1'kn'", "0.514444'mps'"}});
 }
@@ -260,10 +260,10 @@ TEST_F(CustomUnitsTest, ShadowingSymbolsKeepEveryFactor) {
     // still written m, and a second symbol of the same category is not lost.
     Load("[Mine]\nq=1\nm=2\n");
     ExpectOutcomes(FEngine, {
-        {"1'm'", "2'q'"},
-        {"1'km*q'", "1000'm*q'"},
-        {"1'q*km'", "1000'q*m'"},
-    });
+                                {"1'm'", "2'q'"},
+                                {"1'km*q'", "1000'm*q'"},
+                                {"1'q*km'", "1000'q*m'"},
+                            });
 }
 
 // The window's hook, reduced to a table of names and value texts.
@@ -294,12 +294,12 @@ TEST_F(UnitsHookTest, VariablesTakeTheWrittenUnit) {
     Define("y", "5");
     Define("d", "2'km'");
     ExpectOutcomes(Engine(), {
-        {"x'm'", "Expression: Operands must be same unit to add"},
-        {"y'km'", "5000'm'"},
-        {"d", "2000'm'"},
-        {"d*d", "4000000'm^2'"},
-        {"d'km'", "Expression: Error with unit symbol"},
-    });
+                                 {"x'm'", "Expression: Operands must be same unit to add"},
+                                 {"y'km'", "5000'm'"},
+                                 {"d", "2000'm'"},
+                                 {"d*d", "4000000'm^2'"},
+                                 {"d'km'", "Expression: Error with unit symbol"},
+                             });
 }
 
 TEST_F(UnitsHookTest, ValuesWithUnitsAreConvertedAnew) {

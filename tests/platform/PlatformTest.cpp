@@ -29,16 +29,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(SingleInstanceTest, NamesArePerDirectory)
-{
+TEST(SingleInstanceTest, NamesArePerDirectory) {
     QTemporaryDir dir;
     const SingleInstance instance(dir.path());
     EXPECT_EQ(instance.LockPath(), dir.path() + "/SIM_Sumwright:Sumwright.lock");
     EXPECT_EQ(instance.ServerName(), dir.path() + "/Sumwright.instance");
 }
 
-TEST(SingleInstanceTest, SecondClaimFailsWhileTheFirstRuns)
-{
+TEST(SingleInstanceTest, SecondClaimFailsWhileTheFirstRuns) {
     QTemporaryDir dir;
     auto first = std::make_unique<SingleInstance>(dir.path());
     ASSERT_TRUE(first->Claim());
@@ -54,8 +52,7 @@ TEST(SingleInstanceTest, SecondClaimFailsWhileTheFirstRuns)
     EXPECT_TRUE(third.Claim());
 }
 
-TEST(SingleInstanceTest, HeldLockEndsTheClaimAfterTheWait)
-{
+TEST(SingleInstanceTest, HeldLockEndsTheClaimAfterTheWait) {
     QTemporaryDir dir;
     SingleInstance starting(dir.path());
     ASSERT_TRUE(starting.Claim());  // holds the lock, not yet announced
@@ -65,8 +62,7 @@ TEST(SingleInstanceTest, HeldLockEndsTheClaimAfterTheWait)
 
 // A start that holds the lock in another process keeps a claim out until the
 // process ends, however it ends: it never lets go itself here.
-TEST(SingleInstanceTest, LockHeldByAnotherProcessLastsAsLongAsTheProcess)
-{
+TEST(SingleInstanceTest, LockHeldByAnotherProcessLastsAsLongAsTheProcess) {
     QTemporaryDir dir;
     SingleInstance instance(dir.path());
     int locked[2];
@@ -91,8 +87,7 @@ TEST(SingleInstanceTest, LockHeldByAnotherProcessLastsAsLongAsTheProcess)
     EXPECT_TRUE(instance.Claim(50ms));
 }
 
-TEST(SingleInstanceTest, SocketLeftByACrashDoesNotStopTheNextStart)
-{
+TEST(SingleInstanceTest, SocketLeftByACrashDoesNotStopTheNextStart) {
     QTemporaryDir dir;
     SingleInstance instance(dir.path());
     QFile stale(instance.ServerName());
@@ -103,8 +98,7 @@ TEST(SingleInstanceTest, SocketLeftByACrashDoesNotStopTheNextStart)
     EXPECT_TRUE(instance.InstanceRunning());
 }
 
-TEST(SingleInstanceTest, RequestsOfLaterStartsReachTheRunningInstance)
-{
+TEST(SingleInstanceTest, RequestsOfLaterStartsReachTheRunningInstance) {
     QTemporaryDir dir;
     SingleInstance running(dir.path());
     SingleInstance start(dir.path());
@@ -122,8 +116,7 @@ TEST(SingleInstanceTest, RequestsOfLaterStartsReachTheRunningInstance)
     EXPECT_EQ(requests[1], std::string(SingleInstance::kMaxRequest - 1, 'x')) << "one short line at most";
 }
 
-TEST(SessionEndTest, SignalsArriveAsEndedOnTheGuiThread)
-{
+TEST(SessionEndTest, SignalsArriveAsEndedOnTheGuiThread) {
     SessionEnd sessionEnd;
     QSignalSpy ended(&sessionEnd, &SessionEnd::Ended);
     for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
@@ -135,14 +128,12 @@ TEST(SessionEndTest, SignalsArriveAsEndedOnTheGuiThread)
     }
 }
 
-TEST(SessionEndTest, OnlyOneAtATime)
-{
+TEST(SessionEndTest, OnlyOneAtATime) {
     SessionEnd first;
     EXPECT_THROW(SessionEnd second, Exception);
 }
 
-TEST(ShapedWindowTest, FuchsiaIsCutOut)
-{
+TEST(ShapedWindowTest, FuchsiaIsCutOut) {
     QImage image(4, 2, QImage::Format_RGB32);
     image.fill(Qt::blue);
     image.setPixelColor(0, 0, kTransparentColor);
@@ -153,12 +144,10 @@ TEST(ShapedWindowTest, FuchsiaIsCutOut)
         int x, y;
         bool shown;
     } rows[] = {{0, 0, false}, {3, 1, false}, {1, 1, true}, {1, 0, true}, {2, 1, true}};
-    for (const auto& row : rows)
-        EXPECT_EQ(mask.contains(QPoint(row.x, row.y)), row.shown) << row.x << "," << row.y;
+    for (const auto& row : rows) EXPECT_EQ(mask.contains(QPoint(row.x, row.y)), row.shown) << row.x << "," << row.y;
 }
 
-TEST(ShapedWindowTest, WindowTakesThePictureSizeAndMask)
-{
+TEST(ShapedWindowTest, WindowTakesThePictureSizeAndMask) {
     QPixmap picture(10, 6);
     picture.fill(kTransparentColor);
     QWidget window;
@@ -170,8 +159,7 @@ TEST(ShapedWindowTest, WindowTakesThePictureSizeAndMask)
     EXPECT_EQ(window.mask(), QRegion(0, 0, 10, 6));
 }
 
-TEST(StayOnTopTest, ShownWindowStaysShownAndKeepsItsFocus)
-{
+TEST(StayOnTopTest, ShownWindowStaysShownAndKeepsItsFocus) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* first = new QLineEdit(&window);
@@ -191,35 +179,47 @@ TEST(StayOnTopTest, ShownWindowStaysShownAndKeepsItsFocus)
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST(VirtualKeysTest, ShortcutCodeText)
-{
+TEST(VirtualKeysTest, ShortcutCodeText) {
     const struct {
         int code;
         const char* text;
     } rows[] = {
-        {0xC045, "Ctrl+Alt+E"}, {0x2074, "Shift+F5"}, {0x4000 + 'A', "Ctrl+A"}, {0xE000 + '1', "Shift+Ctrl+Alt+1"},
-        {112, "F1"},            {32, "Space"},        {0x4000 + 219, "Ctrl+["}, {0x8000 + 13, "Alt+Return"},
-        {0x4000 + 97, "Ctrl+Num+1"}, {0x2000 + 16, "Shift+Shift"},
+        {0xC045, "Ctrl+Alt+E"},
+        {0x2074, "Shift+F5"},
+        {0x4000 + 'A', "Ctrl+A"},
+        {0xE000 + '1', "Shift+Ctrl+Alt+1"},
+        {112, "F1"},
+        {32, "Space"},
+        {0x4000 + 219, "Ctrl+["},
+        {0x8000 + 13, "Alt+Return"},
+        {0x4000 + 97, "Ctrl+Num+1"},
+        {0x2000 + 16, "Shift+Shift"},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(ShortcutCodeText(row.code).toStdString(), row.text) << row.code;
+    for (const auto& row : rows) EXPECT_EQ(ShortcutCodeText(row.code).toStdString(), row.text) << row.code;
 }
 
-TEST(VirtualKeysTest, KeyEventsAsVirtualKeys)
-{
+TEST(VirtualKeysTest, KeyEventsAsVirtualKeys) {
     const struct {
         int qtKey;
         Qt::KeyboardModifiers modifiers;
         int virtualKey;
     } rows[] = {
-        {Qt::Key_Return, Qt::NoModifier, 13},      {Qt::Key_Enter, Qt::KeypadModifier, 13},
-        {Qt::Key_A, Qt::NoModifier, 65},           {Qt::Key_Z, Qt::ShiftModifier, 90},
-        {Qt::Key_5, Qt::NoModifier, 53},           {Qt::Key_Exclam, Qt::ShiftModifier, 49},
-        {Qt::Key_ParenRight, Qt::ShiftModifier, 48}, {Qt::Key_5, Qt::KeypadModifier, 101},
-        {Qt::Key_Plus, Qt::KeypadModifier, 107},   {Qt::Key_Plus, Qt::ShiftModifier, 187},
-        {Qt::Key_Asterisk, Qt::ShiftModifier, 56}, {Qt::Key_F1, Qt::NoModifier, 112},
-        {Qt::Key_BracketLeft, Qt::ControlModifier, 219}, {Qt::Key_Apostrophe, Qt::NoModifier, 222},
-        {Qt::Key_Up, Qt::NoModifier, 38},          {Qt::Key_unknown, Qt::NoModifier, 0},
+        {Qt::Key_Return, Qt::NoModifier, 13},
+        {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_A, Qt::NoModifier, 65},
+        {Qt::Key_Z, Qt::ShiftModifier, 90},
+        {Qt::Key_5, Qt::NoModifier, 53},
+        {Qt::Key_Exclam, Qt::ShiftModifier, 49},
+        {Qt::Key_ParenRight, Qt::ShiftModifier, 48},
+        {Qt::Key_5, Qt::KeypadModifier, 101},
+        {Qt::Key_Plus, Qt::KeypadModifier, 107},
+        {Qt::Key_Plus, Qt::ShiftModifier, 187},
+        {Qt::Key_Asterisk, Qt::ShiftModifier, 56},
+        {Qt::Key_F1, Qt::NoModifier, 112},
+        {Qt::Key_BracketLeft, Qt::ControlModifier, 219},
+        {Qt::Key_Apostrophe, Qt::NoModifier, 222},
+        {Qt::Key_Up, Qt::NoModifier, 38},
+        {Qt::Key_unknown, Qt::NoModifier, 0},
     };
     for (const auto& row : rows) {
         const QKeyEvent event(QEvent::KeyPress, row.qtKey, row.modifiers);
@@ -227,8 +227,7 @@ TEST(VirtualKeysTest, KeyEventsAsVirtualKeys)
     }
 }
 
-TEST(VirtualKeysTest, EveryTypingKeyHasAQtKey)
-{
+TEST(VirtualKeysTest, EveryTypingKeyHasAQtKey) {
     for (int key : {9, 32, 48, 57, 65, 90, 96, 105, 106, 107, 109, 110, 111, 186, 192, 219, 222})
         EXPECT_NE(VirtualKeyToQtKey(key), 0) << key;
     EXPECT_EQ(VirtualKeyToQtKey(7), 0);

@@ -7,14 +7,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include <spawn.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -33,18 +32,18 @@ struct CliRun {
 std::string ExpressionLine(std::size_t i) {
     const std::string n = std::to_string(i);
     switch (i % 12) {
-    case 0: return n + "+1/3*3";
-    case 1: return "SIN(" + n + ")*COS(" + n + ")";
-    case 2: return "(" + n + "%97)!";
-    case 3: return n + "'m'+1'mi'";
-    case 4: return "$FF+" + n;
-    case 5: return "MMXXiv*" + n;
-    case 6: return "1/" + n + "/0";            // arithmetic error
-    case 7: return "x+" + n;                   // names resolved through the hook
-    case 8: return "r+" + n;                   // recursion error
-    case 9: return n + "'zz'";                 // unknown unit
-    case 10: return "((((" + n + "-1)*2)^2)";  // groups
-    default: return n + "+";                   // syntax error
+        case 0: return n + "+1/3*3";
+        case 1: return "SIN(" + n + ")*COS(" + n + ")";
+        case 2: return "(" + n + "%97)!";
+        case 3: return n + "'m'+1'mi'";
+        case 4: return "$FF+" + n;
+        case 5: return "MMXXiv*" + n;
+        case 6: return "1/" + n + "/0";            // arithmetic error
+        case 7: return "x+" + n;                   // names resolved through the hook
+        case 8: return "r+" + n;                   // recursion error
+        case 9: return n + "'zz'";                 // unknown unit
+        case 10: return "((((" + n + "-1)*2)^2)";  // groups
+        default: return n + "+";                   // syntax error
     }
 }
 

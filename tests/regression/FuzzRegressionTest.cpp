@@ -17,9 +17,8 @@
 #include <functional>
 #include <iterator>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 namespace sw::fuzz {
 namespace {
@@ -101,11 +100,11 @@ TEST(FuzzReplay, EachFileWhoseRunnerThrowsFails) {
     std::vector<std::string> seen;
     EXPECT_EQ(ReplayFolder(folder, [&](std::string_view input) { seen.emplace_back(input); }), 2u);
     EXPECT_EQ(seen, (std::vector<std::string>{"1+", "[A]"}));
-    EXPECT_NONFATAL_FAILURE(
-        ReplayFolder(folder, [](std::string_view input) {
-            if (input == "[A]") throw PropertyViolation("planted");
-        }),
-        "second: planted");
+    EXPECT_NONFATAL_FAILURE(ReplayFolder(folder,
+                                         [](std::string_view input) {
+                                             if (input == "[A]") throw PropertyViolation("planted");
+                                         }),
+                            "second: planted");
     fs::remove_all(folder);
 }
 

@@ -10,8 +10,7 @@
 namespace sw {
 namespace {
 
-TEST(HelpPlaceTest, CandidatesAreBesideTheProgramThenTheDocumentationDirectory)
-{
+TEST(HelpPlaceTest, CandidatesAreBesideTheProgramThenTheDocumentationDirectory) {
     const struct {
         const char* program;
         std::vector<std::string> expected;
@@ -26,12 +25,10 @@ TEST(HelpPlaceTest, CandidatesAreBesideTheProgramThenTheDocumentationDirectory)
          {"/usr/bin/manual.html", "/usr/share/doc/sumwright/manual.html"}},
         {"/", {"/manual.html", "/share/doc/sumwright/manual.html", "/usr/share/doc/sumwright/manual.html"}},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(HelpPageCandidates(row.program), row.expected) << row.program;
+    for (const auto& row : rows) EXPECT_EQ(HelpPageCandidates(row.program), row.expected) << row.program;
 }
 
-TEST(HelpPlaceTest, FirstExistingCandidateWins)
-{
+TEST(HelpPlaceTest, FirstExistingCandidateWins) {
     const std::vector<std::string> candidates{"/a/manual.html", "/b/manual.html", "/c/manual.html"};
     const struct {
         std::set<std::string> existing;

@@ -14,15 +14,14 @@ namespace {
 
 constexpr ShiftState kNone = 0;
 
-TEST(HotkeyCodes, AllowedCodes)
-{
+TEST(HotkeyCodes, AllowedCodes) {
     const struct {
         int code;
         bool allowed;
     } rows[] = {
-        {0, true},       {0xC045, true}, {49221, true}, {0x2074, true}, {0xE00D, true}, {0x0041, true},
-        {0x4011, true},  {0x4000, false}, {0xE000, false}, {0x1045, false}, {0x0145, false},
-        {0x10045, false}, {-1, false},   {-49221, false},
+        {0, true},       {0xC045, true},   {49221, true},   {0x2074, true},  {0xE00D, true},
+        {0x0041, true},  {0x4011, true},   {0x4000, false}, {0xE000, false}, {0x1045, false},
+        {0x0145, false}, {0x10045, false}, {-1, false},     {-49221, false},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(IsAllowedShortcutCode(row.code), row.allowed) << std::hex << row.code;
@@ -30,16 +29,14 @@ TEST(HotkeyCodes, AllowedCodes)
     }
 }
 
-TEST(HotkeyCodes, CodeOfKeyAndModifiers)
-{
+TEST(HotkeyCodes, CodeOfKeyAndModifiers) {
     EXPECT_EQ(ShortcutCode('E', ssCtrl | ssAlt), 49221);
     EXPECT_EQ(ShortcutCode(116, ssShift), 0x2074);
     EXPECT_EQ(ShortcutCode(13, ssShift | ssCtrl | ssAlt), 0xE00D);
     EXPECT_EQ(ShortcutCode(32, kNone), 32);
 }
 
-TEST(HotkeyPress, StepInEachState)
-{
+TEST(HotkeyPress, StepInEachState) {
     const struct {
         bool dialogOpen;
         bool hasText;
@@ -59,19 +56,14 @@ TEST(HotkeyPress, StepInEachState)
 
 // A stand-in for the engine: sums of two one-digit numbers, an engine error
 // for anything else, and "boom" as an unrecognised error.
-std::string AddDigits(const std::string& text)
-{
-    if (text == "boom")
-        throw std::runtime_error("boom");
-    if (text.size() == 1 && std::isdigit(static_cast<unsigned char>(text[0])))
-        return text;
-    if (text.size() == 3 && text[1] == '+')
-        return std::to_string((text[0] - '0') + (text[2] - '0'));
+std::string AddDigits(const std::string& text) {
+    if (text == "boom") throw std::runtime_error("boom");
+    if (text.size() == 1 && std::isdigit(static_cast<unsigned char>(text[0]))) return text;
+    if (text.size() == 3 && text[1] == '+') return std::to_string((text[0] - '0') + (text[2] - '0'));
     throw EQelExpression("Error in Expression");
 }
 
-TEST(HotkeyClipboard, OutcomeOfEachText)
-{
+TEST(HotkeyClipboard, OutcomeOfEachText) {
     const struct {
         std::string text;
         TClipboardOutcome outcome;
@@ -91,8 +83,7 @@ TEST(HotkeyClipboard, OutcomeOfEachText)
     EXPECT_THROW(EvaluateClipboardText("boom", AddDigits), std::runtime_error);
 }
 
-TEST(HotkeyClipboard, TooLongTextIsNotEvaluated)
-{
+TEST(HotkeyClipboard, TooLongTextIsNotEvaluated) {
     int calls = 0;
     const TEvaluator counting = [&calls](const std::string& text) {
         ++calls;
@@ -106,8 +97,7 @@ TEST(HotkeyClipboard, TooLongTextIsNotEvaluated)
     EXPECT_EQ(calls, 1);
 }
 
-TEST(HotkeyDialog, EveryKeyRule)
-{
+TEST(HotkeyDialog, EveryKeyRule) {
     using A = THotkeyDialogAction;
     const struct {
         int key;
@@ -153,8 +143,7 @@ TEST(HotkeyDialog, EveryKeyRule)
     }
 }
 
-TEST(HotkeyDialog, AcceptedSpaceMeansNoHotkey)
-{
+TEST(HotkeyDialog, AcceptedSpaceMeansNoHotkey) {
     EXPECT_EQ(AcceptedHotkeyCode(kVkSpace), 0);
     EXPECT_EQ(AcceptedHotkeyCode(49221), 49221);
     EXPECT_EQ(AcceptedHotkeyCode(0x4020), 0x4020);

@@ -16,8 +16,7 @@ namespace {
 
 // ---- Continue-with-result ----
 
-TEST(ContinueWithResult, TheFifteenCharactersAndNoOther)
-{
+TEST(ContinueWithResult, TheFifteenCharactersAndNoOther) {
     const std::string fifteen = "!%)*+-/<=>\\^_`~";
     for (char c = 32; c < 127; ++c)
         EXPECT_EQ(ContinuesCalculation(std::string(1, c)), fifteen.find(c) != std::string::npos) << c;
@@ -25,8 +24,7 @@ TEST(ContinueWithResult, TheFifteenCharactersAndNoOther)
     EXPECT_FALSE(ContinuesCalculation("++"));
 }
 
-TEST(ContinueWithResult, KeyAfterAnEvaluation)
-{
+TEST(ContinueWithResult, KeyAfterAnEvaluation) {
     const struct {
         const char* text;
         const char* typed;
@@ -53,8 +51,7 @@ TEST(ContinueWithResult, KeyAfterAnEvaluation)
 
 // ---- Enter twice ----
 
-TEST(EnterShowsLastResult, OnlyTheSecondEnterOnAnUntroubledExpression)
-{
+TEST(EnterShowsLastResult, OnlyTheSecondEnterOnAnUntroubledExpression) {
     const TEnterState evaluated{"2+3", 1, false, false};
     EXPECT_TRUE(EnterShowsLastResult("2+3", evaluated));
     EXPECT_FALSE(EnterShowsLastResult("2+4", evaluated));
@@ -65,8 +62,7 @@ TEST(EnterShowsLastResult, OnlyTheSecondEnterOnAnUntroubledExpression)
     EXPECT_FALSE(EnterShowsLastResult("PI", {"pi", 1, false, false})) << "letter case counts";
 }
 
-TEST(IsEngineError, TheEngineErrorsAndNoOthers)
-{
+TEST(IsEngineError, TheEngineErrorsAndNoOthers) {
     EXPECT_TRUE(IsEngineError(EQelExpression("Missing operand")));
     EXPECT_TRUE(IsEngineError(EQelUnitConversion("Unit 'x' not found in any category")));
     EXPECT_TRUE(IsEngineError(EQelFormula("x:x:Recursion encountered")));
@@ -81,8 +77,7 @@ TEST(IsEngineError, TheEngineErrorsAndNoOthers)
 class HistoryWalkTest : public ::testing::Test {
 protected:
     // One key: "U" Up or "D" Down; returns the input afterwards.
-    std::string Press(char key)
-    {
+    std::string Press(char key) {
         if (key == 'U')
             walk_.Up(entries_, input_);
         else
@@ -91,8 +86,7 @@ protected:
     }
     // Enter as the window does it: the position goes below the entries and,
     // for a text that is evaluated, the text becomes the newest entry.
-    void Evaluate(const std::string& text)
-    {
+    void Evaluate(const std::string& text) {
         walk_.Reset(int(entries_.size()));
         entries_.push_back(text);
         input_ = text;
@@ -103,8 +97,7 @@ protected:
     std::string input_;
 };
 
-TEST_F(HistoryWalkTest, EmptyHistorySetsTypedTextAsideAndBringsItBack)
-{
+TEST_F(HistoryWalkTest, EmptyHistorySetsTypedTextAsideAndBringsItBack) {
     input_ = "1+1";
     EXPECT_EQ(Press('U'), "");
     EXPECT_EQ(walk_.SavedInput(), "1+1");
@@ -113,8 +106,7 @@ TEST_F(HistoryWalkTest, EmptyHistorySetsTypedTextAsideAndBringsItBack)
     EXPECT_EQ(walk_.SavedInput(), "");
 }
 
-TEST_F(HistoryWalkTest, UpAndDownThroughThreeEntries)
-{
+TEST_F(HistoryWalkTest, UpAndDownThroughThreeEntries) {
     Evaluate("1");
     Evaluate("2");
     Evaluate("3");
@@ -124,8 +116,8 @@ TEST_F(HistoryWalkTest, UpAndDownThroughThreeEntries)
         const char* input;
         int index;
     } steps[] = {
-        {'U', "2", 1}, {'U', "1", 0}, {'U', "1", 0}, {'D', "2", 1}, {'D', "3", 2}, {'D', "", 3}, {'D', "", 3},
-        {'U', "3", 2}, {'U', "2", 1},
+        {'U', "2", 1}, {'U', "1", 0}, {'U', "1", 0}, {'D', "2", 1}, {'D', "3", 2},
+        {'D', "", 3},  {'D', "", 3},  {'U', "3", 2}, {'U', "2", 1},
     };
     for (const auto& step : steps) {
         EXPECT_EQ(Press(step.key), step.input) << step.key << " to " << step.input;
@@ -133,8 +125,7 @@ TEST_F(HistoryWalkTest, UpAndDownThroughThreeEntries)
     }
 }
 
-TEST_F(HistoryWalkTest, DownSetsNewTextAsideAndUpBringsItBack)
-{
+TEST_F(HistoryWalkTest, DownSetsNewTextAsideAndUpBringsItBack) {
     Evaluate("2+3");
     input_ = "7*";
     EXPECT_EQ(Press('D'), "") << "below the newest entry: the typed text goes aside";
@@ -145,8 +136,7 @@ TEST_F(HistoryWalkTest, DownSetsNewTextAsideAndUpBringsItBack)
     EXPECT_EQ(Press('D'), "7*") << "the newest entry, then the text set aside";
 }
 
-TEST_F(HistoryWalkTest, TypedOverTheNewestEntryUpShowsItAndKeepsTheText)
-{
+TEST_F(HistoryWalkTest, TypedOverTheNewestEntryUpShowsItAndKeepsTheText) {
     Evaluate("2+3");
     Evaluate("4*5");
     input_ = "9-1";
@@ -158,8 +148,7 @@ TEST_F(HistoryWalkTest, TypedOverTheNewestEntryUpShowsItAndKeepsTheText)
     EXPECT_EQ(Press('D'), "9-1");
 }
 
-TEST_F(HistoryWalkTest, EntriesMatchTrimmedAndWithoutCase)
-{
+TEST_F(HistoryWalkTest, EntriesMatchTrimmedAndWithoutCase) {
     Evaluate("pi");
     input_ = "  PI ";
     EXPECT_EQ(Press('U'), "pi") << "the input matches the newest entry: nothing set aside";
@@ -169,8 +158,7 @@ TEST_F(HistoryWalkTest, EntriesMatchTrimmedAndWithoutCase)
     EXPECT_FALSE(SameEntry("a b", "ab"));
 }
 
-TEST_F(HistoryWalkTest, BlankTextIsNotSetAside)
-{
+TEST_F(HistoryWalkTest, BlankTextIsNotSetAside) {
     Evaluate("1");
     walk_.Reset(1);
     input_ = "   ";
@@ -178,8 +166,7 @@ TEST_F(HistoryWalkTest, BlankTextIsNotSetAside)
     EXPECT_EQ(walk_.SavedInput(), "");
 }
 
-TEST_F(HistoryWalkTest, ResetForgetsTheTextSetAside)
-{
+TEST_F(HistoryWalkTest, ResetForgetsTheTextSetAside) {
     input_ = "5";
     Press('U');
     ASSERT_EQ(walk_.SavedInput(), "5");
@@ -192,13 +179,11 @@ TEST_F(HistoryWalkTest, ResetForgetsTheTextSetAside)
 
 class ResolveOperandTest : public ::testing::Test {
 protected:
-    ResolveOperandTest()
-    {
+    ResolveOperandTest() {
         sources_.ClipboardEntries = {"00012.5", "0072+3", "007999", "042-1"};
         sources_.LastResult = "$FF";
     }
-    std::string Resolve(const std::string& operand, TOperandRule expectedRule)
-    {
+    std::string Resolve(const std::string& operand, TOperandRule expectedRule) {
         std::string text = operand;
         EXPECT_EQ(ResolveOperandText(text, sources_), expectedRule) << operand;
         return text;
@@ -207,8 +192,7 @@ protected:
     TOperandSources sources_;
 };
 
-TEST_F(ResolveOperandTest, WholePartNotation)
-{
+TEST_F(ResolveOperandTest, WholePartNotation) {
     const struct {
         const char* operand;
         int eaches;
@@ -235,8 +219,7 @@ TEST_F(ResolveOperandTest, WholePartNotation)
     }
 }
 
-TEST_F(ResolveOperandTest, LastResult)
-{
+TEST_F(ResolveOperandTest, LastResult) {
     EXPECT_EQ(Resolve("r", TOperandRule::LastResult), "$FF");
     EXPECT_EQ(Resolve("R", TOperandRule::LastResult), "$FF");
     EXPECT_EQ(Resolve("rr", TOperandRule::None), "rr");
@@ -244,8 +227,7 @@ TEST_F(ResolveOperandTest, LastResult)
     EXPECT_EQ(Resolve("r", TOperandRule::LastResult), "") << "no result yet: the engine reads 0";
 }
 
-TEST_F(ResolveOperandTest, ClipboardReferences)
-{
+TEST_F(ResolveOperandTest, ClipboardReferences) {
     const struct {
         const char* operand;
         const char* expected;
@@ -261,19 +243,16 @@ TEST_F(ResolveOperandTest, ClipboardReferences)
         {"c0x7", "c0x7", TOperandRule::None},
         {"c 07", "c 07", TOperandRule::None},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(Resolve(row.operand, row.rule), row.expected) << row.operand;
+    for (const auto& row : rows) EXPECT_EQ(Resolve(row.operand, row.rule), row.expected) << row.operand;
     EXPECT_EQ(ClipboardEntryValue({"12"}, "12"), std::nullopt) << "too short to carry a number";
     EXPECT_EQ(ClipboardEntryValue({"007"}, "007"), "") << "a number with an empty value";
 }
 
-TEST_F(ResolveOperandTest, VariablesComeFirst)
-{
+TEST_F(ResolveOperandTest, VariablesComeFirst) {
     const std::map<std::string, std::string> variables = {{"R", "7"}, {"C007", "8"}, {"SPEED", "3'km/hr'"}};
     sources_.Variable = [&variables](std::string_view name) -> std::optional<std::string> {
         std::string upper(name);
-        for (char& c : upper)
-            c = char(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
         const auto found = variables.find(upper);
         return found == variables.end() ? std::nullopt : std::optional(found->second);
     };
@@ -284,8 +263,7 @@ TEST_F(ResolveOperandTest, VariablesComeFirst)
     EXPECT_EQ(Resolve("5:30", TOperandRule::WholePart), "5+30/60");
 }
 
-TEST_F(ResolveOperandTest, OtherTextsStay)
-{
+TEST_F(ResolveOperandTest, OtherTextsStay) {
     for (const char* operand : {"5", "PI", "x", "", "xiv", "$FF"})
         EXPECT_EQ(Resolve(operand, TOperandRule::None), operand);
 }

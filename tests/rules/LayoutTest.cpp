@@ -8,8 +8,7 @@
 namespace sw {
 namespace {
 
-TPanelMinimums Minimums(int mainHeight, int categoriesHeight)
-{
+TPanelMinimums Minimums(int mainHeight, int categoriesHeight) {
     TPanelMinimums minimums;
     minimums.Main = {kMainMinWidth, mainHeight};
     minimums.Categories = {kCategoriesMinWidth, categoriesHeight};
@@ -23,8 +22,7 @@ struct MinimumRow {
     TSize expected;
 };
 
-TEST(LayoutTest, MinimumClientSizeFollowsTheShownPanels)
-{
+TEST(LayoutTest, MinimumClientSizeFollowsTheShownPanels) {
     const TPanelMinimums minimums = Minimums(46, 101);
     const MinimumRow rows[] = {
         {"everything", true, true, true, 102, {304, 127 + 101}},
@@ -40,8 +38,7 @@ TEST(LayoutTest, MinimumClientSizeFollowsTheShownPanels)
     }
 }
 
-TEST(LayoutTest, HidingKeypadAndClipboardDropsThePanelAndSplitterWidths)
-{
+TEST(LayoutTest, HidingKeypadAndClipboardDropsThePanelAndSplitterWidths) {
     const TPanelMinimums minimums = Minimums(46, 21);
     const TPanelState shown{true, false, false, 102, 2};
     const TPanelState hidden{false, false, false, 102, 2};
@@ -50,8 +47,7 @@ TEST(LayoutTest, HidingKeypadAndClipboardDropsThePanelAndSplitterWidths)
     EXPECT_EQ(MinimumClientSize(minimums, shown).Width - MinimumClientSize(minimums, hidden).Width, 104);
 }
 
-TEST(LayoutTest, CategoriesMinHeightIsAtMostOnePage)
-{
+TEST(LayoutTest, CategoriesMinHeightIsAtMostOnePage) {
     const struct {
         int categories, perPage, expected;
     } rows[] = {{5, 5, 101}, {7, 5, 101}, {3, 5, 61}, {5, 2, 41}, {0, 5, 1}, {5, 1, 21}};
@@ -60,8 +56,7 @@ TEST(LayoutTest, CategoriesMinHeightIsAtMostOnePage)
             << row.categories << " categories, " << row.perPage << " per page";
 }
 
-TEST(LayoutTest, DockPanelsPutsCategoriesAtTheBottomAndTheKeypadRight)
-{
+TEST(LayoutTest, DockPanelsPutsCategoriesAtTheBottomAndTheKeypadRight) {
     const TDockLayout layout = DockPanels({406, 389}, {true, false, true, 102, 2}, 101);
     EXPECT_EQ(layout.Categories, (TRect{0, 288, 406, 101}));
     EXPECT_EQ(layout.Keypad, (TRect{304, 0, 102, 288}));
@@ -69,8 +64,7 @@ TEST(LayoutTest, DockPanelsPutsCategoriesAtTheBottomAndTheKeypadRight)
     EXPECT_EQ(layout.Main, (TRect{0, 0, 302, 288}));
 }
 
-TEST(LayoutTest, DockPanelsGivesHiddenPanelsNoRoom)
-{
+TEST(LayoutTest, DockPanelsGivesHiddenPanelsNoRoom) {
     const TDockLayout layout = DockPanels({406, 389}, {false, false, false, 102, 2}, 101);
     EXPECT_EQ(layout.Main, (TRect{0, 0, 406, 389}));
     EXPECT_EQ(layout.Keypad, TRect{});
@@ -88,8 +82,7 @@ struct ResizeRow {
     int expectedWidth;
 };
 
-TEST(LayoutTest, FormCanResize)
-{
+TEST(LayoutTest, FormCanResize) {
     const TPanelMinimums minimums = Minimums(46, 101);
     const TPanelState state{true, false, true, 102, 2};
     const ResizeRow rows[] = {
@@ -110,8 +103,7 @@ TEST(LayoutTest, FormCanResize)
     }
 }
 
-TEST(LayoutTest, FormCanResizeCountsTheFrame)
-{
+TEST(LayoutTest, FormCanResizeCountsTheFrame) {
     // 8 pixels of frame: the client is 398 of the window's 406.
     int newWidth = 250;
     TOwnResize own;
@@ -119,8 +111,7 @@ TEST(LayoutTest, FormCanResizeCountsTheFrame)
     EXPECT_EQ(newWidth, 312);
 }
 
-TEST(LayoutTest, SplCanResize)
-{
+TEST(LayoutTest, SplCanResize) {
     const TPanelMinimums minimums = Minimums(46, 101);
     const struct {
         int newWidth, clientWidth, expected;
@@ -137,8 +128,7 @@ TEST(LayoutTest, SplCanResize)
         EXPECT_EQ(SplCanResize(row.newWidth, row.clientWidth, minimums, 2), row.expected) << row.name;
 }
 
-TEST(LayoutTest, KeepOnScreen)
-{
+TEST(LayoutTest, KeepOnScreen) {
     const TRect screen{0, 0, 1280, 1024};
     const struct {
         TRect frame;
@@ -153,8 +143,7 @@ TEST(LayoutTest, KeepOnScreen)
         {{5000, 5000, 406, 389}, {874, 635}, "far off"},
         {{10, 10, 2000, 389}, {0, 10}, "wider than the screen keeps the left edge"},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(KeepOnScreen(row.frame, screen), row.expected) << row.name;
+    for (const auto& row : rows) EXPECT_EQ(KeepOnScreen(row.frame, screen), row.expected) << row.name;
 }
 
 }  // namespace

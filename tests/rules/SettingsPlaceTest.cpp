@@ -13,8 +13,7 @@ namespace {
 // A fresh directory under the system's temporary folder, removed afterwards.
 class TemporaryDirectory {
 public:
-    TemporaryDirectory()
-    {
+    TemporaryDirectory() {
         std::string pattern = (std::filesystem::temp_directory_path() / "sw-place-XXXXXX").string();
         FPath = mkdtemp(pattern.data()) ? pattern : std::string();
         EXPECT_FALSE(FPath.empty());
@@ -26,8 +25,7 @@ private:
     std::string FPath;
 };
 
-TEST(SettingsPlaceTest, WritableProgramDirectoryHoldsTheFile)
-{
+TEST(SettingsPlaceTest, WritableProgramDirectoryHoldsTheFile) {
     TemporaryDirectory program;
     const TSettingsPlace place = ChooseSettingsPlace(program.Path(), "/home/u/.config");
     EXPECT_EQ(place.ProgramDirectory, program.Path() + "/");
@@ -35,8 +33,7 @@ TEST(SettingsPlaceTest, WritableProgramDirectoryHoldsTheFile)
     EXPECT_EQ(place.SettingsFile(), program.Path() + "/Sumwright.INI");
 }
 
-TEST(SettingsPlaceTest, UnwritableProgramDirectoryMovesTheFileToTheUserConfiguration)
-{
+TEST(SettingsPlaceTest, UnwritableProgramDirectoryMovesTheFileToTheUserConfiguration) {
     const struct {
         const char* program;
         const char* config;
@@ -54,36 +51,29 @@ TEST(SettingsPlaceTest, UnwritableProgramDirectoryMovesTheFileToTheUserConfigura
     }
 }
 
-TEST(SettingsPlaceTest, SystemDirectoriesAreThoseOfPackagesAndTheSystem)
-{
+TEST(SettingsPlaceTest, SystemDirectoriesAreThoseOfPackagesAndTheSystem) {
     const struct {
         const char* directory;
         bool system;
     } rows[] = {
-        {"/usr/bin/", true},
-        {"/usr/local/bin", true},
-        {"/bin", true},
-        {"/opt/sumwright/bin/", true},
-        {"/home/u/sumwright/", false},
-        {"/usrx/bin/", false},  // a prefix of the name is not the tree
+        {"/usr/bin/", true},           {"/usr/local/bin", true}, {"/bin", true}, {"/opt/sumwright/bin/", true},
+        {"/home/u/sumwright/", false}, {"/usrx/bin/", false},  // a prefix of the name is not the tree
         {"/tmp/build/app/", false},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(IsSystemDirectory(row.directory), row.system) << row.directory;
+    for (const auto& row : rows) EXPECT_EQ(IsSystemDirectory(row.directory), row.system) << row.directory;
 }
 
-TEST(SettingsPlaceTest, UserConfigDirectoryFollowsTheXdgRule)
-{
+TEST(SettingsPlaceTest, UserConfigDirectoryFollowsTheXdgRule) {
     const struct {
         const char* xdgConfigHome;
         const char* home;
         const char* expected;
     } rows[] = {
-        {"/home/u/.cfg", "/home/u", "/home/u/.cfg/"},      // set: it wins over HOME
-        {"/home/u/.cfg/", "/home/u", "/home/u/.cfg/"},     // with its slash
-        {nullptr, "/home/u", "/home/u/.config/"},          // unset: HOME/.config
-        {"", "/home/u/", "/home/u/.config/"},              // empty counts as unset
-        {"relative/cfg", "/home/u", "/home/u/.config/"},   // relative: invalid, ignored
+        {"/home/u/.cfg", "/home/u", "/home/u/.cfg/"},     // set: it wins over HOME
+        {"/home/u/.cfg/", "/home/u", "/home/u/.cfg/"},    // with its slash
+        {nullptr, "/home/u", "/home/u/.config/"},         // unset: HOME/.config
+        {"", "/home/u/", "/home/u/.config/"},             // empty counts as unset
+        {"relative/cfg", "/home/u", "/home/u/.config/"},  // relative: invalid, ignored
     };
     for (const auto& row : rows) {
         EXPECT_EQ(UserConfigDirectory(row.xdgConfigHome, row.home), row.expected)
@@ -91,8 +81,7 @@ TEST(SettingsPlaceTest, UserConfigDirectoryFollowsTheXdgRule)
     }
 }
 
-TEST(SettingsPlaceTest, ProbingLeavesNoFileBehind)
-{
+TEST(SettingsPlaceTest, ProbingLeavesNoFileBehind) {
     TemporaryDirectory program;
     ASSERT_TRUE(DirectoryWritable(program.Path()));
     EXPECT_TRUE(std::filesystem::is_empty(program.Path()));

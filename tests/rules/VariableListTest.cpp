@@ -12,8 +12,7 @@
 namespace sw {
 namespace {
 
-TEST(VariableList, EntriesInAlphabeticalOrderWithoutRegardToCase)
-{
+TEST(VariableList, EntriesInAlphabeticalOrderWithoutRegardToCase) {
     const struct {
         std::vector<std::pair<std::string, std::string>> added;
         std::vector<std::string> lines;
@@ -25,14 +24,12 @@ TEST(VariableList, EntriesInAlphabeticalOrderWithoutRegardToCase)
     };
     for (const auto& c : cases) {
         TVariableList list;
-        for (const auto& [name, value] : c.added)
-            list.Add(name, value);
+        for (const auto& [name, value] : c.added) list.Add(name, value);
         EXPECT_EQ(list.Lines(), c.lines);
     }
 }
 
-TEST(VariableList, AddGivesTheSortedPlace)
-{
+TEST(VariableList, AddGivesTheSortedPlace) {
     TVariableList list;
     EXPECT_EQ(list.Add("rate", "0.07"), 0u);
     EXPECT_EQ(list.Add("Tax", "rate*100"), 1u);
@@ -40,8 +37,7 @@ TEST(VariableList, AddGivesTheSortedPlace)
     EXPECT_EQ(list.Add("Sum", "1"), 2u);
 }
 
-TEST(VariableList, ANameThatExistsInAnyCaseIsRefusedWithTheMessage)
-{
+TEST(VariableList, ANameThatExistsInAnyCaseIsRefusedWithTheMessage) {
     TVariableList list;
     list.Add("rate", "0.07");
     for (const std::string typed : {"rate", "RATE", "Rate", "rAtE"}) {
@@ -55,12 +51,11 @@ TEST(VariableList, ANameThatExistsInAnyCaseIsRefusedWithTheMessage)
     EXPECT_EQ(list.Lines(), std::vector<std::string>{"rate=0.07"});
 }
 
-TEST(VariableList, NamesAreLettersOnly)
-{
+TEST(VariableList, NamesAreLettersOnly) {
     const struct {
         const char* name;
         bool valid;
-    } cases[] = {{"a", true},   {"RaTe", true}, {"", false},   {"a1", false}, {"1", false},
+    } cases[] = {{"a", true},    {"RaTe", true}, {"", false},    {"a1", false},       {"1", false},
                  {"a b", false}, {" a", false},  {"a_b", false}, {"\xc3\xa9", false}, {"a=b", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(TVariableList::IsValidName(c.name), c.valid) << c.name;
@@ -72,8 +67,7 @@ TEST(VariableList, NamesAreLettersOnly)
     }
 }
 
-TEST(VariableList, EntriesLongerThanTheSettingsFileKeepsAreRefused)
-{
+TEST(VariableList, EntriesLongerThanTheSettingsFileKeepsAreRefused) {
     const struct {
         std::size_t valueLength;
         bool kept;
@@ -87,15 +81,16 @@ TEST(VariableList, EntriesLongerThanTheSettingsFileKeepsAreRefused)
                 TVariableList::CheckStoredLength("rate", value);
                 ADD_FAILURE() << c.valueLength << " was kept";
             } catch (const EVariable& error) {
-                EXPECT_EQ(error.Message(), "A custom variable is kept to 2047 characters of name, \"=\" and value; "
-                                           "this one has " + std::to_string(5 + c.valueLength));
+                EXPECT_EQ(error.Message(),
+                          "A custom variable is kept to 2047 characters of name, \"=\" and value; "
+                          "this one has " +
+                              std::to_string(5 + c.valueLength));
             }
         }
     }
 }
 
-TEST(VariableList, EditKeepsTheNameAndThePlace)
-{
+TEST(VariableList, EditKeepsTheNameAndThePlace) {
     TVariableList list;
     list.Add("rate", "0.07");
     list.Add("Tax", "rate*100");
@@ -103,8 +98,7 @@ TEST(VariableList, EditKeepsTheNameAndThePlace)
     EXPECT_EQ(list.Lines(), (std::vector<std::string>{"rate=0.08", "Tax=rate*100"}));
 }
 
-TEST(VariableList, ValueStoredWholeAndUnchecked)
-{
+TEST(VariableList, ValueStoredWholeAndUnchecked) {
     TVariableList list;
     list.Add("a", "a=b");
     list.Add("bad", "2+*(");
@@ -115,22 +109,19 @@ TEST(VariableList, ValueStoredWholeAndUnchecked)
     EXPECT_EQ(list.Line(0), "a=a=b");
 }
 
-TEST(VariableList, LookupWithoutRegardToCase)
-{
+TEST(VariableList, LookupWithoutRegardToCase) {
     TVariableList list;
     list.Add("rate", "0.08");
     list.Add("Tax", "rate*100");
     const struct {
         const char* name;
         std::optional<std::string> value;
-    } cases[] = {{"rate", "0.08"}, {"RaTe", "0.08"}, {"RATE", "0.08"}, {"tax", "rate*100"},
+    } cases[] = {{"rate", "0.08"},      {"RaTe", "0.08"},        {"RATE", "0.08"},    {"tax", "rate*100"},
                  {"rat", std::nullopt}, {"rates", std::nullopt}, {"5", std::nullopt}, {"", std::nullopt}};
-    for (const auto& c : cases)
-        EXPECT_EQ(list.Find(c.name), c.value) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(list.Find(c.name), c.value) << c.name;
 }
 
-TEST(VariableList, RemoveAndDefine)
-{
+TEST(VariableList, RemoveAndDefine) {
     TVariableList list;
     list.Add("a", "1");
     list.Add("b", "2");
@@ -142,8 +133,7 @@ TEST(VariableList, RemoveAndDefine)
     EXPECT_EQ(list.Lines(), (std::vector<std::string>{"b=3", "c=4"}));
 }
 
-TEST(VariableList, StoredLinesKeepWhatIsValid)
-{
+TEST(VariableList, StoredLinesKeepWhatIsValid) {
     const struct {
         std::vector<std::string> stored;
         std::vector<std::string> loaded;
@@ -154,17 +144,14 @@ TEST(VariableList, StoredLinesKeepWhatIsValid)
         {{"rate=1", "RATE=2", "Rate=3"}, {"rate=1"}},
         {{"x=a=b", "y="}, {"x=a=b", "y="}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TVariableList::FromLines(c.stored).Lines(), c.loaded);
+    for (const auto& c : cases) EXPECT_EQ(TVariableList::FromLines(c.stored).Lines(), c.loaded);
 }
 
-TEST(VariableList, ManyAndLongLines)
-{
+TEST(VariableList, ManyAndLongLines) {
     std::vector<std::string> stored;
     for (int i = 0; i < 10000; ++i) {
         std::string name;
-        for (int n = i; n > 0 || name.empty(); n /= 26)
-            name += char('a' + n % 26);
+        for (int n = i; n > 0 || name.empty(); n /= 26) name += char('a' + n % 26);
         stored.push_back(name + "=" + std::to_string(i));
     }
     stored.push_back("long=" + std::string(100000, '1'));
@@ -172,14 +159,12 @@ TEST(VariableList, ManyAndLongLines)
     EXPECT_EQ(list.Count(), 10001u);
     EXPECT_EQ(list.Find("long")->size(), 100000u);
     EXPECT_EQ(list.Find("a"), "0");
-    for (std::size_t i = 1; i < list.Count(); ++i)
-        EXPECT_LT(list.Line(i - 1), list.Line(i) + "~") << i;
+    for (std::size_t i = 1; i < list.Count(); ++i) EXPECT_LT(list.Line(i - 1), list.Line(i) + "~") << i;
 }
 
 // ---- The list as the engine's operand hook ----
 
-TEST(VariableList, ResolvesInTheEngine)
-{
+TEST(VariableList, ResolvesInTheEngine) {
     TVariableList list;
     list.Add("rate", "0.07");
     list.Add("Tax", "rate*100");
@@ -190,8 +175,7 @@ TEST(VariableList, ResolvesInTheEngine)
     list.Add("bad", "q+1");
     TQelSumwright engine;
     engine.SetOnResolveOperand([&list](std::string& text) {
-        if (std::optional<std::string> value = list.Find(text))
-            text = *value;
+        if (std::optional<std::string> value = list.Find(text)) text = *value;
     });
     const struct {
         const char* expression;

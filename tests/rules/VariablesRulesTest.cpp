@@ -6,8 +6,7 @@
 namespace sw {
 namespace {
 
-TEST(VariablesRules, EntryDrawnAsNameAndTabbedRest)
-{
+TEST(VariablesRules, EntryDrawnAsNameAndTabbedRest) {
     const struct {
         const char* entry;
         const char* name;
@@ -25,24 +24,21 @@ TEST(VariablesRules, EntryDrawnAsNameAndTabbedRest)
     }
 }
 
-TEST(VariablesRules, TabStopsFromTheListsLeftEdge)
-{
+TEST(VariablesRules, TabStopsFromTheListsLeftEdge) {
     const struct {
         int x, stop, next;
     } cases[] = {{0, 40, 40}, {1, 40, 40}, {39, 40, 40}, {40, 40, 80}, {95, 40, 120}, {7, 0, 7}};
-    for (const auto& c : cases)
-        EXPECT_EQ(NextTabStop(c.x, c.stop), c.next) << c.x << " " << c.stop;
+    for (const auto& c : cases) EXPECT_EQ(NextTabStop(c.x, c.stop), c.next) << c.x << " " << c.stop;
 }
 
-TEST(VariablesRules, WindowBesideTheMainWindowAndOnScreen)
-{
+TEST(VariablesRules, WindowBesideTheMainWindowAndOnScreen) {
     const TRect screen{0, 0, 1280, 1024};
     const struct {
         TRect main;
         TPoint place;
     } cases[] = {
         {{854, 553, 406, 389}, {854 - 223, 553}},
-        {{0, 100, 406, 389}, {0, 100}},           // at the screen's left edge: left 0, not off screen
+        {{0, 100, 406, 389}, {0, 100}},            // at the screen's left edge: left 0, not off screen
         {{100, 1000, 406, 389}, {0, 1024 - 128}},  // below the bottom: moved up
         {{1500, -50, 406, 389}, {1280 - 223, 0}},  // past the right edge and above the top
     };

@@ -8,15 +8,12 @@
 
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setFont(QFont("DejaVu Sans", 9));
     QTemporaryDir registry;
-    if (!registry.isValid())
-        return 2;
+    if (!registry.isValid()) return 2;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, registry.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

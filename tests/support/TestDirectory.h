@@ -18,18 +18,13 @@ public:
 
     QString Path() const { return FDir.path() + "/"; }
     QString SettingsPath() const { return Path() + TSettingsPlace::kFileName; }
-    TSettingsPlace Place() const
-    {
-        return {Path().toStdString(), Path().toStdString()};
-    }
-    void WriteSettings(const QByteArray& content) const
-    {
+    TSettingsPlace Place() const { return {Path().toStdString(), Path().toStdString()}; }
+    void WriteSettings(const QByteArray& content) const {
         QFile file(SettingsPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(content), content.size());
     }
-    QByteArray ReadSettings() const
-    {
+    QByteArray ReadSettings() const {
         QFile file(SettingsPath());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << SettingsPath().toStdString();
         return file.readAll();
@@ -39,8 +34,7 @@ private:
     QTemporaryDir FDir;
 };
 
-inline QByteArray ReadDataFile(const QString& name)
-{
+inline QByteArray ReadDataFile(const QString& name) {
     QFile file(QString(SW_APP_TEST_DATA) + "/" + name);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return file.readAll();

@@ -23,13 +23,11 @@ namespace sw::test {
 
 class TWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FPreviousReporter = SetApplicationErrorReporter([this](const QString& message) { FErrors << message; });
         FPreviousBeeper = SetBeeper([this] { ++FBeeps; });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         FWindow.reset();
         SetBeeper(FPreviousBeeper);
         SetApplicationErrorReporter(FPreviousReporter);
@@ -37,23 +35,20 @@ protected:
     }
 
     // Creates the window on the test's program directory and shows it.
-    TfrmMain& Start()
-    {
+    TfrmMain& Start() {
         FWindow = std::make_unique<TfrmMain>(FDir.Place());
         FWindow->show();
         QApplication::setActiveWindow(FWindow.get());
         return *FWindow;
     }
     // Closes the window as the user does, so that it saves its state.
-    void Stop()
-    {
+    void Stop() {
         FWindow->close();
         FWindow.reset();
     }
 
     template <typename T = QObject>
-    T* Find(const char* name) const
-    {
+    T* Find(const char* name) const {
         T* child = FWindow->findChild<T*>(name);
         EXPECT_NE(child, nullptr) << name;
         return child;
@@ -64,8 +59,7 @@ protected:
     // The next modal dialog is answered by `answer`, which must close it.
     void ExpectDialog(TDialogWatchdog::Answer answer) { FWatchdog.Expect(std::move(answer)); }
     // Answers the next message box with `button`, noting its name, text and buttons.
-    void AnswerNextMessageBox(QMessageBox::StandardButton button)
-    {
+    void AnswerNextMessageBox(QMessageBox::StandardButton button) {
         ExpectDialog([this, button](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             ASSERT_NE(box, nullptr) << "not a message box: " << TDialogWatchdog::Describe(dialog).toStdString();

@@ -1,9 +1,8 @@
 #include "units/UnitConversion.h"
-
-#include <gtest/gtest.h>
-
 #include "util/Exception.h"
 #include "util/NumberText.h"
+
+#include <gtest/gtest.h>
 
 #include <set>
 #include <string>
@@ -26,11 +25,8 @@ TEST_F(BuiltInUnits, FiveCategoriesInOrderWithTheirStartSelections) {
         const char* symbol;
         int count;
     } rows[] = {
-        {"&Length", 2, "m", 12},
-        {"&Time", 2, "s", 13},
-        {"&Force", 0, "N", 11},
-        {"&Angle", 4, "deg", 7},
-        {"Computer &Bits", 6, "B", 12},
+        {"&Length", 2, "m", 12}, {"&Time", 2, "s", 13},          {"&Force", 0, "N", 11},
+        {"&Angle", 4, "deg", 7}, {"Computer &Bits", 6, "B", 12},
     };
     for (int i = 0; i < 5; ++i) {
         const TQelUnitCategory& category = units.GetCategory(i);
@@ -150,8 +146,7 @@ TEST_F(BuiltInUnits, TimeAndAngleKeepTheirSecondsAndMinutesApart) {
 }
 
 TEST_F(BuiltInUnits, TheTwelveBitAndByteUnitsAreDistinct) {
-    const std::vector<std::string> symbols = {"b",  "B",  "Kb", "KB", "Mb", "MB",
-                                              "Gb", "GB", "Tb", "TB", "Eb", "EB"};
+    const std::vector<std::string> symbols = {"b", "B", "Kb", "KB", "Mb", "MB", "Gb", "GB", "Tb", "TB", "Eb", "EB"};
     std::set<int> positions;
     const TQelUnitCategory& bits = units.GetCategory(4);
     for (const std::string& symbol : symbols) {

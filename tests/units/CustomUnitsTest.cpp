@@ -1,9 +1,8 @@
 #include "units/UnitConversion.h"
-
-#include <gtest/gtest.h>
-
 #include "units/UnitErrors.h"
 #include "util/NumberText.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,9 +10,8 @@
 #include <iterator>
 #include <random>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 namespace sw {
 namespace {
@@ -63,8 +61,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
 bool IsValidSymbol(const std::string& symbol) {
     if (symbol.empty() || symbol.front() == '-') return false;
     for (char c : symbol) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                        c == '-';
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -75,8 +72,7 @@ protected:
     void SetUp() override {
         SetDecimalSeparator('.');
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               (std::string("sw_units_") + info->name() + "_" + std::to_string(::getpid()));
+        dir_ = fs::temp_directory_path() / (std::string("sw_units_") + info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -261,11 +257,12 @@ TEST_F(CustomUnits, AMillionLinesLoadAndReport) {
 TEST_F(CustomUnits, MegabyteLinesAndNoFinalLineEndLoad) {
     const std::string longSymbol(1 << 20, 'a');
     const std::string longBad(1 << 20, '/');
-    WriteFile(dir_ / "wide.ini", "[Wide]\n" + longSymbol + ":long=2\n" + std::string(1 << 20, 'x') +
-                                     "\n" + longBad + "=1\nlast=3");
+    WriteFile(dir_ / "wide.ini",
+              "[Wide]\n" + longSymbol + ":long=2\n" + std::string(1 << 20, 'x') + "\n" + longBad + "=1\nlast=3");
     const std::string report = LoadReport(units, (dir_ / "wide.ini").string());
-    EXPECT_EQ(report, "[Wide]\r\n" + longBad + ": \tUnit symbols may contain only letters, "
-                                                "numbers, and hyphens\r\n");
+    EXPECT_EQ(report, "[Wide]\r\n" + longBad +
+                          ": \tUnit symbols may contain only letters, "
+                          "numbers, and hyphens\r\n");
     ASSERT_EQ(units.CategoryCount(), 6);
     EXPECT_EQ(units.GetCategory(5).UnitCount(), 2);
     EXPECT_EQ(units.CategoryIndexOf(longSymbol), 5);
@@ -278,8 +275,7 @@ TEST_F(CustomUnits, BinaryContentLoadsOrReportsAndAddsOnlyValidSymbols) {
     std::string text;
     for (int i = 0; i < (2 << 20); ++i) {
         const unsigned roll = random();
-        text += roll % 4 == 0 ? structural[(roll >> 8) % sizeof structural]
-                              : static_cast<char>((roll >> 8) & 0xFF);
+        text += roll % 4 == 0 ? structural[(roll >> 8) % sizeof structural] : static_cast<char>((roll >> 8) & 0xFF);
     }
     WriteFile(dir_ / "binary.ini", text);
     LoadReport(units, (dir_ / "binary.ini").string());

@@ -1,10 +1,9 @@
 #include "units/UnitConversion.h"
-
-#include <gtest/gtest.h>
-
 #include "units/UnitErrors.h"
 #include "util/Exception.h"
 #include "util/NumberText.h"
+
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -84,8 +83,7 @@ TEST(UnitCategory, SymbolChecksRunInOrderAndAcceptLettersDigitsAndHyphens) {
     };
     for (const auto& row : rejected) {
         TQelUnitCategory category("C");
-        EXPECT_EQ(MessageOf([&] { category.AddUnit(row.symbol, "n", 1.0L, true); }), row.message)
-            << row.symbol;
+        EXPECT_EQ(MessageOf([&] { category.AddUnit(row.symbol, "n", 1.0L, true); }), row.message) << row.symbol;
         EXPECT_THROW(category.AddUnit(row.symbol, "n", 1.0L, true), EQelUnitName);
         EXPECT_EQ(category.UnitCount(), 0) << row.symbol;
     }
@@ -101,12 +99,9 @@ TEST(UnitCategory, SymbolChecksRunInOrderAndAcceptLettersDigitsAndHyphens) {
 TEST(UnitCategory, GetUnitNamesTheMissingReferenceAndTheCaptionWithoutAccelerators) {
     TQelUnitCategory category("Fish && &Chips");
     category.AddUnit("a", "", 1.0L, true);
-    EXPECT_EQ(MessageOf([&] { category.GetUnit(-1); }),
-              "Unit index -1 not found in category Fish & Chips");
-    EXPECT_EQ(MessageOf([&] { category.GetUnit(1); }),
-              "Unit index 1 not found in category Fish & Chips");
-    EXPECT_EQ(MessageOf([&] { category.GetUnit("b"); }),
-              "Unit 'b' not found in category Fish & Chips");
+    EXPECT_EQ(MessageOf([&] { category.GetUnit(-1); }), "Unit index -1 not found in category Fish & Chips");
+    EXPECT_EQ(MessageOf([&] { category.GetUnit(1); }), "Unit index 1 not found in category Fish & Chips");
+    EXPECT_EQ(MessageOf([&] { category.GetUnit("b"); }), "Unit 'b' not found in category Fish & Chips");
     EXPECT_THROW(category.GetUnit("b"), EQelUnitConversion);
     EXPECT_THROW(category.GetUnit(7), EQelUnitConversion);
 }
@@ -138,8 +133,7 @@ TEST(UnitCategory, ConvertToSelectedTakesTheRatioOfTheFactors) {
     EXPECT_EQ(category.ConvertToSelected("km", 2.5L), 2500.0L);
     EXPECT_EQ(FloatToFullText(category.ConvertToSelected("mm", 3.0L)), "0.003");
     EXPECT_EQ(category.ConvertToSelected("", 5.0L), 5.0L);
-    EXPECT_EQ(MessageOf([&] { category.ConvertToSelected("ft", 1.0L); }),
-              "Unit 'ft' not found in category C");
+    EXPECT_EQ(MessageOf([&] { category.ConvertToSelected("ft", 1.0L); }), "Unit 'ft' not found in category C");
 }
 
 // The ratio is taken first: 1/3 rounded, then times 3, is not exactly 1.
@@ -273,8 +267,7 @@ TEST(UnitCatalogue, ACategoryMayHoldNoUnits) {
     EXPECT_EQ(units.CategoryCount(), 6);
     EXPECT_EQ(empty.UnitCount(), 0);
     EXPECT_EQ(units.CategoryIndexOf("m"), 0);
-    EXPECT_EQ(MessageOf([&] { empty.ConvertToSelected("m", 1.0L); }),
-              "Unit 'm' not found in category Nothing");
+    EXPECT_EQ(MessageOf([&] { empty.ConvertToSelected("m", 1.0L); }), "Unit 'm' not found in category Nothing");
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
+#include "util/Exception.h"
 #include "util/FloatMath.h"
+#include "util/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "util/Exception.h"
-#include "util/NumberText.h"
 
 namespace sw {
 namespace {
@@ -69,10 +68,8 @@ TEST_F(FloatMath, EveryDecimalTieRoundsAwayFromZero) {
         for (int k = 0; k < 1000; ++k) {
             for (const char* sign : {"", "-"}) {
                 const std::string tie = sign + std::to_string(k) + "5E" + std::to_string(-d - 1);
-                const std::string away =
-                    sign + std::to_string(k + 1) + "E" + std::to_string(-d);
-                ASSERT_EQ(RoundToDecimals(TextToFloat(tie), d), TextToFloat(away))
-                    << tie << " to " << d << " decimals";
+                const std::string away = sign + std::to_string(k + 1) + "E" + std::to_string(-d);
+                ASSERT_EQ(RoundToDecimals(TextToFloat(tie), d), TextToFloat(away)) << tie << " to " << d << " decimals";
             }
         }
     }
@@ -81,8 +78,7 @@ TEST_F(FloatMath, EveryDecimalTieRoundsAwayFromZero) {
 TEST_F(FloatMath, RoundToDecimalsGivesTheValueNearestTheDecimal) {
     EXPECT_EQ(RoundToDecimals(2.345L, 2), TextToFloat("2.35"));
     EXPECT_EQ(RoundToDecimals(0.1L + 0.2L, 1), TextToFloat("0.3"));
-    EXPECT_EQ(RoundToDecimals(TextToFloat("0.1234567890123456789"), 18),
-              TextToFloat("0.123456789012345679"));
+    EXPECT_EQ(RoundToDecimals(TextToFloat("0.1234567890123456789"), 18), TextToFloat("0.123456789012345679"));
 }
 
 TEST_F(FloatMath, RoundToDecimalsWorksUnderACommaSeparator) {

@@ -1,10 +1,9 @@
 #include "util/FormatFloat.h"
+#include "util/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "util/NumberText.h"
 
 namespace sw {
 namespace {

@@ -1,8 +1,7 @@
+#include "util/Exception.h"
 #include "util/Fpu.h"
 
 #include <gtest/gtest.h>
-
-#include "util/Exception.h"
 
 #include <cfloat>
 #include <limits>

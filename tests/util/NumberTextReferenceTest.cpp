@@ -520,14 +520,34 @@ TEST_F(NumberTextReference, RandomTexts) {
         CheckRead(RandomText(values, -4990, -4920));
         CheckRead(RandomText(values, 4900, 4950));
     }
-    for (const char* text : {"0", "-0", "+0", "0E99999999999", "-0E-99999999999", "1E99999999999",
-                             "-1E99999999999", "1E-99999999999", "-1E-99999999999", "0.000", "-.0",
-                             "1.18973149535723176502E4932", "1.18973149535723176503E4932", "1.2E4932",
-                             "3.6E-4951", "3.64519953188247460253E-4951", "1.82259976594123730126E-4951",
-                             "1.82259976594123730127E-4951", "1.8E-4951", "1.9E-4951", "9E-4952",
-                             "3.36210314311209350626E-4932", "123456789012345678901234567890",
-                             "0.000000000000000000000000000000000000000000001", "18446744073709551615",
-                             "18446744073709551616", "9999999999999999999", "99999999999999999999"}) {
+    for (const char* text : {"0",
+                             "-0",
+                             "+0",
+                             "0E99999999999",
+                             "-0E-99999999999",
+                             "1E99999999999",
+                             "-1E99999999999",
+                             "1E-99999999999",
+                             "-1E-99999999999",
+                             "0.000",
+                             "-.0",
+                             "1.18973149535723176502E4932",
+                             "1.18973149535723176503E4932",
+                             "1.2E4932",
+                             "3.6E-4951",
+                             "3.64519953188247460253E-4951",
+                             "1.82259976594123730126E-4951",
+                             "1.82259976594123730127E-4951",
+                             "1.8E-4951",
+                             "1.9E-4951",
+                             "9E-4952",
+                             "3.36210314311209350626E-4932",
+                             "123456789012345678901234567890",
+                             "0.000000000000000000000000000000000000000000001",
+                             "18446744073709551615",
+                             "18446744073709551616",
+                             "9999999999999999999",
+                             "99999999999999999999"}) {
         CheckRead(text);
     }
     // Decimals of 19 digits or fewer that lie exactly halfway between two
@@ -545,8 +565,7 @@ TEST_F(NumberTextReference, RandomTexts) {
             // Just past such a tie: 19 digits held exactly, then a 1 left out.
             const std::string held = std::to_string(c);
             const int zeros = 19 - static_cast<int>(held.size());
-            CheckRead(held + std::string(static_cast<std::size_t>(zeros), '0') + "1E" +
-                      std::to_string(q - zeros - 1));
+            CheckRead(held + std::string(static_cast<std::size_t>(zeros), '0') + "1E" + std::to_string(q - zeros - 1));
         }
     }
 }
@@ -582,8 +601,9 @@ std::string Midpoint(long double a, long double b) {
     // Both as whole numbers of the same unit 10^(top - length).
     const int top = std::max(x.exponent, y.exponent);
     const std::size_t length = static_cast<std::size_t>(top) +
-        std::max(x.digits.size() - static_cast<std::size_t>(x.exponent),
-                 y.digits.size() - static_cast<std::size_t>(y.exponent)) + 1;
+                               std::max(x.digits.size() - static_cast<std::size_t>(x.exponent),
+                                        y.digits.size() - static_cast<std::size_t>(y.exponent)) +
+                               1;
     auto aligned = [&](const ExactDecimal& d) {
         std::string s(static_cast<std::size_t>(top - d.exponent), '0');
         s += d.digits;

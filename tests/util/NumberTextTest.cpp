@@ -1,11 +1,10 @@
+#include "util/Exception.h"
 #include "util/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "util/Exception.h"
 
 namespace sw {
 namespace {
@@ -88,9 +87,16 @@ TEST_F(NumberText, FullTextUsesTheRegionalSeparator) {
 }
 
 TEST_F(NumberText, AppendFullTextAddsTheFullTextToWhatIsThere) {
-    const long double values[] = {1.0L / 3, -2.5e-7L, 123456789012345678.0L, 1e18L, -0.0L, 0.0L,
-                                  std::numeric_limits<long double>::denorm_min(), std::numeric_limits<long double>::max(),
-                                  std::numeric_limits<long double>::quiet_NaN(), -1.0L / 0.0L};
+    const long double values[] = {1.0L / 3,
+                                  -2.5e-7L,
+                                  123456789012345678.0L,
+                                  1e18L,
+                                  -0.0L,
+                                  0.0L,
+                                  std::numeric_limits<long double>::denorm_min(),
+                                  std::numeric_limits<long double>::max(),
+                                  std::numeric_limits<long double>::quiet_NaN(),
+                                  -1.0L / 0.0L};
     for (char separator : {'.', ','}) {
         SetDecimalSeparator(separator);
         // Past the short-string capacity, so that the append must grow it.
@@ -131,8 +137,7 @@ TEST_F(NumberText, FixedTextKeepsEighteenSignificantDigits) {
         {"1.5E-30", 40, "0.0000000000000000000000000000015000000000"},
         {"1E-4000", 18, "0.000000000000000000"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FloatToFixedText(TextToFloat(c.value), c.decimals), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(FloatToFixedText(TextToFloat(c.value), c.decimals), c.text) << c.value;
     SetDecimalSeparator(',');
     EXPECT_EQ(FloatToFixedText(2.5L, 2), "2,50");
 }
@@ -198,8 +203,8 @@ TEST_F(NumberText, ReadingTakesEightDigitsAtATimeOnlyWhenAllAreDigits) {
     for (const auto& c : good) EXPECT_EQ(TextToFloat(c.text), c.value) << c.text;
     // Bytes next to '0'..'9' inside an eight-byte block: '/', ':', blanks, and
     // bytes whose low half alone would pass for a digit.
-    for (const char* bad : {"1234567/", "/2345678", "12345678:", "1234:5678", "123 45678", "12345678 9x",
-                            "1234567\xB9", ":1234567", "1234567890123456789/", "1234.5678.9"}) {
+    for (const char* bad : {"1234567/", "/2345678", "12345678:", "1234:5678", "123 45678", "12345678 9x", "1234567\xB9",
+                            ":1234567", "1234567890123456789/", "1234.5678.9"}) {
         long double value = 0;
         EXPECT_FALSE(TryTextToFloat(bad, value)) << bad;
     }

@@ -1,8 +1,7 @@
+#include "util/FloatToDecimal.h"
 #include "util/PowersOfTen.h"
 
 #include <gtest/gtest.h>
-
-#include "util/FloatToDecimal.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -56,8 +55,8 @@ public:
         for (std::size_t i = 0; i < limbs_.size(); ++i) {
             std::uint64_t carry = 0;
             for (std::size_t j = 0; j < other.limbs_.size(); ++j) {
-                const std::uint64_t t = static_cast<std::uint64_t>(limbs_[i]) * other.limbs_[j] +
-                                        product.limbs_[i + j] + carry;
+                const std::uint64_t t =
+                    static_cast<std::uint64_t>(limbs_[i]) * other.limbs_[j] + product.limbs_[i + j] + carry;
                 product.limbs_[i + j] = static_cast<std::uint32_t>(t);
                 carry = t >> 32;
             }

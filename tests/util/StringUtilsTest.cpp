@@ -14,13 +14,8 @@ TEST(StringUtils, CutTextRemovesAndReturnsThePiece) {
         const char* piece;
         const char* left;
     } cases[] = {
-        {"abcdef", 2, 3, "bcd", "aef"},
-        {"abc", 1, 0, "", "abc"},
-        {"abc", 2, 10, "bc", "a"},
-        {"abc", 1, -1, "", "abc"},
-        {"abc", 4, 1, "", "abc"},
-        {"abc", 1, 3, "abc", ""},
-        {"", 1, 2, "", ""},
+        {"abcdef", 2, 3, "bcd", "aef"}, {"abc", 1, 0, "", "abc"}, {"abc", 2, 10, "bc", "a"}, {"abc", 1, -1, "", "abc"},
+        {"abc", 4, 1, "", "abc"},       {"abc", 1, 3, "abc", ""}, {"", 1, 2, "", ""},
     };
     for (const auto& c : cases) {
         std::string s = c.s;
@@ -98,9 +93,16 @@ TEST(StringUtils, StripHotkeyDropsSingleAmpersandsAndKeepsOneOfAPair) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"&Length", "Length"}, {"Fish && Chips", "Fish & Chips"}, {"&&&", "&"},
-        {"Trailing&", "Trailing"}, {"&", ""}, {"&&", "&"}, {"a&&&b", "a&b"},
-        {"&&&&", "&&"}, {"No marks", "No marks"}, {"", ""},
+        {"&Length", "Length"},
+        {"Fish && Chips", "Fish & Chips"},
+        {"&&&", "&"},
+        {"Trailing&", "Trailing"},
+        {"&", ""},
+        {"&&", "&"},
+        {"a&&&b", "a&b"},
+        {"&&&&", "&&"},
+        {"No marks", "No marks"},
+        {"", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StripHotkey(c.in), c.out) << c.in;
@@ -168,7 +170,9 @@ TEST(StringUtils, ExeDirectoryIsTheRunningProgramsFolder) {
 }
 
 TEST(StringUtils, CharacterSets) {
-    const CharSet set = TextToCharSet("cab\xFF" "a");
+    const CharSet set = TextToCharSet(
+        "cab\xFF"
+        "a");
     EXPECT_EQ(set.count(), 4u);
     EXPECT_EQ(CharSetToText(set), "abc\xFF");
     EXPECT_EQ(CharSetToText(CharSet()), "");

@@ -24,22 +24,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <ostream>
 
 // Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace sw {
 namespace {
 
 class VariablesWindowTest : public test::TWindowTest {
 protected:
-    TfrmMain& StartWith(const QByteArray& settings)
-    {
+    TfrmMain& StartWith(const QByteArray& settings) {
         FDir.WriteSettings(settings);
         return Start();
     }
@@ -50,35 +45,30 @@ protected:
     TQelListBox* List() const { return Find<TQelListBox>("lbxVars"); }
     QStringList Lines() const { return List()->Items(); }
 
-    void Evaluate(const QString& text)
-    {
+    void Evaluate(const QString& text) {
         Input()->SetText(text);
         QTest::keyClick(Input(), Qt::Key_Return);
     }
     // A key in the list, with the variables window active as the user's
     // would be: the offscreen platform activates no window by itself.
-    void PressInList(Qt::Key key)
-    {
+    void PressInList(Qt::Key key) {
         QApplication::setActiveWindow(Vars());
         QTest::keyClick(List(), key);
     }
     // Shows the variables window as F2 in the main window does.
-    TfrmVars* ShowVariables()
-    {
+    TfrmVars* ShowVariables() {
         QTest::keyClick(Input(), Qt::Key_F2);
         EXPECT_NE(Vars(), nullptr);
         return Vars();
     }
     // The next dialog gets `keys` typed into its fields: text goes to the
     // focused field, each "\n" is Enter and each "\x1b" is Esc.
-    void AnswerVariableDialog(const QString& keys, std::function<void(TfrmAddVar&)> check = {})
-    {
+    void AnswerVariableDialog(const QString& keys, std::function<void(TfrmAddVar&)> check = {}) {
         ExpectDialog([keys, check](QWidget* dialog) {
             auto* editor = qobject_cast<TfrmAddVar*>(dialog);
             ASSERT_NE(editor, nullptr) << test::TDialogWatchdog::Describe(dialog).toStdString();
             EXPECT_EQ(editor->windowTitle(), "Custom Variable");
-            if (check)
-                check(*editor);
+            if (check) check(*editor);
             for (const QChar c : keys) {
                 QWidget* field = editor->focusWidget();
                 ASSERT_NE(field, nullptr);
@@ -94,8 +84,7 @@ protected:
     }
     // The watchdog is busy with the dialog under it: a message box on top of
     // the variable dialog is answered with OK by a timer of its own.
-    void AnswerNestedMessageBox()
-    {
+    void AnswerNestedMessageBox() {
         QTimer::singleShot(50, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
@@ -107,8 +96,7 @@ protected:
     QString SettingsText() const { return QString::fromUtf8(FDir.ReadSettings()); }
 };
 
-TEST_F(VariablesWindowTest, VariablesFromTheSettingsFileResolveWithoutTheWindow)
-{
+TEST_F(VariablesWindowTest, VariablesFromTheSettingsFileResolveWithoutTheWindow) {
     StartWith("[CustomVariables.lbxVars.Items]\nCount=2\nItem0=rate=0.07\nItem1=Tax=RATE*100\n");
     Evaluate("100*rate");
     EXPECT_EQ(Shown(), "7");
@@ -117,8 +105,7 @@ TEST_F(VariablesWindowTest, VariablesFromTheSettingsFileResolveWithoutTheWindow)
     EXPECT_EQ(Vars(), nullptr) << "the window is made on first use only";
 }
 
-TEST_F(VariablesWindowTest, F2ShowsTheWindowBesideTheMainWindow)
-{
+TEST_F(VariablesWindowTest, F2ShowsTheWindowBesideTheMainWindow) {
     const struct {
         const char* place;
         int expectedLeft;  // -1: the main window's left minus the window's width
@@ -143,8 +130,7 @@ TEST_F(VariablesWindowTest, F2ShowsTheWindowBesideTheMainWindow)
     }
 }
 
-TEST_F(VariablesWindowTest, EnterOnAnEmptyListAddsAndTheVariableResolves)
-{
+TEST_F(VariablesWindowTest, EnterOnAnEmptyListAddsAndTheVariableResolves) {
     Start();
     ShowVariables();
     AnswerVariableDialog("rate\n0.07\n", [](TfrmAddVar& editor) {
@@ -161,8 +147,7 @@ TEST_F(VariablesWindowTest, EnterOnAnEmptyListAddsAndTheVariableResolves)
     EXPECT_EQ(Shown(), "7");
 }
 
-TEST_F(VariablesWindowTest, TheNameFieldTakesLettersOnly)
-{
+TEST_F(VariablesWindowTest, TheNameFieldTakesLettersOnly) {
     Start();
     ShowVariables();
     AnswerVariableDialog("a1 b_c\n5\n");
@@ -171,8 +156,7 @@ TEST_F(VariablesWindowTest, TheNameFieldTakesLettersOnly)
     EXPECT_GT(FBeeps, 0);
 }
 
-TEST_F(VariablesWindowTest, ANameThatExistsIsRefusedAndTheDialogStaysOpen)
-{
+TEST_F(VariablesWindowTest, ANameThatExistsIsRefusedAndTheDialogStaysOpen) {
     StartWith("[CustomVariables.lbxVars.Items]\nCount=1\nItem0=rate=0.07\n");
     ShowVariables();
     ExpectDialog([this](QWidget* dialog) {
@@ -195,8 +179,7 @@ TEST_F(VariablesWindowTest, ANameThatExistsIsRefusedAndTheDialogStaysOpen)
     EXPECT_EQ(Lines(), QStringList{"rate=0.07"});
 }
 
-TEST_F(VariablesWindowTest, AnEntryTooLongForTheSettingsFileIsRefused)
-{
+TEST_F(VariablesWindowTest, AnEntryTooLongForTheSettingsFileIsRefused) {
     Start();
     ShowVariables();
     ExpectDialog([this](QWidget* dialog) {
@@ -218,8 +201,7 @@ TEST_F(VariablesWindowTest, AnEntryTooLongForTheSettingsFileIsRefused)
     EXPECT_EQ(Lines()[0].size(), 2047);
 }
 
-TEST_F(VariablesWindowTest, EnterWithAnEmptyNameDoesNothingAndEscCancels)
-{
+TEST_F(VariablesWindowTest, EnterWithAnEmptyNameDoesNothingAndEscCancels) {
     Start();
     ShowVariables();
     ExpectDialog([](QWidget* dialog) {
@@ -235,8 +217,7 @@ TEST_F(VariablesWindowTest, EnterWithAnEmptyNameDoesNothingAndEscCancels)
     EXPECT_TRUE(Lines().isEmpty());
 }
 
-TEST_F(VariablesWindowTest, EditKeepsTheNameAndChangedVariablesEvaluateAgain)
-{
+TEST_F(VariablesWindowTest, EditKeepsTheNameAndChangedVariablesEvaluateAgain) {
     StartWith("[CustomVariables.lbxVars.Items]\nCount=2\nItem0=rate=0.07\nItem1=Tax=rate*100\n");
     Evaluate("100*rate");
     ASSERT_EQ(Shown(), "7");
@@ -262,8 +243,7 @@ TEST_F(VariablesWindowTest, EditKeepsTheNameAndChangedVariablesEvaluateAgain)
     EXPECT_EQ(Error(), "Invalid operand");
 }
 
-TEST_F(VariablesWindowTest, TheMenuAndADoubleClick)
-{
+TEST_F(VariablesWindowTest, TheMenuAndADoubleClick) {
     StartWith("[CustomVariables.lbxVars.Items]\nCount=1\nItem0=rate=0.07\n");
     ShowVariables();
     const struct {
@@ -276,16 +256,14 @@ TEST_F(VariablesWindowTest, TheMenuAndADoubleClick)
         EXPECT_EQ(Item(item.name)->shortcut().toString(), item.shortcut);
     }
     EXPECT_EQ(Find<QMenu>("pumVars")->actions(), (QList<QAction*>{Item("pmoAdd"), Item("pmoEdit"), Item("pmoDelete")}));
-    AnswerVariableDialog("\b\b\b\b0.09\n",
-                         [](TfrmAddVar& editor) { EXPECT_EQ(editor.NameField()->text(), "rate"); });
+    AnswerVariableDialog("\b\b\b\b0.09\n", [](TfrmAddVar& editor) { EXPECT_EQ(editor.NameField()->text(), "rate"); });
     const QRect place = List()->visualItemRect(List()->item(0));
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, place.center());
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, place.center());
     EXPECT_EQ(Lines(), QStringList{"rate=0.09"});
 }
 
-TEST_F(VariablesWindowTest, EditAndDeleteNeedASelectedEntry)
-{
+TEST_F(VariablesWindowTest, EditAndDeleteNeedASelectedEntry) {
     StartWith("[CustomVariables.lbxVars.Items]\nCount=1\nItem0=rate=0.07\n");
     ShowVariables();
     List()->setCurrentRow(-1);
@@ -304,8 +282,7 @@ TEST_F(VariablesWindowTest, EditAndDeleteNeedASelectedEntry)
     EXPECT_TRUE(Item("pmoDelete")->isEnabled());
 }
 
-TEST_F(VariablesWindowTest, VariablesResolveAfterTheWindowIsClosed)
-{
+TEST_F(VariablesWindowTest, VariablesResolveAfterTheWindowIsClosed) {
     Start();
     TfrmVars* vars = ShowVariables();
     AnswerVariableDialog("x\n2+3\n");
@@ -319,8 +296,7 @@ TEST_F(VariablesWindowTest, VariablesResolveAfterTheWindowIsClosed)
     EXPECT_EQ(Lines(), QStringList{"x=2+3"});
 }
 
-TEST_F(VariablesWindowTest, F2InTheListGoesBackToTheInputLine)
-{
+TEST_F(VariablesWindowTest, F2InTheListGoesBackToTheInputLine) {
     Start();
     Find<QWidget>("memRes")->setFocus();
     ASSERT_NE(FWindow->focusWidget(), Input());
@@ -329,8 +305,7 @@ TEST_F(VariablesWindowTest, F2InTheListGoesBackToTheInputLine)
     EXPECT_EQ(FWindow->focusWidget(), Input());
 }
 
-TEST_F(VariablesWindowTest, MinimisingClosesTheWindowAndRestoringBringsItBack)
-{
+TEST_F(VariablesWindowTest, MinimisingClosesTheWindowAndRestoringBringsItBack) {
     Start();
     TfrmVars* vars = ShowVariables();
     FWindow->showMinimized();
@@ -345,10 +320,10 @@ TEST_F(VariablesWindowTest, MinimisingClosesTheWindowAndRestoringBringsItBack)
     EXPECT_FALSE(vars->isVisible());
 }
 
-TEST_F(VariablesWindowTest, EnginesMessagesForRecursionUnitsAndBadValues)
-{
-    StartWith("[CustomVariables.lbxVars.Items]\nCount=6\nItem0=x=y+1\nItem1=y=x*2\nItem2=dist=5'km'\n"
-              "Item3=twice=dist*2\nItem4=bad=2+*(\nItem5=e=3\n");
+TEST_F(VariablesWindowTest, EnginesMessagesForRecursionUnitsAndBadValues) {
+    StartWith(
+        "[CustomVariables.lbxVars.Items]\nCount=6\nItem0=x=y+1\nItem1=y=x*2\nItem2=dist=5'km'\n"
+        "Item3=twice=dist*2\nItem4=bad=2+*(\nItem5=e=3\n");
     const struct {
         const char* expression;
         const char* result;
@@ -366,8 +341,7 @@ TEST_F(VariablesWindowTest, EnginesMessagesForRecursionUnitsAndBadValues)
     }
 }
 
-TEST_F(VariablesWindowTest, TheListAndTheSizesAreWrittenBack)
-{
+TEST_F(VariablesWindowTest, TheListAndTheSizesAreWrittenBack) {
     Start();
     TfrmVars* vars = ShowVariables();
     AnswerVariableDialog("b\na=b\n");
@@ -378,10 +352,10 @@ TEST_F(VariablesWindowTest, TheListAndTheSizesAreWrittenBack)
     const QSize outer = vars->frameGeometry().size();
     Stop();
     const QString settings = SettingsText();
-    EXPECT_TRUE(settings.contains("[CustomVariables.lbxVars.Items]\nCount=2\nItem0=A=1\nItem1=b=a=b\n")) << settings.toStdString();
-    EXPECT_TRUE(settings.contains(QString("[CustomVariables]\nFormHeight=%1\nFormWidth=%2\n")
-                                      .arg(outer.height())
-                                      .arg(outer.width())))
+    EXPECT_TRUE(settings.contains("[CustomVariables.lbxVars.Items]\nCount=2\nItem0=A=1\nItem1=b=a=b\n"))
+        << settings.toStdString();
+    EXPECT_TRUE(settings.contains(
+        QString("[CustomVariables]\nFormHeight=%1\nFormWidth=%2\n").arg(outer.height()).arg(outer.width())))
         << settings.toStdString();
     EXPECT_TRUE(settings.contains(QRegularExpression("\\[AddVarControls\\]\nFormHeight=\\d+\nFormWidth=\\d+\n")))
         << settings.toStdString();
@@ -391,8 +365,7 @@ TEST_F(VariablesWindowTest, TheListAndTheSizesAreWrittenBack)
     EXPECT_EQ(Lines(), (QStringList{"A=1", "b=a=b"}));
 }
 
-TEST_F(VariablesWindowTest, AHandEditedListLoadsWhatIsValidAndIsWrittenClean)
-{
+TEST_F(VariablesWindowTest, AHandEditedListLoadsWhatIsValidAndIsWrittenClean) {
     const struct {
         const char* name;
         QByteArray items;
@@ -412,8 +385,7 @@ TEST_F(VariablesWindowTest, AHandEditedListLoadsWhatIsValidAndIsWrittenClean)
         EXPECT_EQ(Lines(), c.loaded) << c.name;
         Stop();
         QString expected = c.loaded.isEmpty() ? QString() : "Count=" + QString::number(c.loaded.size()) + "\n";
-        for (int i = 0; i < c.loaded.size(); ++i)
-            expected += "Item" + QString::number(i) + "=" + c.loaded[i] + "\n";
+        for (int i = 0; i < c.loaded.size(); ++i) expected += "Item" + QString::number(i) + "=" + c.loaded[i] + "\n";
         const QString settings = SettingsText();
         if (c.loaded.isEmpty())
             EXPECT_FALSE(settings.contains("[CustomVariables.lbxVars.Items]")) << c.name;
@@ -423,13 +395,11 @@ TEST_F(VariablesWindowTest, AHandEditedListLoadsWhatIsValidAndIsWrittenClean)
     }
 }
 
-TEST_F(VariablesWindowTest, TenThousandEntriesAndLongValues)
-{
+TEST_F(VariablesWindowTest, TenThousandEntriesAndLongValues) {
     QByteArray items = "[CustomVariables.lbxVars.Items]\nCount=10001\n";
     for (int i = 0; i < 10000; ++i) {
         QByteArray name;
-        for (int n = i; n > 0 || name.isEmpty(); n /= 26)
-            name += char('a' + n % 26);
+        for (int n = i; n > 0 || name.isEmpty(); n /= 26) name += char('a' + n % 26);
         items += "Item" + QByteArray::number(i) + "=" + name + "=" + QByteArray::number(i) + "\n";
     }
     items += "Item10000=long=" + QByteArray(100000, '1') + "\n";
@@ -442,8 +412,7 @@ TEST_F(VariablesWindowTest, TenThousandEntriesAndLongValues)
     EXPECT_TRUE(SettingsText().contains("Count=10001\n"));
 }
 
-TEST_F(VariablesWindowTest, AnEntryIsDrawnAsABoldNameAndAValueTwoTabStopsOn)
-{
+TEST_F(VariablesWindowTest, AnEntryIsDrawnAsABoldNameAndAValueTwoTabStopsOn) {
     StartWith("[CustomVariables.lbxVars.Items]\nCount=1\nItem0=a=8\n");
     ShowVariables();
     const QRect rect(0, 0, 300, TfrmVars::kItemHeight);
@@ -471,8 +440,7 @@ TEST_F(VariablesWindowTest, AnEntryIsDrawnAsABoldNameAndAValueTwoTabStopsOn)
         QFont font = List()->font();
         canvas.setFont(font);
         canvas.setPen(Qt::black);
-        canvas.drawText(QRect(2 * stop, 0, rect.width() - 2 * stop, rect.height()), Qt::AlignLeft | Qt::AlignTop,
-                        "8");
+        canvas.drawText(QRect(2 * stop, 0, rect.width() - 2 * stop, rect.height()), Qt::AlignLeft | Qt::AlignTop, "8");
     }
     EXPECT_EQ(draw("", false), expected);
     EXPECT_NE(draw("a", false).copy(0, 0, stop, rect.height()), expected.copy(0, 0, stop, rect.height()))

@@ -13,8 +13,7 @@
 
 namespace {
 
-bool SaveWindowArea(const QWidget& window, const QString& file)
-{
+bool SaveWindowArea(const QWidget& window, const QString& file) {
     // grabWindow takes logical coordinates and returns device pixels.
     const QRect area = window.frameGeometry();
     return window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file, "PNG");
@@ -22,8 +21,7 @@ bool SaveWindowArea(const QWidget& window, const QString& file)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: sw_picture_sheet <splash.png> <about.png>\n");

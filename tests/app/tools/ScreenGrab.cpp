@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     if (argc != 2 && argc != 6) {
         std::fprintf(stderr, "usage: sw_screen_grab <file.png> [x y width height]\n");

@@ -1,8 +1,7 @@
 #include "platform/ini/IniFile.h"
+#include "util/Exception.h"
 
 #include <gtest/gtest.h>
-
-#include "util/Exception.h"
 
 #include <csignal>
 #include <filesystem>
@@ -10,11 +9,10 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
-
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace sw {
 namespace {
@@ -43,8 +41,7 @@ class IniFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               (std::string("sw_ini_") + info->name() + "_" + std::to_string(::getpid()));
+        dir_ = fs::temp_directory_path() / (std::string("sw_ini_") + info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -97,8 +94,7 @@ TEST(IniFileRead, AValueReadsBackToAtMost2047Characters) {
 }
 
 TEST(IniFileRead, CommentsLinesWithoutEqualsAndEmptyKeysAreNoEntries) {
-    const IniFile ini = FromText(
-        "[S]\n; a=1\n  # b=2\njust words\n=5\n  = 6\nc=3\nd=\n");
+    const IniFile ini = FromText("[S]\n; a=1\n  # b=2\njust words\n=5\n  = 6\nc=3\nd=\n");
     EXPECT_EQ(ini.ReadSectionValues("S"), (Pairs{{"c", "3"}, {"d", ""}}));
     EXPECT_FALSE(ini.ValueExists("S", "; a"));
     EXPECT_FALSE(ini.ValueExists("S", "just words"));
@@ -135,8 +131,7 @@ TEST(IniFileRead, OnlyTheFirstSectionOfARepeatedNameIsRead) {
 }
 
 TEST(IniFileRead, IntegersReadAsDecimalOrTheFallback) {
-    const IniFile ini = FromText(
-        "[S]\na=42\nb=-2147483648\nc=2147483648\nd=12x\ne=\nf=+5\ng= -7 \nh=$1F\n");
+    const IniFile ini = FromText("[S]\na=42\nb=-2147483648\nc=2147483648\nd=12x\ne=\nf=+5\ng= -7 \nh=$1F\n");
     EXPECT_EQ(ini.ReadInteger("S", "a", 9), 42);
     EXPECT_EQ(ini.ReadInteger("S", "b", 9), -2147483647 - 1);
     EXPECT_EQ(ini.ReadInteger("S", "c", 9), 9);
@@ -297,7 +292,7 @@ TEST_F(IniFileOnDisk, AFailedSaveLeavesTheOldFileIntactAndNoTemporaryFile) {
     IniFile ini(path.string());
     ini.WriteString("S", "big", std::string(100000, 'x'));
 
-    rlimit saved {};
+    rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
     small.rlim_cur = 4096;
@@ -332,8 +327,7 @@ TEST(IniFileRobustness, BinaryBytesAndNulBytesLoadAndKeepThemInValues) {
     for (int c = 0; c < 256; ++c) text.push_back(static_cast<char>(c));
     text += "\n[T]\ny=1";
     const IniFile ini = FromText(text);
-    EXPECT_EQ(ini.ReadString(std::string("b\0IN", 4), std::string("K\0EY", 4), ""),
-              std::string("v\0al\xFF", 5));
+    EXPECT_EQ(ini.ReadString(std::string("b\0IN", 4), std::string("K\0EY", 4), ""), std::string("v\0al\xFF", 5));
     EXPECT_EQ(ini.ReadString("S", "x", ""), "\x80\x90");
     EXPECT_EQ(ini.ReadString("T", "y", ""), "1");
 }
