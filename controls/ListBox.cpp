@@ -94,6 +94,12 @@ TQelCustomListBox::TQelCustomListBox(QWidget* parent)
     connect(model(), &QAbstractItemModel::dataChanged, this, &TQelCustomListBox::RecomputeExtent);
 }
 
+TQelCustomListBox::~TQelCustomListBox() {
+    // QListWidget's own destructor resets the model, whose signals must no
+    // longer reach the handlers of this already destroyed part.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
 QStringList TQelCustomListBox::Items() const {
     QStringList lines;
     lines.reserve(count());

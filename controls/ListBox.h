@@ -40,6 +40,8 @@ class TQelCustomListBox : public QListWidget {
 
 public:
     explicit TQelCustomListBox(QWidget* parent = nullptr);
+    // The model outlives this part of the object while QListWidget clears it.
+    ~TQelCustomListBox() override;
 
     // The lines of all items in their order. Setting them replaces the
     // items at once (a sorted list sorts them) and fires OnItemsSet.
