@@ -98,6 +98,12 @@ e2e_install_program() {
   unset WAYLAND_DISPLAY
 }
 
+# Under AddressSanitizer the program's exit does no leak check here: with a
+# real X server, D-Bus and a tray host, their libraries keep buffers whose
+# stacks end in unknown frames that the suppression list cannot name. The
+# widget tests check the program's own code for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 e2e_start_program() {
   "$E2E_PROGRAM_DIR/sumwright" "$@" >"$E2E_WORK/program.log" 2>&1 &
   E2E_PROGRAM_PID=$!
