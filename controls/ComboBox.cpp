@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QListView>
+#include <QtMath>
 #include <QPainter>
 #include <QStringListModel>
 #include <QStyleOptionFocusRect>
@@ -86,12 +87,21 @@ TQelComboBox::TQelComboBox(QWidget* parent)
     // Texts only: a fraction of the memory of the default model's items,
     // which counts for a category of many thousand units.
     setModel(FItems);
-    // The owner sets the size; measuring every item for a size hint would
-    // cost as much as the items are many.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(FColorFocused, &TQelColors::OnChange, this, [this] { update(); });
     connect(this, &QComboBox::activated, this, [this] { emit OnChange(this); });
 }
+
+QSize TQelComboBox::sizeHint() const {
+    // Leaving the size policy alone matters too: setting it builds the
+    // drop-down list at once, which the box otherwise builds on first opening.
+    const int textHeight = std::max(qCeil(QFontMetricsF(font()).height()), 14) + 2;
+    const QSize contents(0, std::max(textHeight, iconSize().height() + 2));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+}
+
+QSize TQelComboBox::minimumSizeHint() const { return sizeHint(); }
 
 QStringList TQelComboBox::Items() const { return FItems->stringList(); }
 

@@ -97,6 +97,10 @@ public:
     void SetOnDrawText(DrawTextEvent handler);
     bool DropDownVisible() const;
     void showPopup() override;
+    // Only the font and the frame count: the owner sets the size, and
+    // measuring the items would cost as much as they are many.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     bool Visible() const { return VisibleFlag(*this); }
     int Left() const { return x(); }

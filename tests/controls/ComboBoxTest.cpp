@@ -143,6 +143,21 @@ TEST(ComboBox, IncrementalSearchSelectsByTypedLetters) {
     EXPECT_EQ(changes, 4);
 }
 
+TEST(ComboBox, DropDownListIsBuiltOnFirstOpeningAndItemsLeaveTheSizeAlone) {
+    ComboWindow w;
+    const QSize hint = w.combo->sizeHint();
+    w.combo->SetItems({QString(500, 'W'), "m"});
+    w.combo->SelectItem(0);
+    ShowActive(w.window);
+    EXPECT_EQ(w.combo->sizeHint(), hint) << "a long item does not widen the box";
+    EXPECT_EQ(w.combo->minimumSizeHint(), hint);
+    EXPECT_GE(hint.height(), w.combo->fontMetrics().height());
+    EXPECT_TRUE(w.combo->findChildren<QAbstractItemView*>().isEmpty()) << "shown, not yet opened";
+    w.combo->showPopup();
+    EXPECT_EQ(w.combo->findChildren<QAbstractItemView*>().size(), 1);
+    w.combo->hidePopup();
+}
+
 TEST(ComboBox, DropDownListDrawsItsItemsAtTheItemHeight) {
     ComboWindow w;
     ShowActive(w.window);
