@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -103,32 +104,56 @@ void DrawDigit(const TCanvas& canvas, char digit) {
     canvas.Painter.setPen(Qt::NoPen);
 }
 
+// The outline of a straight line of `width` with flat ends, as a shape to
+// fill. Signs are filled, never stroked: Qt's path stroker would bring its
+// own code and the maths library's angle tables into every start.
+QPolygonF LineShape(QPointF from, QPointF to, qreal width) {
+    const QPointF along = to - from;
+    const qreal length = std::sqrt(QPointF::dotProduct(along, along));
+    const QPointF side = QPointF(-along.y(), along.x()) * (width / 2 / length);
+    return QPolygonF({from + side, to + side, to - side, from - side});
+}
+
+// `convex` (corners in clockwise order on the screen) moved out by
+// `distance` on every side, its corners mitred.
+QPolygonF Offset(const QPolygonF& convex, qreal distance) {
+    const int n = int(convex.size());
+    QList<QLineF> sides;
+    for (int i = 0; i < n; ++i) {
+        const QPointF from = convex[i];
+        const QPointF to = convex[(i + 1) % n];
+        const QPointF along = to - from;
+        const QPointF out = QPointF(along.y(), -along.x()) * (distance / std::sqrt(QPointF::dotProduct(along, along)));
+        sides.append(QLineF(from + out, to + out));
+    }
+    QPolygonF result;
+    for (int i = 0; i < n; ++i) {
+        QPointF corner;
+        sides[(i + n - 1) % n].intersects(sides[i], &corner);
+        result.append(corner);
+    }
+    return result;
+}
+
 void DrawBackspace(const TCanvas& canvas) {
     QPainter& painter = canvas.Painter;
-    const QColor color = painter.brush().color();
-    QPainterPath tag;
-    tag.moveTo(canvas.At(-7, 0));
-    tag.lineTo(canvas.At(-3, -4.5));
-    tag.lineTo(canvas.At(6.5, -4.5));
-    tag.lineTo(canvas.At(6.5, 4.5));
-    tag.lineTo(canvas.At(-3, 4.5));
-    tag.closeSubpath();
-    painter.setPen(QPen(color, 1.5 * canvas.Scale, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(tag);
-    painter.setPen(QPen(color, 1.5 * canvas.Scale, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(canvas.At(-0.5, -2), canvas.At(3.5, 2));
-    painter.drawLine(canvas.At(-0.5, 2), canvas.At(3.5, -2));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
+    const QPolygonF tag({canvas.At(-7, 0), canvas.At(-3, -4.5), canvas.At(6.5, -4.5), canvas.At(6.5, 4.5),
+                         canvas.At(-3, 4.5)});
+    // A rim of 1.5 pixels centred on the tag's outline.
+    const qreal half = 0.75 * canvas.Scale;
+    QPainterPath rim;
+    rim.setFillRule(Qt::OddEvenFill);
+    rim.addPolygon(Offset(tag, half));
+    rim.addPolygon(Offset(tag, -half));
+    painter.drawPath(rim);
+    painter.drawPolygon(LineShape(canvas.At(-0.5, -2), canvas.At(3.5, 2), 1.5 * canvas.Scale));
+    painter.drawPolygon(LineShape(canvas.At(-0.5, 2), canvas.At(3.5, -2), 1.5 * canvas.Scale));
 }
 
 void DrawMultiply(const TCanvas& canvas) {
     QPainter& painter = canvas.Painter;
-    painter.setPen(QPen(painter.brush().color(), 2 * canvas.Scale, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(canvas.At(-3.6, -3.6), canvas.At(3.6, 3.6));
-    painter.drawLine(canvas.At(-3.6, 3.6), canvas.At(3.6, -3.6));
-    painter.setPen(Qt::NoPen);
+    painter.drawPolygon(LineShape(canvas.At(-3.6, -3.6), canvas.At(3.6, 3.6), 2 * canvas.Scale));
+    painter.drawPolygon(LineShape(canvas.At(-3.6, 3.6), canvas.At(3.6, -3.6), 2 * canvas.Scale));
 }
 
 void DrawSign(const TCanvas& canvas, char action) {
@@ -169,18 +194,24 @@ QPixmap PaintKeypadPicture(const TKeypadKey& key, TKeyPicture picture, qreal dev
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         const int rim = std::max(1, int(std::lround(scale)));
-        const QRectF face(rim / 2.0, rim / 2.0, pixels.width() - rim, pixels.height() - rim);
+        // The rim is the whole key filled in its colour, the face the key
+        // less the rim: the same picture as a rim drawn with a pen, without
+        // the path stroker (see LineShape).
+        const QRectF key(0, 0, pixels.width(), pixels.height());
+        const QRectF face = key.adjusted(rim, rim, -rim, -rim);
+        const qreal radius = 3 * scale;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colors.Rim);
+        painter.drawRoundedRect(key, radius + rim / 2.0, radius + rim / 2.0);
         QLinearGradient shade(face.topLeft(), face.bottomLeft());
         shade.setColorAt(0, colors.Top);
         shade.setColorAt(1, colors.Bottom);
-        painter.setPen(QPen(colors.Rim, rim));
         painter.setBrush(shade);
-        painter.drawRoundedRect(face, 3 * scale, 3 * scale);
+        painter.drawRoundedRect(face, std::max(0.0, radius - rim / 2.0), std::max(0.0, radius - rim / 2.0));
 
         // Pressed: the sign moves with the key, one logical pixel down and right.
         const qreal shift = picture == TKeyPicture::Down ? std::lround(scale) : 0;
         const TCanvas canvas{painter, QPointF(pixels.width() / 2.0 + shift, pixels.height() / 2.0 + shift), scale};
-        painter.setPen(Qt::NoPen);
         painter.setBrush(SignColor(kind, picture));
         DrawSign(canvas, action);
     }
