@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Writes app/startup-order.txt: the code sections of the functions that the
-# calculator runs from its start until a second after its window is mapped,
-# in the order they first ran. The Release link of `sumwright` lays these
-# sections out first and together, so that the start touches a few pages of
-# the program file instead of pages all over it (the kernel maps the 64 KiB
-# around every page touched).
+# calculator runs from its start until a few seconds after its window is
+# mapped. The Release link of `sumwright` lays these sections out together,
+# so that the start touches a few pages of the program file instead of pages
+# all over it (the kernel maps the 64 KiB around every page touched).
 #
 #   bench/startup-order.sh [BUILD_DIR]   default build/release (Release)
 #
@@ -75,7 +74,7 @@ work, build, target = sys.argv[1:]
 dumps = sorted(glob.glob(os.path.join(work, "callgrind.out*")))
 program = os.path.join(work, "program", "sumwright")
 
-# Functions of the program file in the order callgrind first met them.
+# Functions of the program file that ran.
 # Names are compressed: "fn=(12) name" defines id 12, "fn=(12)" reuses it.
 ran = []
 seen = set()
@@ -112,13 +111,9 @@ for i in range(0, len(objects), 200):
             if section.startswith(".text."):
                 section_of.setdefault(fields[-1], section)
 
-order = []
-placed = set()
-for name in ran:
-    section = section_of.get(name)
-    if section and section not in placed:
-        placed.add(section)
-        order.append(section)
+# Sorted by name: the start runs all of them, so their order among
+# themselves matters little, and a sorted list changes only where the code did.
+order = sorted({section_of[name] for name in ran if name in section_of})
 if len(order) < 100:
     sys.exit(f"startup-order: only {len(order)} sections found; is the build compiled with -ffunction-sections?")
 with open(target, "w") as out:
