@@ -60,7 +60,7 @@ for ((i = 0; i < 1200; i++)); do
 done
 xwininfo -name "Sumwright 2.3b" 2>/dev/null | grep -q "Map State: IsViewable" ||
   { echo "$label: the window was not mapped" >&2; exit 1; }
-sleep 5
+sleep 30
 # Dumped before the end: closing the window runs code that a start never needs.
 callgrind_control --dump "$program_pid" >/dev/null
 kill -KILL "$program_pid"

@@ -8,8 +8,6 @@
 
 #include "UnitConversion.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace sw {
@@ -67,8 +65,7 @@ TQelUnitCategory& TQelUnitCategories::AddCategory(std::string caption, std::vect
 }
 
 void TQelUnitCategories::LoadCustomCategories(const std::string& fileName) {
-    std::error_code error;
-    if (!std::filesystem::exists(fileName, error)) return;
+    // A missing file reads as an empty one: no categories, nothing to report.
     const IniFile file(fileName);
     std::string report;
     for (const std::string& section : file.ReadSections()) {
