@@ -80,10 +80,10 @@ QString FromText(const std::string& text) { return QString::fromStdString(text);
 }  // namespace
 
 TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
-    : QWidget(parent), FPlace(place), FOpenUrl(&QDesktopServices::openUrl) {
+    : QWidget(parent), FPlace(place), FCalculatorPicture(CalculatorPicture()), FOpenUrl(&QDesktopServices::openUrl) {
     setObjectName("frmMain");
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    setWindowIcon(CalculatorPicture(QSize(32, 40)));
+    setWindowIcon(FCalculatorPicture);
     CreateControls();
     CreateKeypad();
     CreateMenus();
@@ -325,7 +325,7 @@ void TfrmMain::CreateCategories() {
 // ---- Start-up and shutdown ----
 
 void TfrmMain::FormCreate() {
-    ShowLoading(kProductName, kVersion, CalculatorPicture(), false, screen());
+    ShowLoading(kProductName, kVersion, FCalculatorPicture, false, screen());
     FOptions = ReadOptions(*ifsMain, FPlace.ProgramDirectory);
     FStartMinimized = FOptions.StartMinimized;
     FEngine = std::make_unique<TQelSumwright>();

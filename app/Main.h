@@ -26,6 +26,7 @@
 #include "engine/ResultFormat.h"
 #include "util/Keys.h"
 
+#include <QPixmap>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -204,6 +205,8 @@ private:
     std::vector<std::string> EntryLines() const;
 
     TSettingsPlace FPlace;
+    // Painted once: the window's icon and the splash's picture.
+    QPixmap FCalculatorPicture;
     TOptions FOptions;
     std::unique_ptr<TQelSumwright> FEngine;
     TPanelMinimums FMinimums;
