@@ -7,13 +7,13 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QListView>
-#include <QtMath>
 #include <QPainter>
 #include <QStringListModel>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTextOption>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>

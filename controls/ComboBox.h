@@ -14,6 +14,7 @@
 #include "controls/AppColors.h"
 #include "controls/Defs.h"
 #include "controls/EditTypes.h"
+#include "controls/PublishedGeometry.h"
 #include "util/Keys.h"
 
 #include <QComboBox>
@@ -27,7 +28,7 @@ class QStringListModel;
 
 namespace sw {
 
-class TQelComboBox : public QComboBox {
+class TQelComboBox : public QComboBox, public TPublishedGeometry<TQelComboBox> {
     Q_OBJECT
     Q_PROPERTY(int ItemIndex READ currentIndex WRITE SelectItem)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
@@ -102,19 +103,6 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    bool Visible() const { return VisibleFlag(*this); }
-    int Left() const { return x(); }
-    void SetLeft(int left) { SetWidgetLeft(*this, left); }
-    int Top() const { return y(); }
-    void SetTop(int top) { SetWidgetTop(*this, top); }
-    int Width() const { return width(); }
-    void SetWidth(int width) { SetWidgetWidth(*this, width); }
-    int Height() const { return height(); }
-    void SetHeight(int height) { SetWidgetHeight(*this, height); }
-    int Bottom() const { return WidgetBottom(*this); }
-    void SetBottom(int bottom) { SetWidgetBottom(*this, bottom); }
-    int Right() const { return WidgetRight(*this); }
-    void SetRight(int right) { SetWidgetRight(*this, right); }
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
     QString TagText() const { return FTagText; }

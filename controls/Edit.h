@@ -13,6 +13,7 @@
 #include "controls/Defs.h"
 #include "controls/EditTypes.h"
 #include "controls/Label.h"
+#include "controls/PublishedGeometry.h"
 #include "engine/Formulator.h"
 #include "util/Keys.h"
 #include "util/StringUtils.h"
@@ -199,7 +200,7 @@ private:
 };
 
 // The field as the windows place it: publishes the properties by name.
-class TQelEdit : public TQelCustomEdit {
+class TQelEdit : public TQelCustomEdit, public TPublishedGeometry<TQelEdit> {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE SetText)
     Q_PROPERTY(QString AllowedChars READ AllowedChars WRITE SetAllowedChars)
@@ -226,20 +227,6 @@ class TQelEdit : public TQelCustomEdit {
 
 public:
     explicit TQelEdit(QWidget* parent = nullptr);
-
-    bool Visible() const { return VisibleFlag(*this); }
-    int Left() const { return x(); }
-    void SetLeft(int left) { SetWidgetLeft(*this, left); }
-    int Top() const { return y(); }
-    void SetTop(int top) { SetWidgetTop(*this, top); }
-    int Width() const { return width(); }
-    void SetWidth(int width) { SetWidgetWidth(*this, width); }
-    int Height() const { return height(); }
-    void SetHeight(int height) { SetWidgetHeight(*this, height); }
-    int Bottom() const { return WidgetBottom(*this); }
-    void SetBottom(int bottom) { SetWidgetBottom(*this, bottom); }
-    int Right() const { return WidgetRight(*this); }
-    void SetRight(int right) { SetWidgetRight(*this, right); }
 };
 
 }  // namespace sw

@@ -63,22 +63,4 @@ void TQelImage::leaveEvent(QEvent* event) {
     MouseLeft();
 }
 
-bool TQelImage::Visible() const { return VisibleFlag(*this); }
-
-void TQelImage::SetLeft(int left) { SetWidgetLeft(*this, left); }
-
-void TQelImage::SetTop(int top) { SetWidgetTop(*this, top); }
-
-void TQelImage::SetWidth(int width) { SetWidgetWidth(*this, width); }
-
-void TQelImage::SetHeight(int height) { SetWidgetHeight(*this, height); }
-
-int TQelImage::Bottom() const { return WidgetBottom(*this); }
-
-void TQelImage::SetBottom(int bottom) { SetWidgetBottom(*this, bottom); }
-
-int TQelImage::Right() const { return WidgetRight(*this); }
-
-void TQelImage::SetRight(int right) { SetWidgetRight(*this, right); }
-
 }  // namespace sw

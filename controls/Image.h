@@ -5,6 +5,8 @@
 // the image is first drawn, so that hidden pictures cost nothing and shown
 // ones stay sharp at any scale.
 
+#include "controls/PublishedGeometry.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
@@ -13,7 +15,7 @@
 
 namespace sw {
 
-class TQelImage : public QLabel {
+class TQelImage : public QLabel, public TPublishedGeometry<TQelImage> {
     Q_OBJECT
     Q_PROPERTY(bool MouseIn READ MouseIn)
     Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
@@ -43,19 +45,6 @@ public:
     void MouseEntered();
     void MouseLeft();
 
-    bool Visible() const;
-    int Left() const { return x(); }
-    void SetLeft(int left);
-    int Top() const { return y(); }
-    void SetTop(int top);
-    int Width() const { return width(); }
-    void SetWidth(int width);
-    int Height() const { return height(); }
-    void SetHeight(int height);
-    int Bottom() const;
-    void SetBottom(int bottom);
-    int Right() const;
-    void SetRight(int right);
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
     QString TagText() const { return FTagText; }

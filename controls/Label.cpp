@@ -139,24 +139,6 @@ void TQelCustomLabel::PaintVertical(QPainter& painter) {
     painter.restore();
 }
 
-bool TQelCustomLabel::Visible() const { return VisibleFlag(*this); }
-
-void TQelCustomLabel::SetLeft(int left) { SetWidgetLeft(*this, left); }
-
-void TQelCustomLabel::SetTop(int top) { SetWidgetTop(*this, top); }
-
-void TQelCustomLabel::SetWidth(int width) { SetWidgetWidth(*this, width); }
-
-void TQelCustomLabel::SetHeight(int height) { SetWidgetHeight(*this, height); }
-
-int TQelCustomLabel::Bottom() const { return WidgetBottom(*this); }
-
-void TQelCustomLabel::SetBottom(int bottom) { SetWidgetBottom(*this, bottom); }
-
-int TQelCustomLabel::Right() const { return WidgetRight(*this); }
-
-void TQelCustomLabel::SetRight(int right) { SetWidgetRight(*this, right); }
-
 TQelLabel::TQelLabel(QWidget* parent) : TQelCustomLabel(parent) {}
 
 TQelCustomEdit* TQelLabel::FocusEdit() const { return FFocusEdit; }

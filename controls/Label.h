@@ -5,6 +5,7 @@
 // a vertical caption switches to the label's own drawing.
 
 #include "controls/Defs.h"
+#include "controls/PublishedGeometry.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -17,7 +18,7 @@ class TQelCustomEdit;
 enum class TGradient { gradUp, gradDown, gradRight, gradLeft, gradNone };
 enum class TLabelType { mltData, mltLabel, mltNone };
 
-class TQelCustomLabel : public QLabel {
+class TQelCustomLabel : public QLabel, public TPublishedGeometry<TQelCustomLabel> {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool ShowAccelChar READ ShowAccelChar WRITE SetShowAccelChar)
@@ -52,19 +53,6 @@ public:
     TLabelType LabelType() const { return FLabelType; }
     void SetLabelType(TLabelType type) { FLabelType = type; }
 
-    bool Visible() const;
-    int Left() const { return x(); }
-    void SetLeft(int left);
-    int Top() const { return y(); }
-    void SetTop(int top);
-    int Width() const { return width(); }
-    void SetWidth(int width);
-    int Height() const { return height(); }
-    void SetHeight(int height);
-    int Bottom() const;
-    void SetBottom(int bottom);
-    int Right() const;
-    void SetRight(int right);
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
     QString TagText() const { return FTagText; }

@@ -17,6 +17,7 @@
 
 #include "controls/AppColors.h"
 #include "controls/Defs.h"
+#include "controls/PublishedGeometry.h"
 #include "util/Keys.h"
 
 #include <QListWidget>
@@ -176,7 +177,7 @@ private:
 
 // The list as the windows place it: publishes the properties by name (the
 // state storage keeps Items).
-class TQelListBox : public TQelCustomListBox {
+class TQelListBox : public TQelCustomListBox, public TPublishedGeometry<TQelListBox> {
     Q_OBJECT
     Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
@@ -202,20 +203,6 @@ class TQelListBox : public TQelCustomListBox {
 
 public:
     explicit TQelListBox(QWidget* parent = nullptr) : TQelCustomListBox(parent) {}
-
-    bool Visible() const { return VisibleFlag(*this); }
-    int Left() const { return x(); }
-    void SetLeft(int left) { SetWidgetLeft(*this, left); }
-    int Top() const { return y(); }
-    void SetTop(int top) { SetWidgetTop(*this, top); }
-    int Width() const { return width(); }
-    void SetWidth(int width) { SetWidgetWidth(*this, width); }
-    int Height() const { return height(); }
-    void SetHeight(int height) { SetWidgetHeight(*this, height); }
-    int Bottom() const { return WidgetBottom(*this); }
-    void SetBottom(int bottom) { SetWidgetBottom(*this, bottom); }
-    int Right() const { return WidgetRight(*this); }
-    void SetRight(int right) { SetWidgetRight(*this, right); }
 };
 
 }  // namespace sw

@@ -10,6 +10,7 @@
 
 #include "controls/AppColors.h"
 #include "controls/Defs.h"
+#include "controls/PublishedGeometry.h"
 #include "util/Keys.h"
 
 #include <QPlainTextEdit>
@@ -22,7 +23,7 @@ namespace sw {
 
 class FocusColors;
 
-class TQelMemo : public QPlainTextEdit {
+class TQelMemo : public QPlainTextEdit, public TPublishedGeometry<TQelMemo> {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE SetText)
     Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
@@ -100,19 +101,6 @@ public:
     // The pane holds its window's focus (also while the window is inactive).
     bool Focused() const { return FEntered; }
 
-    bool Visible() const { return VisibleFlag(*this); }
-    int Left() const { return x(); }
-    void SetLeft(int left) { SetWidgetLeft(*this, left); }
-    int Top() const { return y(); }
-    void SetTop(int top) { SetWidgetTop(*this, top); }
-    int Width() const { return width(); }
-    void SetWidth(int width) { SetWidgetWidth(*this, width); }
-    int Height() const { return height(); }
-    void SetHeight(int height) { SetWidgetHeight(*this, height); }
-    int Bottom() const { return WidgetBottom(*this); }
-    void SetBottom(int bottom) { SetWidgetBottom(*this, bottom); }
-    int Right() const { return WidgetRight(*this); }
-    void SetRight(int right) { SetWidgetRight(*this, right); }
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
     QString TagText() const { return FTagText; }

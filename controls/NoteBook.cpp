@@ -40,22 +40,4 @@ QString TQelNoteBook::NextPage() {
 
 int TQelNoteBook::LastPageIndex() const { return count() > 0 ? count() - 1 : 0; }
 
-bool TQelNoteBook::Visible() const { return VisibleFlag(*this); }
-
-void TQelNoteBook::SetLeft(int left) { SetWidgetLeft(*this, left); }
-
-void TQelNoteBook::SetTop(int top) { SetWidgetTop(*this, top); }
-
-void TQelNoteBook::SetWidth(int width) { SetWidgetWidth(*this, width); }
-
-void TQelNoteBook::SetHeight(int height) { SetWidgetHeight(*this, height); }
-
-int TQelNoteBook::Bottom() const { return WidgetBottom(*this); }
-
-void TQelNoteBook::SetBottom(int bottom) { SetWidgetBottom(*this, bottom); }
-
-int TQelNoteBook::Right() const { return WidgetRight(*this); }
-
-void TQelNoteBook::SetRight(int right) { SetWidgetRight(*this, right); }
-
 }  // namespace sw

@@ -3,12 +3,14 @@
 // carries its name as objectName; ActivePage is the shown page's name, and
 // naming a page that does not exist leaves the shown page as it is.
 
+#include "controls/PublishedGeometry.h"
+
 #include <QStackedWidget>
 #include <QString>
 
 namespace sw {
 
-class TQelNoteBook : public QStackedWidget {
+class TQelNoteBook : public QStackedWidget, public TPublishedGeometry<TQelNoteBook> {
     Q_OBJECT
     Q_PROPERTY(QString ActivePage READ ActivePage WRITE SetActivePage)
     Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
@@ -37,19 +39,6 @@ public:
     // Index of the last page, 0 when there are none.
     int LastPageIndex() const;
 
-    bool Visible() const;
-    int Left() const { return x(); }
-    void SetLeft(int left);
-    int Top() const { return y(); }
-    void SetTop(int top);
-    int Width() const { return width(); }
-    void SetWidth(int width);
-    int Height() const { return height(); }
-    void SetHeight(int height);
-    int Bottom() const;
-    void SetBottom(int bottom);
-    int Right() const;
-    void SetRight(int right);
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
 

@@ -3,12 +3,14 @@
 // with the geometry, Tag and TagText properties the window and the state
 // storage reach by name; its caption is drawn centred.
 
+#include "controls/PublishedGeometry.h"
+
 #include <QFrame>
 #include <QString>
 
 namespace sw {
 
-class TQelPanelS : public QFrame {
+class TQelPanelS : public QFrame, public TPublishedGeometry<TQelPanelS> {
     Q_OBJECT
     Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
@@ -24,19 +26,6 @@ class TQelPanelS : public QFrame {
 public:
     explicit TQelPanelS(QWidget* parent = nullptr);
 
-    bool Visible() const;
-    int Left() const { return x(); }
-    void SetLeft(int left);
-    int Top() const { return y(); }
-    void SetTop(int top);
-    int Width() const { return width(); }
-    void SetWidth(int width);
-    int Height() const { return height(); }
-    void SetHeight(int height);
-    int Bottom() const;
-    void SetBottom(int bottom);
-    int Right() const;
-    void SetRight(int right);
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
     QString TagText() const { return FTagText; }
