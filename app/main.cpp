@@ -3,10 +3,10 @@
 // instance a press of its hotkey, for desktops where the program cannot grab
 // the key itself (Wayland): their own shortcut settings run the command.
 
-#include "app/Main.h"
+#include "app/window/MainWindow.h"
 
-#include "app/ApplicationTitle.h"
-#include "app/SettingsPlace.h"
+#include "app/startup/ApplicationTitle.h"
+#include "app/startup/SettingsPlace.h"
 #include "controls/ErrorReport.h"
 #include "platform/SessionEnd.h"
 #include "platform/SingleInstance.h"

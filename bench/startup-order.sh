@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Writes app/startup-order.txt: the code sections of the functions that the
+# Writes bench/startup-order.txt: the code sections of the functions that the
 # calculator runs from its start until a few seconds after its window is
 # mapped. The Release link of `sumwright` lays these sections out together,
 # so that the start touches a few pages of the program file instead of pages
@@ -67,7 +67,7 @@ kill -KILL "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=
 
-python3 - "$work" "$build" "$root/app/startup-order.txt" <<'EOF'
+python3 - "$work" "$build" "$root/bench/startup-order.txt" <<'EOF'
 import glob, os, re, subprocess, sys
 
 work, build, target = sys.argv[1:]

@@ -1,6 +1,6 @@
 #include "cli/CommandLine.h"
 
-#include "app/VariableList.h"
+#include "app/variables/VariableList.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 // sumwright-cli: evaluates expressions with the calculator's engine and prints
 // one line per expression, the result text exactly as the engine returns it.
 
-#include "app/VariableList.h"
+#include "app/variables/VariableList.h"
 #include "cli/CommandLine.h"
 #include "cli/LineReader.h"
 #include "cli/UnitOptions.h"

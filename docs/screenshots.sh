@@ -64,8 +64,8 @@ for scale in "${scales[@]}"; do
                                           /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
   read -r x y w h <<<"$geometry"
   # sw_screen_grab works in its own logical pixels: run it unscaled.
-  QT_SCALE_FACTOR=1 "$build/tests/app/sw_screen_grab" "$out/main-$scale.png" "$x" "$y" "$w" "$h"
+  QT_SCALE_FACTOR=1 "$build/tests/e2e/sw_screen_grab" "$out/main-$scale.png" "$x" "$y" "$w" "$h"
   kill -TERM "$program"; wait "$program" 2>/dev/null || true
-  "$build/tests/app/sw_picture_sheet" "$out/splash-$scale.png" "$out/about-$scale.png"
+  "$build/tests/e2e/sw_picture_sheet" "$out/splash-$scale.png" "$out/about-$scale.png"
   echo "scale $scale: $out/main-$scale.png splash-$scale.png about-$scale.png"
 done

@@ -1,7 +1,7 @@
 // The unit categories panel's rules: pages, rows, the Next Page cycle, the
 // panel's minimum height, the row texts and the custom units file's report.
-#include "app/CategoryPages.h"
-#include "app/Layout.h"
+#include "app/categories/CategoryPages.h"
+#include "app/window/Layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The custom clipboard's rules without a window: numbering, the search of a
 // chord's number, what survives of a hand-edited section, Delete, and the
 // key chords as sequences of key events.
-#include "app/ClipboardBankRules.h"
+#include "app/clipboard/ClipboardBankRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Where Help (F1) finds the manual.
-#include "app/HelpPlace.h"
+#include "app/startup/HelpPlace.h"
 
 #include <gtest/gtest.h>
 

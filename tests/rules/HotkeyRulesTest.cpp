@@ -1,6 +1,6 @@
 // The global hotkey's rules without a window: the codes it holds, what a
 // press does, the clipboard evaluation and the hotkey dialog's keys.
-#include "app/HotkeyRules.h"
+#include "app/hotkey/HotkeyRules.h"
 #include "engine/Errors.h"
 
 #include <gtest/gtest.h>

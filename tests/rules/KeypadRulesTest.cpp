@@ -1,7 +1,7 @@
 // The keypad's rules without a window: the key table, the picture names, and
 // what clicks and double-clicks do to the input line. A double-click is fed
 // as the window delivers it: a click, then the second press.
-#include "app/KeypadRules.h"
+#include "app/keypad/KeypadRules.h"
 
 #include <gtest/gtest.h>
 

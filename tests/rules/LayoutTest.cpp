@@ -1,5 +1,5 @@
 // The layout arithmetic of the main window, without widgets.
-#include "app/Layout.h"
+#include "app/window/Layout.h"
 
 #include <gtest/gtest.h>
 

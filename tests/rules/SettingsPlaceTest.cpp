@@ -1,5 +1,5 @@
 // Where the settings file lives.
-#include "app/SettingsPlace.h"
+#include "app/startup/SettingsPlace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The custom variables without a window: sorted place, unique names without
 // regard to case, values kept as typed, lookup, the lines a settings file
 // gives back, and the list as the engine's operand hook.
-#include "app/VariableList.h"
+#include "app/variables/VariableList.h"
 #include "engine/Sumwright.h"
 
 #include <gtest/gtest.h>

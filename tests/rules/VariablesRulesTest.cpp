@@ -1,5 +1,5 @@
 // The variables window's rules: how an entry is drawn and where the window opens.
-#include "app/VariablesRules.h"
+#include "app/variables/VariablesRules.h"
 
 #include <gtest/gtest.h>
 

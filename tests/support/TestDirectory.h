@@ -2,7 +2,7 @@
 // A temporary program directory for one test: the settings file is written
 // there and nowhere else.
 
-#include "app/SettingsPlace.h"
+#include "app/startup/SettingsPlace.h"
 
 #include <QFile>
 #include <QString>

@@ -4,7 +4,7 @@
 // and beeps recorded, and the dialog watchdog, so that a dialog the test did
 // not expect fails the test instead of hanging it.
 
-#include "app/Main.h"
+#include "app/window/MainWindow.h"
 #include "controls/Beep.h"
 #include "controls/ErrorReport.h"
 

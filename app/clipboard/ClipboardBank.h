@@ -1,0 +1,85 @@
+#pragma once
+// TClipboardBank, the custom clipboard of the main window: numbered values
+// in the list lbxClipBrd, under the keypad. Values come from the input
+// line's selection (New Entry, or the Ctrl+Shift chord) and go back into it
+// (double-click, Insert Value, the Ctrl chord) through InsertText; the
+// operand hook reads c007 from Entries(). The numbering, the chords and the
+// cleaning of a hand-edited list are in ClipboardBankRules.h.
+
+#include "app/clipboard/ClipboardBankRules.h"
+#include "util/Keys.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QAction;
+class QPainter;
+class QWidget;
+
+namespace sw {
+
+class TQelCustomListBox;
+class TQelEdit;
+class TQelListBox;
+
+class TClipboardBank : public QObject {
+    Q_OBJECT
+
+public:
+    // The context menu's three items of the custom clipboard.
+    struct TMenuItems {
+        QAction* Paste = nullptr;   // pmoCBPaste
+        QAction* Add = nullptr;     // pmoCBAdd
+        QAction* Delete = nullptr;  // pmoCBDelete
+    };
+
+    TClipboardBank(TQelListBox& list, TQelEdit& input, const TMenuItems& items, QObject* parent);
+
+    // The chords see the input line's keys before the window does.
+    TInputKeyChords& KeyChords() { return FKeyChords; }
+    // The entries in their order, as the operand hook reads them.
+    std::vector<std::string> Entries() const;
+
+    // The value of the entry at `index`; empty when there is none.
+    QString GetBankValue(int index) const;
+    // The input line's selection is replaced by that entry's value; the
+    // focus stays where it is.
+    void InsertBankValue(int index);
+    void pmoCBAddClick();
+    void pmoCBDeleteClick();
+    void lbxClipBrdDblClick();
+    void lbxClipBrdKeyDown(int& key, ShiftState shift);
+    // The context menu opens on `control`: the three items show only on the
+    // list, and are enabled as far as they can act.
+    void SetCustomClipboardItems(QWidget* control);
+    // Each time the window is shown: the first entry joins the selection.
+    void SelectFirstEntry();
+
+signals:
+    void InsertText(const QString& text);
+    // Every key of the list other than Delete, for the window's Ctrl+Enter.
+    void OtherKeyDown(int& key, sw::ShiftState shift);
+    // The last entry was deleted: the input line is to take the focus.
+    void InputFocusRequested();
+
+private:
+    void ConfigureList();
+    void lbxClipBrdDrawText(QPainter& canvas, int index, const QRect& rect);
+    void CleanEntries();
+    void ChordFinished(const TBankChord& chord);
+    void StoreSelection(int number);
+    // The input line's selection as an entry's value; empty, with a beep,
+    // when it is too long for the settings file.
+    QString SelectionValue() const;
+
+    TQelListBox& lbxClipBrd;
+    TQelEdit& edtInput;
+    TMenuItems FItems;
+    TBankKeyChords FKeyChords;
+};
+
+}  // namespace sw

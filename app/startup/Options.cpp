@@ -1,0 +1,44 @@
+#include "app/startup/Options.h"
+
+#include "controls/IniFileStore.h"
+
+#include <algorithm>
+
+namespace sw {
+namespace {
+
+const QString kSection = TOptions::kSection;
+
+}  // namespace
+
+TOptions ReadOptions(TQelIniFileStore& store, const std::string& programDirectory) {
+    const TOptions defaults;
+    store.Open();
+    TOptions options;
+    options.CategoriesPerPage =
+        std::max(store.ReadInteger(kSection, "CategoriesPerPage", defaults.CategoriesPerPage), 1);
+    options.CustomCategoriesFile =
+        store
+            .ReadString(kSection, "CustomCategoriesFile",
+                        QString::fromStdString(programDirectory + TOptions::kCustomCategoriesFileName))
+            .toStdString();
+    options.StartMinimized = store.ReadBoolean(kSection, "StartMinimized", defaults.StartMinimized);
+    options.EachesSize = std::max(store.ReadInteger(kSection, "EachesSize", defaults.EachesSize), 1);
+    options.ScientificNotation =
+        store.ReadString(kSection, "ScientificNotation", QString::fromStdString(defaults.ScientificNotation))
+            .toStdString();
+    store.Close();
+    return options;
+}
+
+void WriteOptions(TQelIniFileStore& store, const TOptions& options, bool minimizedNow) {
+    store.Open();
+    store.WriteInteger(kSection, "CategoriesPerPage", options.CategoriesPerPage);
+    store.WriteString(kSection, "CustomCategoriesFile", QString::fromStdString(options.CustomCategoriesFile));
+    store.WriteInteger(kSection, "EachesSize", options.EachesSize);
+    store.WriteString(kSection, "ScientificNotation", QString::fromStdString(options.ScientificNotation));
+    store.WriteBoolean(kSection, "StartMinimized", minimizedNow);
+    store.Close();
+}
+
+}  // namespace sw

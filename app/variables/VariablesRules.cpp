@@ -1,0 +1,20 @@
+#include "app/variables/VariablesRules.h"
+
+namespace sw {
+
+TDrawnVariable DrawnVariable(std::string_view entry) {
+    const std::size_t equals = entry.find('=');
+    if (equals == std::string_view::npos) return {std::string(entry), std::string()};
+    return {std::string(entry.substr(0, equals)), "\t\t" + std::string(entry.substr(equals + 1))};
+}
+
+int NextTabStop(int x, int stopWidth) {
+    if (stopWidth <= 0) return x;
+    return (x / stopWidth + 1) * stopWidth;
+}
+
+TPoint VariablesWindowPlace(const TRect& mainFrame, int ownWidth, int ownHeight, const TRect& screen) {
+    return KeepOnScreen({mainFrame.Left - ownWidth, mainFrame.Top, ownWidth, ownHeight}, screen);
+}
+
+}  // namespace sw

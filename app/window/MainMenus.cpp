@@ -1,0 +1,144 @@
+// The window's two menus, built under the names the settings file and the
+// shortcuts know: the context menu pumMain and the tray menu pumTray.
+#include "app/window/MainWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include <array>
+
+namespace sw {
+namespace {
+
+// The result formats as both menus show them: the main menu's items carry
+// Ctrl shortcuts, the tray menu's none.
+struct TFormatRow {
+    TResultFormat Format;
+    const char* MainName;
+    const char* TrayName;
+    const char* Caption;
+    Qt::Key Key;
+};
+constexpr std::array<TFormatRow, 4> kFormatRows = {{
+    {TResultFormat::Decimal, "pmoDecimal", "mniDec", "&Decimal", Qt::Key_D},
+    {TResultFormat::Hexadecimal, "pmoHex", "mniHex", "&Hexadecimal", Qt::Key_H},
+    {TResultFormat::Roman, "pmoRoman", "mniRom", "&Roman", Qt::Key_R},
+    {TResultFormat::Scientific, "pmoSci", "mniSci", "&Scientific", Qt::Key_S},
+}};
+
+}  // namespace
+
+QAction* TfrmMain::AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    // Shortcuts of a menu work only while it is open; the window carries
+    // them too, so that they work wherever the focus is.
+    if (!shortcut.isEmpty()) addAction(item);
+    return item;
+}
+
+QMenu* TfrmMain::AddSubmenu(QMenu* menu, const char* name, const QString& caption) {
+    QMenu* submenu = menu->addMenu(caption);
+    submenu->setObjectName(name);
+    submenu->menuAction()->setObjectName(QString(name) + "Item");
+    return submenu;
+}
+
+void TfrmMain::AddSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); }
+
+void TfrmMain::CreateMenus() {
+    pumMain = new QMenu(this);
+    pumMain->setObjectName("pumMain");
+    pmoFont = AddItem(pumMain, "pmoFont", "&Font...", QKeySequence(Qt::CTRL | Qt::Key_F));
+    pmoEdtN1 = pumMain->addSeparator();
+    pmoEdtN1->setObjectName("pmoEdtN1");
+    pmoEdtUndo = AddItem(pumMain, "pmoEdtUndo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    pmoEdtN2 = pumMain->addSeparator();
+    pmoEdtN2->setObjectName("pmoEdtN2");
+    pmoEdtCut = AddItem(pumMain, "pmoEdtCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
+    pmoEdtCopy = AddItem(pumMain, "pmoEdtCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    pmoEdtPaste = AddItem(pumMain, "pmoEdtPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+    pmoEdtSelectAll = AddItem(pumMain, "pmoEdtSelectAll", "Select All", QKeySequence(Qt::CTRL | Qt::Key_A));
+    pmoCBPaste = AddItem(pumMain, "pmoCBPaste", "Insert &Value");
+    pmoCBPaste->setStatusTip("Insert selected entry into expression");
+    pmoCBAdd = AddItem(pumMain, "pmoCBAdd", "&New Entry");
+    pmoCBAdd->setStatusTip("Add selected text as new custom clipboard entry");
+    pmoCBDelete = AddItem(pumMain, "pmoCBDelete", "&Delete");
+    pmoCBDelete->setStatusTip("Delete highlighted entries from custom clipboard");
+    pmoCatPage = AddItem(pumMain, "pmoCatPage", "Next &Page", QKeySequence(Qt::CTRL | Qt::Key_N));
+    pmoNewCat = AddItem(pumMain, "pmoNewCat", "New &Category...");
+    pmoNewCat->setVisible(false);
+    pmoNewUnit = AddItem(pumMain, "pmoNewUnit", "New U&nit...");
+    pmoNewUnit->setVisible(false);
+    AddSeparator(pumMain, "N1");
+
+    pmoShow = AddSubmenu(pumMain, "pmoShow", "&Show");
+    pmoRes = AddItem(pmoShow, "pmoRes", "&Results", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
+    pmoEnt = AddItem(pmoShow, "pmoEnt", "&Entries", QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
+    auto* panes = new QActionGroup(this);
+    for (QAction* item : {pmoRes, pmoEnt}) {
+        item->setCheckable(true);
+        panes->addAction(item);
+    }
+    pmoRes->setChecked(true);
+
+    pmoResult = AddSubmenu(pumMain, "pmoResult", "&Result");
+    auto* formats = new QActionGroup(this);
+    for (std::size_t i = 0; i < kFormatRows.size(); ++i) {
+        const TFormatRow& row = kFormatRows[i];
+        FFormatItems[i].Format = row.Format;
+        FFormatItems[i].Main = AddItem(pmoResult, row.MainName, row.Caption, QKeySequence(Qt::CTRL | row.Key));
+        FFormatItems[i].Main->setCheckable(true);
+        formats->addAction(FFormatItems[i].Main);
+    }
+    pmoDecimal = FFormatItems[0].Main;
+    pmoHex = FFormatItems[1].Main;
+    pmoRoman = FFormatItems[2].Main;
+    pmoSci = FFormatItems[3].Main;
+    pmoDecimal->setChecked(true);
+
+    pmoPanels = AddSubmenu(pumMain, "pmoPanels", "Vie&w");
+    pmoTop = AddItem(pmoPanels, "pmoTop", "Stay on &Top", QKeySequence(Qt::CTRL | Qt::Key_T));
+    pmoKeypad = AddItem(pmoPanels, "pmoKeypad", "&Keypad", QKeySequence(Qt::CTRL | Qt::Key_K));
+    pmoBank = AddItem(pmoPanels, "pmoBank", "Clip&board", QKeySequence(Qt::CTRL | Qt::Key_B));
+    pmoCats = AddItem(pmoPanels, "pmoCats", "Cate&gories", QKeySequence(Qt::CTRL | Qt::Key_G));
+    pmoShrunk = AddItem(pmoPanels, "pmoShrunk", "Shr&unk", QKeySequence(Qt::CTRL | Qt::Key_U));
+    for (QAction* item : {pmoTop, pmoKeypad, pmoBank, pmoCats, pmoShrunk}) item->setCheckable(true);
+    pmoTop->setChecked(true);
+    pmoKeypad->setChecked(true);
+    pmoCats->setChecked(true);
+    AddSeparator(pumMain, "N2");
+
+    pmoShortcut = AddItem(pumMain, "pmoShortcut", "Hotke&y...", QKeySequence(Qt::Key_F3));
+    pmoShortcut->setProperty("Tag", 0);
+    pmoVars = AddItem(pumMain, "pmoVars", "Variab&les...", QKeySequence(Qt::Key_F2));
+    pmoHelp = AddItem(pumMain, "pmoHelp", "&Help...", QKeySequence(Qt::Key_F1));
+    AddSeparator(pumMain, "N4");
+    pmoAbout = AddItem(pumMain, "pmoAbout", "&About...");
+}
+
+void TfrmMain::CreateTrayMenu() {
+    pumTray = new QMenu(this);
+    pumTray->setObjectName("pumTray");
+    mniEvalClip = AddItem(pumTray, "mniEvalClip", "Evaluate Clipboard");
+    mniResult = AddSubmenu(pumTray, "mniResult", "Result");
+    auto* formats = new QActionGroup(this);
+    for (std::size_t i = 0; i < kFormatRows.size(); ++i) {
+        FFormatItems[i].Tray = AddItem(mniResult, kFormatRows[i].TrayName, kFormatRows[i].Caption);
+        FFormatItems[i].Tray->setCheckable(true);
+        formats->addAction(FFormatItems[i].Tray);
+    }
+    mniDec = FFormatItems[0].Tray;
+    mniHex = FFormatItems[1].Tray;
+    mniRom = FFormatItems[2].Tray;
+    mniSci = FFormatItems[3].Tray;
+    mniDec->setChecked(true);
+    AddSeparator(pumTray, "N3");
+    mniClose = AddItem(pumTray, "mniClose", "Close");
+    mniRestore = AddItem(pumTray, "mniRestore", "Restore");
+    pumTray->setDefaultAction(mniRestore);
+}
+
+}  // namespace sw

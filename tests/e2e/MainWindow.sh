@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb from a temporary program directory, so
+# that its settings file is written there: finds its window, checks that a
+# second start ends at once with status 0, types 2+3 and Enter twice into the
+# input line (the input then holds the result 5, which Ctrl+C copies), ends
+# the session with SIGTERM and reads the settings file the program wrote.
+#   MainWindow.sh <sumwright>, with SW_SCREEN_GRAB and SW_CLIPBOARD_TEXT set
+# With SW_SCREENSHOT=<file.png> it also saves a picture of the window's area.
+set -uo pipefail
+
+program=$1
+grab=$SW_SCREEN_GRAB
+clipboard_text=$SW_CLIPBOARD_TEXT
+
+source "$(dirname "$0")/lib.sh"
+e2e_require Xvfb xwininfo xdotool
+work=$E2E_WORK
+e2e_start_xvfb
+e2e_install_program "$program"
+
+fail() { e2e_fail "$@"; }
+wait_for() { e2e_wait_for "$@"; }
+window_count() { e2e_window_count; }
+
+e2e_start_program
+e2e_wait_window >/dev/null
+echo "window: $(xwininfo -root -tree | grep '"Sumwright 2.3b"')"
+
+timeout 30 "$work/program/sumwright" >"$work/second.log" 2>&1
+second_status=$?
+[ "$second_status" -eq 0 ] || fail "second start ended with status $second_status: $(cat "$work/second.log")"
+kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || fail "the first instance ended"
+[ "$(window_count)" -eq 1 ] || fail "expected one window, found $(window_count)"
+echo "second start: status 0, one window"
+
+# Keys go through the X server (XTest) to the window that has the input focus;
+# without a window manager the focus is given by hand.
+window_id=$(xdotool search --name '^Sumwright 2\.3b$' | head -n 1)
+[ -n "$window_id" ] || fail "xdotool finds no window titled \"Sumwright 2.3b\""
+xdotool windowfocus --sync "$window_id" || fail "cannot focus the window"
+xdotool type --delay 20 '2+3' || fail "xdotool type"
+xdotool key --delay 20 Return Return ctrl+c || fail "xdotool key"
+# The copy comes after both Enters, so once the clipboard holds 5 the keys
+# have all been handled.
+clipboard_is() {
+  [ "$("$clipboard_text" 2>/dev/null)" = "$1" ]
+}
+wait_for 100 clipboard_is 5 || fail "after 2+3 and Enter twice the copied input is '$("$clipboard_text")', not 5"
+echo "typed 2+3, Enter, Enter: the input holds 5"
+
+if [ -n "${SW_SCREENSHOT:-}" ]; then
+  sleep 1
+  read -r x y w h < <(xwininfo -name "Sumwright 2.3b" |
+    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF}
+         END {print x, y, w, h}')
+  "$grab" "$SW_SCREENSHOT" "$x" "$y" "$w" "$h" || fail "screenshot"
+  echo "screenshot: $SW_SCREENSHOT"
+fi
+
+e2e_stop_program
+
+ini=$E2E_INI
+[ -f "$ini" ] || fail "no $ini"
+section_keys() {
+  awk -v section="[$1]" '/^\[/ { inside = ($0 == section); next } inside && /=/ { sub(/=.*/, ""); print }' "$ini"
+}
+options=$(section_keys Options | sort | tr '\n' ' ')
+[ "$options" = "CategoriesPerPage CustomCategoriesFile EachesSize ScientificNotation StartMinimized " ] ||
+  fail "[Options] holds: $options"
+bounds=$(section_keys MainFormControls | grep '^Form' | tr '\n' ' ')
+[ "$bounds" = "FormHeight FormWidth FormTop FormLeft " ] || fail "[MainFormControls] bounds: $bounds"
+grep -qx "CustomCategoriesFile=$work/program/SmwCustomUnits.Ini" "$ini" || fail "CustomCategoriesFile: $(grep Custom "$ini")"
+input=$(awk '/^\[/ { inside = ($0 == "[MainFormControls]"); next } inside && /^edtInput\.Text=/' "$ini")
+[ "$input" = "edtInput.Text=5" ] || fail "[MainFormControls] holds '$input', not edtInput.Text=5"
+grep -q "$work/program/sumwright" "$work/config/Ostrel/Calculator.conf" ||
+  fail "the program's path is not recorded in Ostrel/Calculator"
+echo "settings file: [Options] $options; [MainFormControls] $bounds, $input"
+echo "PASSED"
