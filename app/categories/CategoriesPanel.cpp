@@ -1,13 +1,13 @@
 #include "app/categories/CategoriesPanel.h"
 
 #include "app/categories/CategoryPages.h"
+#include "app/evaluation/InputWorkflow.h"
 #include "app/startup/Options.h"
 #include "controls/ComboBox.h"
 #include "controls/ErrorReport.h"
 #include "controls/IniFileStore.h"
 #include "controls/Label.h"
 #include "controls/NoteBook.h"
-#include "controls/OVCCompState.h"
 #include "units/UnitConversion.h"
 #include "units/UnitErrors.h"
 
@@ -28,8 +28,8 @@ QString FromText(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
-TCategoriesPanel::TCategoriesPanel(TQelNoteBook& nbk, QAction& pmoCatPage, TQelOvcCompState& state, QObject* parent)
-    : QObject(parent), nbk(nbk), pmoCatPage(pmoCatPage), FState(state) {
+TCategoriesPanel::TCategoriesPanel(TQelNoteBook& nbk, QAction& pmoCatPage, QObject* parent)
+    : QObject(parent), nbk(nbk), pmoCatPage(pmoCatPage) {
     if (nbk.count() == 0) nbk.AddPage(FromText(CategoryPageName(0)));
     nbk.widget(0)->installEventFilter(this);
     connect(&pmoCatPage, &QAction::triggered, this, &TCategoriesPanel::pmoCatPageClick);
@@ -43,8 +43,6 @@ int TCategoriesPanel::BuildCategoryPanel(TQelUnitCategories& categories, const T
     LoadCustomCategories(CustomUnitsPath(options.CustomCategoriesFile, programDirectory));
     FCategoryCount = FCategories->CategoryCount();
     for (int c = 0; c < FCategoryCount; ++c) AddCategoryRow(c);
-    // Ties the cbxCat entries just added to their combos before the restore.
-    FState.LookupControls();
     pmoCatPage.setEnabled(NextPageEnabled(nbk.count()));
     return FCategoryCount;
 }
@@ -87,7 +85,7 @@ void TCategoriesPanel::AddCategoryRow(int c) {
     connect(combo, &TQelComboBox::OnChange, this, &TCategoriesPanel::cbxCatChange);
     connect(combo, &TQelComboBox::KeyDown, this,
             [this, combo](int& key, ShiftState shift) { cbxCatKeyDown(combo, key, shift); });
-    FState.AppendStoredProperty(combo->objectName() + ".Tag");
+    FStoredProperties.append(combo->objectName() + ".Tag");
 
     auto* label = new TQelLabel(page);
     label->setGeometry(ToQRect(geometry.Label));
@@ -134,7 +132,10 @@ void TCategoriesPanel::cbxCatKeyDown(TQelComboBox* combo, int& key, ShiftState s
         key = 0;
         return;
     }
-    emit KeyDownCtrlEnter(key, shift);
+    if (ReturnsToInput(key, shift)) {
+        emit InputFocusRequested();
+        key = 0;
+    }
 }
 
 void TCategoriesPanel::pmoCatPageClick() {

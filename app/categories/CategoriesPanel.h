@@ -4,8 +4,8 @@
 // engine's catalogue and gives every category a row (a label whose
 // accelerator focuses the row's combo, and the combo cbxCat<c> of its
 // units), FCategoriesPerPage rows to a page "Cat0", "Cat1", ...; each
-// combo's tag, the index of its unit, is added to the stored properties.
-// Once the state storage has restored the tags, RestoreSelections passes
+// combo's tag, the index of its unit, is one of StoredProperties(), which the
+// window gives its state storage. Once the tags are restored, RestoreSelections passes
 // them to the catalogue. A unit chosen later is passed on at once and
 // announced with UnitsChanged, so that the window evaluates its last
 // expression again. The page arithmetic and the row texts are in
@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -27,7 +28,6 @@ class TQelColors;
 class TQelComboBox;
 class TQelLabel;
 class TQelNoteBook;
-class TQelOvcCompState;
 class TQelUnitCategories;
 struct TOptions;
 
@@ -39,9 +39,8 @@ public:
     // Lines of the rejected-lines report the warning box shows at most.
     static constexpr int kReportLines = 30;
 
-    // `nbk` holds its first page "Cat0"; `pmoCatPage` is the Next Page item;
-    // the rows' tags are kept by `state`.
-    TCategoriesPanel(TQelNoteBook& nbk, QAction& pmoCatPage, TQelOvcCompState& state, QObject* parent);
+    // `nbk` holds its first page "Cat0"; `pmoCatPage` is the Next Page item.
+    TCategoriesPanel(TQelNoteBook& nbk, QAction& pmoCatPage, QObject* parent);
 
     // Loads the custom units file of `options` (a relative name is in
     // `programDirectory`) into `categories`, showing its report of rejected
@@ -51,6 +50,8 @@ public:
     int BuildCategoryPanel(TQelUnitCategories& categories, const TOptions& options, const std::string& programDirectory,
                            const TQelColors& focusColors);
     int CategoryCount() const { return FCategoryCount; }
+    // The rows' entries for the state storage, "cbxCat0.Tag", ..., once built.
+    const QStringList& StoredProperties() const { return FStoredProperties; }
 
     // Selects in every row the unit its restored tag names (the first when
     // the tag names none) and passes it to the catalogue.
@@ -68,9 +69,8 @@ public:
 signals:
     // A category's selected unit changed.
     void UnitsChanged();
-    // Every key of a combo that the row did not use, for the window's
-    // Ctrl+Enter back to the input line.
-    void KeyDownCtrlEnter(int& key, sw::ShiftState shift);
+    // Ctrl+Enter in a combo: the input line is to take the focus.
+    void InputFocusRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,7 +84,7 @@ private:
 
     TQelNoteBook& nbk;
     QAction& pmoCatPage;
-    TQelOvcCompState& FState;
+    QStringList FStoredProperties;
     TQelUnitCategories* FCategories = nullptr;
     const TQelColors* FFocusColors = nullptr;
     int FCategoriesPerPage = 1;

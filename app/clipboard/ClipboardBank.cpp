@@ -1,9 +1,9 @@
 #include "app/clipboard/ClipboardBank.h"
 
-#include "controls/WindowColors.h"
 #include "controls/Beep.h"
 #include "controls/Edit.h"
 #include "controls/ListBox.h"
+#include "controls/WindowColors.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -36,8 +36,16 @@ TClipboardBank::TClipboardBank(TQelListBox& list, TQelEdit& input, const TMenuIt
     connect(FItems.Paste, &QAction::triggered, this, &TClipboardBank::lbxClipBrdDblClick);
     connect(FItems.Add, &QAction::triggered, this, &TClipboardBank::pmoCBAddClick);
     connect(FItems.Delete, &QAction::triggered, this, &TClipboardBank::pmoCBDeleteClick);
+    connect(&edtInput, &TQelEdit::KeyDown, this, &TClipboardBank::edtInputKeyDown);
     connect(&edtInput, &TQelEdit::KeyUp, this, [this](int& key, ShiftState) { FKeyChords.KeyUp(key); });
     FKeyChords.SetOnChord([this](const TBankChord& chord) { ChordFinished(chord); });
+}
+
+void TClipboardBank::edtInputKeyDown(int& key, ShiftState shift) {
+    if (FKeyChords.TrackBankKey(key, shift))
+        key = 0;
+    else
+        FKeyChords.CancelChord();
 }
 
 void TClipboardBank::ConfigureList() {
@@ -139,7 +147,10 @@ void TClipboardBank::lbxClipBrdKeyDown(int& key, ShiftState shift) {
         key = 0;
         return;
     }
-    emit OtherKeyDown(key, shift);
+    if (ReturnsToInput(key, shift)) {
+        emit InputFocusRequested();
+        key = 0;
+    }
 }
 
 // ---- The list ----

@@ -39,8 +39,6 @@ public:
 
     TClipboardBank(TQelListBox& list, TQelEdit& input, const TMenuItems& items, QObject* parent);
 
-    // The chords see the input line's keys before the window does.
-    TInputKeyChords& KeyChords() { return FKeyChords; }
     // The entries in their order, as the operand hook reads them.
     std::vector<std::string> Entries() const;
 
@@ -53,6 +51,9 @@ public:
     void pmoCBDeleteClick();
     void lbxClipBrdDblClick();
     void lbxClipBrdKeyDown(int& key, ShiftState shift);
+    // The input line's keys: a key that belongs to a chord goes no further
+    // (the bank is made before the input line's other handlers).
+    void edtInputKeyDown(int& key, ShiftState shift);
     // The context menu opens on `control`: the three items show only on the
     // list, and are enabled as far as they can act.
     void SetCustomClipboardItems(QWidget* control);
@@ -61,9 +62,8 @@ public:
 
 signals:
     void InsertText(const QString& text);
-    // Every key of the list other than Delete, for the window's Ctrl+Enter.
-    void OtherKeyDown(int& key, sw::ShiftState shift);
-    // The last entry was deleted: the input line is to take the focus.
+    // The last entry was deleted, or Ctrl+Enter was pressed in the list:
+    // the input line is to take the focus.
     void InputFocusRequested();
 
 private:

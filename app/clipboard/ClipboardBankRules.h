@@ -85,16 +85,16 @@ struct TBankChord {
 // The chord state of the input line. Recall: hold Ctrl, type the digits on
 // the main keyboard, release Ctrl. Store: the same with Ctrl+Shift, both
 // released. A key the tracker does not take ends the chord.
-class TBankKeyChords : public TInputKeyChords {
+class TBankKeyChords {
 public:
     using ChordHandler = std::function<void(const TBankChord& chord)>;
 
     // Receives each finished chord; a number outside 0-999 finishes none.
     void SetOnChord(ChordHandler handler) { FOnChord = std::move(handler); }
 
-    bool TrackBankKey(int key, ShiftState shift) override;
-    void CancelChord() override { FBankKeyMode = TBankKeyMode::None; }
-    void KeyUp(int key) override;
+    bool TrackBankKey(int key, ShiftState shift);
+    void CancelChord() { FBankKeyMode = TBankKeyMode::None; }
+    void KeyUp(int key);
 
     TBankKeyMode BankKeyMode() const { return FBankKeyMode; }
     const std::string& BankKeyDigits() const { return FBankKeyDigits; }

@@ -48,6 +48,8 @@ std::optional<std::string> ContinueWithResult(std::string_view text, std::string
     return std::string(text);
 }
 
+bool ReturnsToInput(int key, ShiftState shift) { return key == kVkReturn && shift == ssCtrl; }
+
 bool EnterShowsLastResult(std::string_view trimmed, const TEnterState& state) {
     return trimmed == state.LastExpression && state.ResultLines > 0 && !state.RecalcNeeded && !state.ErrorShown;
 }

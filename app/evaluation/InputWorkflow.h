@@ -32,18 +32,8 @@ bool ContinuesCalculation(std::string_view typed);
 // None when the key replaces the selection as usual.
 std::optional<std::string> ContinueWithResult(std::string_view text, std::string_view typed, bool wholeSelected);
 
-// The key chords of the custom clipboard see the input line's keys first.
-class TInputKeyChords {
-public:
-    virtual ~TInputKeyChords() = default;
-    // True when the key belongs to a chord; it then goes no further.
-    virtual bool TrackBankKey(int key, ShiftState shift) = 0;
-    // Called for every key the chords did not take: it ends a chord.
-    virtual void CancelChord() = 0;
-    // Every key released in the input line: the last modifier key's release
-    // finishes a chord.
-    virtual void KeyUp(int key) = 0;
-};
+// Ctrl+Enter, from any control of the window, goes back to the input line.
+bool ReturnsToInput(int key, ShiftState shift);
 
 // ---- Enter ----
 

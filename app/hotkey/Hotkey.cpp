@@ -1,7 +1,7 @@
 #include "app/hotkey/Hotkey.h"
 
+#include "app/hotkey/ClipboardEvaluation.h"
 #include "app/hotkey/HotkeyDialog.h"
-#include "app/hotkey/HotkeyRules.h"
 #include "platform/GlobalHotkey.h"
 
 #include <QAction>
@@ -12,7 +12,7 @@ namespace sw {
 THotkey::THotkey(QAction* shortcut, QWidget* window, QObject* parent)
     : QObject(parent), pmoShortcut(shortcut), FWindow(window), FGrab(new TGlobalHotkey(this)) {
     connect(pmoShortcut, &QAction::triggered, this, &THotkey::pmoShortcutClick);
-    connect(FGrab, &TGlobalHotkey::Pressed, this, &THotkey::Pressed);
+    connect(FGrab, &TGlobalHotkey::Pressed, this, &THotkey::WMHotKey);
 }
 
 int THotkey::Code() const { return HotkeyFromStoredCode(pmoShortcut->property("Tag").toInt()); }
@@ -24,6 +24,10 @@ void THotkey::UpdateHotkey() {
 }
 
 void THotkey::Unregister() { FGrab->Unregister(); }
+
+void THotkey::WMHotKey() { PressHotkey(FHotkeyDialogOpen, FEvaluate, FRestore); }
+
+TClipboardOutcome THotkey::EvaluateClipboard() { return ReplaceClipboardText(ClipboardText().value_or(""), FEvaluate); }
 
 void THotkey::pmoShortcutClick() {
     struct TDialogMark {

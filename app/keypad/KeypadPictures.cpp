@@ -137,8 +137,8 @@ QPolygonF Offset(const QPolygonF& convex, qreal distance) {
 
 void DrawBackspace(const TCanvas& canvas) {
     QPainter& painter = canvas.Painter;
-    const QPolygonF tag({canvas.At(-7, 0), canvas.At(-3, -4.5), canvas.At(6.5, -4.5), canvas.At(6.5, 4.5),
-                         canvas.At(-3, 4.5)});
+    const QPolygonF tag(
+        {canvas.At(-7, 0), canvas.At(-3, -4.5), canvas.At(6.5, -4.5), canvas.At(6.5, 4.5), canvas.At(-3, 4.5)});
     // A rim of 1.5 pixels centred on the tag's outline.
     const qreal half = 0.75 * canvas.Scale;
     QPainterPath rim;

@@ -1,11 +1,11 @@
 #include "app/variables/AddVar.h"
 
 #include "app/variables/VariableList.h"
-#include "controls/WindowColors.h"
 #include "controls/Edit.h"
 #include "controls/IniFileStore.h"
 #include "controls/Label.h"
 #include "controls/OVCCompState.h"
+#include "controls/WindowColors.h"
 
 #include <QApplication>
 #include <QMessageBox>

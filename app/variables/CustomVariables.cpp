@@ -1,16 +1,14 @@
 #include "app/variables/CustomVariables.h"
 
 #include "app/variables/VariableList.h"
+#include "app/variables/Vars.h"
 #include "controls/ErrorReport.h"
 #include "controls/IniFileStore.h"
 #include "controls/StateValues.h"
 #include "util/Exception.h"
-#include "app/variables/Vars.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QWidget>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <exception>
@@ -75,7 +73,6 @@ TCustomVariables::TCustomVariables(QWidget* mainWindow, QAction* pmoVars, TQelIn
         ReportApplicationError(QString::fromUtf8(error.what()));
     }
     connect(pmoVars, &QAction::triggered, this, &TCustomVariables::ShowVariables);
-    mainWindow->installEventFilter(this);
 }
 
 TCustomVariables::~TCustomVariables() {
@@ -104,18 +101,6 @@ void TCustomVariables::SaveAndClose() {
     } catch (const Exception& error) {
         ReportApplicationError(QString::fromStdString(error.Message()));
     }
-}
-
-bool TCustomVariables::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FMainWindow && event->type() == QEvent::WindowStateChange) {
-        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-        const bool minimized = FMainWindow->windowState().testFlag(Qt::WindowMinimized);
-        if (minimized && !before.testFlag(Qt::WindowMinimized))
-            MainWindowMinimized();
-        else if (!minimized && before.testFlag(Qt::WindowMinimized))
-            MainWindowRestored();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void TCustomVariables::MainWindowMinimized() {

@@ -54,7 +54,6 @@ public:
     void SaveAndClose();
     // The main window goes to the tray or comes back: the variables window is
     // closed keeping its open mark, and shown again when the mark is set.
-    // Also followed from the main window's own minimise and restore.
     void MainWindowMinimized();
     void MainWindowRestored();
 
@@ -63,9 +62,6 @@ signals:
     void VariablesChanged();
     // F2 in the variables window.
     void FocusInputRequested();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* FMainWindow;

@@ -1,14 +1,14 @@
 #include "app/variables/Vars.h"
 
+#include "app/variables/AddVar.h"
 #include "app/variables/VariableList.h"
 #include "app/variables/VariablesRules.h"
-#include "controls/WindowColors.h"
 #include "controls/Edit.h"
 #include "controls/ErrorReport.h"
 #include "controls/IniFileStore.h"
 #include "controls/ListBox.h"
 #include "controls/OVCCompState.h"
-#include "app/variables/AddVar.h"
+#include "controls/WindowColors.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -80,5 +80,4 @@ bool FormCanResize(int& newWidth, bool shrunk, TOwnResize& own, bool rightPanelS
 // dragged to give it `newWidth`, in a client area `clientWidth` wide.
 int SplCanResize(int newWidth, int clientWidth, const TPanelMinimums& minimums, int splitterWidth);
 
-
 }  // namespace sw

@@ -1,68 +1,44 @@
 #include "app/window/MainWindow.h"
 
-#include "app/startup/About.h"
-#include "app/evaluation/Addresses.h"
 #include "app/categories/CategoriesPanel.h"
 #include "app/clipboard/ClipboardBank.h"
+#include "app/evaluation/Evaluation.h"
 #include "app/hotkey/ClipboardEvaluation.h"
-#include "app/variables/CustomVariables.h"
-#include "app/startup/HelpPlace.h"
 #include "app/hotkey/Hotkey.h"
+#include "app/hotkey/Tray.h"
 #include "app/keypad/Keypad.h"
+#include "app/startup/About.h"
+#include "app/startup/HelpPlace.h"
 #include "app/startup/Loading.h"
 #include "app/startup/Pictures.h"
-#include "app/hotkey/Tray.h"
-#include "app/evaluation/UnrecognizedError.h"
-#include "controls/WindowColors.h"
-#include "controls/Defs.h"
+#include "app/variables/CustomVariables.h"
 #include "controls/Edit.h"
-#include "controls/EditKeys.h"
 #include "controls/ErrorReport.h"
 #include "controls/Image.h"
 #include "controls/IniFileStore.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/Memo.h"
-#include "controls/NoteBook.h"
 #include "controls/OVCCompState.h"
 #include "controls/Panels.h"
-#include "engine/Sumwright.h"
+#include "controls/WindowColors.h"
 #include "platform/FontDialog.h"
 #include "platform/Splitter.h"
 #include "platform/StayOnTop.h"
 #include "platform/VirtualKeys.h"
 #include "util/Exception.h"
-#include "util/StringUtils.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QMenu>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
-#include <QUrl>
-#include <QVBoxLayout>
 
 namespace sw {
 namespace {
-
-constexpr int kInputHeight = 24;
-
-void MakeBlack(QWidget& widget) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, ColorToQColor(DefaultWindowColors().PanelBackground));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
-void MakeLowered(QFrame& frame) {
-    frame.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame.setLineWidth(1);
-}
 
 void SetTextColor(QWidget& widget, const QColor& color) {
     QPalette palette = widget.palette();
@@ -72,30 +48,19 @@ void SetTextColor(QWidget& widget, const QColor& color) {
 
 QRect ToQRect(const TRect& rect) { return QRect(rect.Left, rect.Top, rect.Width, rect.Height); }
 
-// The engine and the rules work on UTF-8 bytes; the controls on QString.
-std::string ToText(const QString& text) { return text.toStdString(); }
-
-QString FromText(const std::string& text) { return QString::fromStdString(text); }
-
 }  // namespace
 
 TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
-    : QWidget(parent), FPlace(place), FCalculatorPicture(CalculatorPicture()), FOpenUrl(&QDesktopServices::openUrl) {
+    : QWidget(parent), FPlace(place), FCalculatorPicture(CalculatorPicture()) {
     setObjectName("frmMain");
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowIcon(FCalculatorPicture);
     CreateControls();
-    CreateKeypad();
     CreateMenus();
     CreateTrayMenu();
     ConnectMenus();
-    ConnectEvaluation();
-    CreateClipboardBank();
-    CreateStateStorage();
-    CreateVariables();
-    CreateCategories();
-    // After the state storage, whose close handling ends a close's way.
-    CreateHotkeyAndTray();
+    CreateFeatures();
+    ConnectFeatures();
     move(kInitialLeft, kInitialTop);
     resize(kInitialWidth, kInitialHeight);
     setWindowTitle(MainCaption(0));
@@ -123,144 +88,6 @@ QString TfrmMain::MainCaption(int shortcutCode) {
     QString caption = QString(kProductName) + " " + kVersion;
     if (shortcutCode != 0) caption += "  (" + ShortcutCodeText(shortcutCode) + ")";
     return caption;
-}
-
-// ---- Controls ----
-
-void TfrmMain::CreateControls() {
-    CreateMainPane();
-    CreateRightPanel();
-    CreateCategoriesPanel();
-    dlgFont = new TFontDialog(this);
-    dlgFont->setObjectName("dlgFont");
-    QFont startFont = QApplication::font();
-    startFont.setPointSize(kStartFontPointSize);
-    dlgFont->SetFont(startFont);
-    tmrMinimize = new QTimer(this);
-    tmrMinimize->setObjectName("tmrMinimize");
-    tmrMinimize->setSingleShot(true);
-    tmrMinimize->setInterval(kMinimizeDelayMs);
-    connect(tmrMinimize, &QTimer::timeout, this, &TfrmMain::tmrMinimizeTimer);
-}
-
-void TfrmMain::CreateMainPane() {
-    pnlMain = new TQelPanelS(this);
-    pnlMain->setObjectName("pnlMain");
-
-    memRes = new TQelMemo(pnlMain);
-    memRes->setObjectName("memRes");
-    memRes->setToolTip("Previous Results");
-    memRes->SetScrollBars(TQelMemo::ssVertical);
-    memRes->SetAlignment(Qt::AlignRight);
-
-    memEnt = new TQelMemo(pnlMain);
-    memEnt->setObjectName("memEnt");
-    memEnt->setToolTip("Previous Expressions");
-    memEnt->SetScrollBars(TQelMemo::ssBoth);
-    memEnt->hide();
-    for (TQelMemo* pane : {memRes, memEnt}) {
-        pane->setReadOnly(true);
-        pane->SetWantReturns(false);
-        pane->SetWordWrap(false);
-        pane->ColorFocused()->SetFont(DefaultWindowColors().FocusedFont);
-        pane->ColorFocused()->SetBackground(DefaultWindowColors().FocusedBackground);
-        pane->SetColorFont(DefaultWindowColors().PaneFont);
-    }
-
-    edtInput = new TQelEdit(pnlMain);
-    edtInput->setObjectName("edtInput");
-    edtInput->setPlaceholderText("Current Expression");
-    edtInput->setToolTip("Current Expression");
-    edtInput->SetValueType(vtText);
-    // Kept for the field's settings; a free-text field filters nothing.
-    edtInput->SetAllowedChars("*+-/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz");
-    edtInput->SetAllowNull(true);
-    edtInput->SetEnterAsTab(false);
-    edtInput->SetArrowsHandling(ahNone);
-    edtInput->ColorFocused()->SetFont(DefaultWindowColors().FocusedFont);
-    edtInput->ColorFocused()->SetBackground(DefaultWindowColors().FocusedBackground);
-    edtInput->resize(edtInput->width(), kInputHeight);
-
-    pnlInfo = new TQelPanelS(pnlMain);
-    pnlInfo->setObjectName("pnlInfo");
-    MakeBlack(*pnlInfo);
-    MakeLowered(*pnlInfo);
-    pnlInfo2 = new TQelPanelS(pnlInfo);
-    pnlInfo2->setObjectName("pnlInfo2");
-    MakeBlack(*pnlInfo2);
-    lblResult = new TQelLabel(pnlInfo2);
-    lblResult->setObjectName("lblResult");
-    lblError = new TQelLabel(pnlInfo2);
-    lblError->setObjectName("lblError");
-    for (TQelLabel* label : {lblResult, lblError}) {
-        // Results and messages show as they are: an "&" in a message marks no accelerator.
-        label->SetShowAccelChar(false);
-        label->SetCaption("");
-    }
-    imgArrow = new TQelImage(pnlInfo2);
-    imgArrow->setObjectName("imgArrow");
-    imgArrow->setToolTip("(more)");
-    imgArrow->hide();
-}
-
-void TfrmMain::CreateRightPanel() {
-    spl = new TSplitter(this);
-    spl->setObjectName("spl");
-
-    pnlKeypad = new TQelPanelS(this);
-    pnlKeypad->setObjectName("pnlKeypad");
-    MakeBlack(*pnlKeypad);
-    MakeLowered(*pnlKeypad);
-    pnlKeypad->SetWidth(kKeypadMinWidth);
-
-    pnlKeys = new TQelPanelS(pnlKeypad);
-    pnlKeys->setObjectName("pnlKeys");
-    MakeBlack(*pnlKeys);
-
-    lbxClipBrd = new TQelListBox(pnlKeypad);
-    lbxClipBrd->setObjectName("lbxClipBrd");
-    lbxClipBrd->setToolTip("Custom Clipboard");
-    lbxClipBrd->SetTabStop(false);
-    lbxClipBrd->hide();
-
-    auto* layout = new QVBoxLayout(pnlKeypad);
-    // The contents already leave out the bevel: the keypad gets all 100 pixels.
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(pnlKeys, 0, Qt::AlignTop);
-    layout->addWidget(lbxClipBrd, 1);
-    // Keeps pnlKeys at the top when the clipboard list is hidden.
-    layout->addStretch(0);
-    connect(spl, &TSplitter::Dragged, this, [this](int proposedWidth) {
-        pnlKeypad->SetWidth(splCanResize(proposedWidth));
-        UpdateConstraints();
-    });
-}
-
-void TfrmMain::CreateCategoriesPanel() {
-    pnlCategories = new TQelPanelS(this);
-    pnlCategories->setObjectName("pnlCategories");
-    MakeLowered(*pnlCategories);
-    nbk = new TQelNoteBook(pnlCategories);
-    nbk->setObjectName("nbk");
-    nbk->AddPage("Cat0");
-    auto* layout = new QVBoxLayout(pnlCategories);
-    layout->setContentsMargins(pnlCategories->frameWidth(), pnlCategories->frameWidth(), pnlCategories->frameWidth(),
-                               pnlCategories->frameWidth());
-    layout->addWidget(nbk);
-}
-
-// The keypad edits the input line at its caret; Calculate leaves the caret at the end.
-void TfrmMain::CreateKeypad() {
-    FKeypad = new TKeypad(*pnlKeys, *edtInput, this);
-    connect(FKeypad, &TKeypad::InputEdited, this, [this](const QString& text, int caret) {
-        edtInput->SetText(text);
-        edtInput->setCursorPosition(caret);
-    });
-    connect(FKeypad, &TKeypad::Calculate, this, [this] {
-        Calculate();
-        edtInput->end(false);
-    });
 }
 
 // ---- Menus ----
@@ -303,45 +130,26 @@ void TfrmMain::CreateStateStorage() {
     connect(compState, &TQelOvcCompState::OnSaveState, this, &TfrmMain::compStateSaveState);
 }
 
-void TfrmMain::CreateVariables() {
-    FVariables = new TCustomVariables(this, pmoVars, ifsMain);
-    SetCustomVariableLookup([variables = FVariables](std::string_view name) { return variables->Find(name); });
-    // A changed variable may change the value of the expression just shown.
-    connect(FVariables, &TCustomVariables::VariablesChanged, this, [this] { FRecalcNeeded = true; });
-    connect(this, &TfrmMain::Minimizing, FVariables, &TCustomVariables::MainWindowMinimized);
-    connect(this, &TfrmMain::Restored, FVariables, &TCustomVariables::MainWindowRestored);
-    connect(FVariables, &TCustomVariables::FocusInputRequested, this, [this] {
-        activateWindow();
-        edtInput->setFocus();
-    });
-}
-
-void TfrmMain::CreateCategories() {
-    FCategories = new TCategoriesPanel(*nbk, *pmoCatPage, *compState, this);
-    connect(FCategories, &TCategoriesPanel::UnitsChanged, this, [this] { FRecalcNeeded = true; });
-    connect(FCategories, &TCategoriesPanel::KeyDownCtrlEnter, this, &TfrmMain::KeyDownCtrlEnter);
-}
-
 // ---- Start-up and shutdown ----
 
 void TfrmMain::FormCreate() {
     ShowLoading(kProductName, kVersion, FCalculatorPicture, false, screen());
     FOptions = ReadOptions(*ifsMain, FPlace.ProgramDirectory);
     FStartMinimized = FOptions.StartMinimized;
-    FEngine = std::make_unique<TQelSumwright>();
-    FEngine->SetOnResolveOperand([this](std::string& operand) { ResolveOperand(operand); });
+    FEvaluation->CreateEngine(FOptions.EachesSize, FOptions.ScientificNotation);
     FKeypad->ResetKeypadImages();
-    FCategoryCount = FCategories->BuildCategoryPanel(FEngine->UnitCategories(), FOptions, FPlace.ProgramDirectory,
+    FCategoryCount = FCategories->BuildCategoryPanel(FEvaluation->UnitCategories(), FOptions, FPlace.ProgramDirectory,
                                                      *edtInput->ColorFocused());
+    for (const QString& entry : FCategories->StoredProperties()) compState->AppendStoredProperty(entry);
+    // Ties the cbxCat entries just added to their combos before the restore.
+    compState->LookupControls();
     edtInput->setFocus();
 }
 
 void TfrmMain::compStateRestoreState() {
     SetMinimumSizes();
     ApplyFont();
-    // A hand-edited file may check different rows in the two menus; the main
-    // menu's row counts.
-    CheckResultFormat(FormatOfItem(pmoDecimal->actionGroup()->checkedAction()));
+    FEvaluation->RestoreResultFormat();
     edtInput->selectAll();
     FCategories->RestoreSelections();
     pmoTopClick();
@@ -406,7 +214,6 @@ void TfrmMain::compStateSaveState() {
 void TfrmMain::FormDestroy() {
     FVariables->SaveAndClose();
     FHotkey->Unregister();
-    FEngine.reset();
     try {
         WriteOptions(*ifsMain, FOptions, FTray->IsMinimized());
     } catch (const Exception& error) {
@@ -469,7 +276,7 @@ void TfrmMain::LayoutMainPane() {
     imgArrow->setGeometry(pnlInfo2->width() - arrowWidth, 0, arrowWidth, pnlInfo2->height());
     for (TQelLabel* label : {lblResult, lblError}) label->setGeometry(2, 0, pnlInfo2->width() - 2, pnlInfo2->height());
     if (imgArrow->pixmap().size() != imgArrow->size()) imgArrow->setPixmap(MoreArrowPicture(imgArrow->size()));
-    pnlInfoResize();
+    FEvaluation->pnlInfoResize();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
@@ -591,222 +398,68 @@ void TfrmMain::pmoAboutClick() {
     about.exec();
 }
 
-// ---- Custom clipboard ----
+// ---- Features ----
 
-void TfrmMain::CreateClipboardBank() {
+void TfrmMain::CreateFeatures() {
+    // The custom clipboard first: its chords see the input line's keys
+    // before evaluation does.
     FClipboardBank = new TClipboardBank(*lbxClipBrd, *edtInput, {pmoCBPaste, pmoCBAdd, pmoCBDelete}, this);
-    connect(FClipboardBank, &TClipboardBank::InsertText, edtInput, &QLineEdit::insert);
-    connect(FClipboardBank, &TClipboardBank::OtherKeyDown, this, &TfrmMain::KeyDownCtrlEnter);
-    connect(FClipboardBank, &TClipboardBank::InputFocusRequested, this, [this] { edtInput->setFocus(); });
-}
-
-// ---- Evaluation ----
-
-void TfrmMain::ConnectEvaluation() {
-    connect(edtInput, &TQelEdit::KeyDown, this, &TfrmMain::edtInputKeyDown);
-    for (TQelMemo* pane : {memRes, memEnt}) {
-        connect(pane, &TQelMemo::KeyDown, this, &TfrmMain::KeyDownCtrlEnter);
-        connect(pane, &TQelMemo::OnDblClick, this, [this](TQelMemo* sender) { pmoShowClick(sender); });
-    }
-    for (const TFormatItems& row : FFormatItems)
-        for (QAction* item : {row.Main, row.Tray})
-            connect(item, &QAction::triggered, this, [this, item] { pmoResultClick(item); });
-    connect(mniEvalClip, &QAction::triggered, this, [this] { EvaluateClipboard(); });
-}
-
-void TfrmMain::edtInputKeyDown(int& key, ShiftState shift) {
-    if (FClipboardBank->KeyChords().TrackBankKey(key, shift)) {
-        key = 0;
-        return;
-    }
-    FClipboardBank->KeyChords().CancelChord();
-    // Caps Lock changes letters only, and no letter goes on calculating.
-    const std::string typed = KeyToText(key, shift, false);
-    const QString text = edtInput->text();
-    const bool wholeSelected = text.isEmpty() || edtInput->selectedText() == text;
-    if (const std::optional<std::string> continued = ContinueWithResult(ToText(text), typed, wholeSelected)) {
-        edtInput->SetText(FromText(*continued));
-        edtInput->deselect();
-        edtInput->end(false);
-    }
-    if (key == kVkReturn) {
-        if (Calculate()) edtInput->selectAll();
-        key = 0;
-        return;
-    }
-    if (key == kVkUp || key == kVkDown) {
-        std::string input = ToText(edtInput->text());
-        if (key == kVkUp)
-            FHistory.Up(EntryLines(), input);
-        else
-            FHistory.Down(EntryLines(), input);
-        edtInput->SetText(FromText(input));
-        edtInput->selectAll();
-        key = 0;
-    }
-}
-
-void TfrmMain::KeyDownCtrlEnter(int& key, ShiftState shift) {
-    if (key != kVkReturn || shift != ssCtrl) return;
-    edtInput->setFocus();
-    key = 0;
-}
-
-bool TfrmMain::Calculate() {
-    const std::string expression = TrimText(ToText(edtInput->text()));
-    FHistory.Reset(memEnt->LineCount());
-    if (expression.empty()) return true;
-    const TEnterState state{FLastExpression, memRes->LineCount(), FRecalcNeeded, !lblError->Caption().isEmpty()};
-    if (EnterShowsLastResult(expression, state)) {
-        edtInput->SetText(FromText(FLastResult));
-        edtInput->selectAll();
-        return true;
-    }
-    FRecalcNeeded = false;
-    memEnt->AddLine(FromText(expression));
-    try {
-        AddResult(FromText(EvaluateFormatted(expression)));
-    } catch (const std::exception& error) {
-        ShowEvaluationError(error, FromText(expression));
-        return false;
-    }
-    lblError->SetCaption("");
-    ShowResult(FromText(FLastResult));
-    FLastExpression = expression;
-    SelectLastLine(*memEnt, FromText(expression));
-    SelectLastLine(*memRes, FromText(FLastResult));
-    return true;
-}
-
-void TfrmMain::SelectLastLine(TQelMemo& pane, const QString& lastLine) {
-    const QString text = FromText(TrimText(ToText(pane.Text())));
-    const QString line = FromText(TrimText(ToText(lastLine)));
-    pane.SetSelStart(int(text.size() - line.size()));
-    pane.SetSelLength(int(line.size()));
-}
-
-std::string TfrmMain::EvaluateFormatted(const std::string& text) {
-    return FormatFreshResult(FEngine->Evaluate(text), FResultFormat, FOptions.ScientificNotation);
-}
-
-void TfrmMain::AddResult(const QString& result) {
-    memRes->AddLine(result);
-    FLastResult = ToText(result);
-}
-
-void TfrmMain::ShowResult(const QString& result) {
-    lblResult->SetCaption(result);
-    pnlInfoResize();
-    const QString hint = result.isEmpty() ? QString("Error in Expression") : result;
-    for (QWidget* control :
-         {static_cast<QWidget*>(lblResult), static_cast<QWidget*>(lblError), static_cast<QWidget*>(pnlInfo2)})
-        control->setToolTip(hint);
-}
-
-void TfrmMain::pnlInfoResize() {
-    const int resultRight = lblResult->x() + lblResult->fontMetrics().horizontalAdvance(lblResult->Caption());
-    imgArrow->setVisible(!lblResult->Caption().isEmpty() && resultRight >= pnlInfo2->width());
-}
-
-void TfrmMain::ShowEvaluationError(const std::exception& error, const QString& expression) {
-    ShowResult("");
-    const QString message = QString::fromUtf8(error.what());
-    if (IsEngineError(error))
-        lblError->SetCaption(message);
-    else
-        ShowUnrecognizedError(expression, message);
-}
-
-void TfrmMain::ShowUnrecognizedError(const QString& expression, const QString& message) {
-    QMessageBox dialog(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                       UnrecognizedErrorLines(kSupportMailAddress, expression, message).join('\n'),
-                       QMessageBox::Ok | QMessageBox::Cancel, this);
-    dialog.setObjectName("dlgUnrecognizedError");
-    dialog.setTextFormat(Qt::PlainText);
-    if (dialog.exec() != QMessageBox::Ok) return;
-    const QUrl link = SupportMailUrl(kSupportMailAddress, expression, message);
-    if (!FOpenUrl(link)) ReportApplicationError("Cannot open the mail link " + link.toString(QUrl::FullyEncoded));
-}
-
-void TfrmMain::ResolveOperand(std::string& operand) {
-    TOperandSources sources;
-    sources.Variable = FCustomVariable;
-    sources.ClipboardEntries = FClipboardBank->Entries();
-    sources.EachesSize = FOptions.EachesSize;
-    sources.LastResult = FLastResult;
-    // An expression that reads the last result is evaluated again on the
-    // second Enter, since its value has changed.
-    if (ResolveOperandText(operand, sources) == TOperandRule::LastResult) FRecalcNeeded = true;
-}
-
-std::vector<std::string> TfrmMain::EntryLines() const {
-    std::vector<std::string> lines;
-    for (const QString& line : memEnt->Lines()) lines.push_back(ToText(line));
-    return lines;
-}
-
-QString TfrmMain::GetClipboardText() const { return FromText(ClipboardText().value_or("")); }
-
-TfrmMain::TClipboardOutcome TfrmMain::EvaluateClipboard() {
-    return ReplaceClipboardText(ClipboardText().value_or(""),
-                                [this](const std::string& text) { return EvaluateFormatted(text); });
-}
-
-// ---- Hotkey and tray ----
-
-void TfrmMain::CreateHotkeyAndTray() {
+    FEvaluation =
+        new TEvaluation({edtInput, memRes, memEnt, pnlInfo2, lblResult, lblError, imgArrow}, FFormatItems, this);
+    FKeypad = new TKeypad(*pnlKeys, *edtInput, this);
+    CreateStateStorage();
+    FVariables = new TCustomVariables(this, pmoVars, ifsMain);
+    FCategories = new TCategoriesPanel(*nbk, *pmoCatPage, this);
+    // After the state storage, whose close handling ends a close's way.
     FTray = new TTray(this, pumTray, mniRestore, this);
     FHotkey = new THotkey(pmoShortcut, this, this);
+}
+
+// Every connection between the window and its features, and between features.
+void TfrmMain::ConnectFeatures() {
+    FEvaluation->SetOperandSources([variables = FVariables](std::string_view name) { return variables->Find(name); },
+                                   [bank = FClipboardBank] { return bank->Entries(); });
+    connect(FEvaluation, &TEvaluation::ResultFormatChosen, this, [this] {
+        if (FTray->IsMinimized() && ClipboardText().value_or("") != "") FHotkey->EvaluateClipboard();
+    });
+    for (TQelMemo* pane : {memRes, memEnt})
+        connect(pane, &TQelMemo::OnDblClick, this, [this](TQelMemo* sender) { pmoShowClick(sender); });
+
+    // The keypad edits the input line at its caret.
+    connect(FKeypad, &TKeypad::InputEdited, this, [this](const QString& text, int caret) {
+        edtInput->SetText(text);
+        edtInput->setCursorPosition(caret);
+    });
+    connect(FKeypad, &TKeypad::Calculate, FEvaluation, &TEvaluation::CalculateFromKeypad);
+
+    connect(FClipboardBank, &TClipboardBank::InsertText, edtInput, &QLineEdit::insert);
+    connect(FClipboardBank, &TClipboardBank::InputFocusRequested, this, [this] { edtInput->setFocus(); });
+
+    // A changed variable or unit may change the value of the expression just shown.
+    connect(FVariables, &TCustomVariables::VariablesChanged, FEvaluation, &TEvaluation::MarkRecalcNeeded);
+    connect(FVariables, &TCustomVariables::FocusInputRequested, this, [this] {
+        activateWindow();
+        edtInput->setFocus();
+    });
+    connect(FCategories, &TCategoriesPanel::UnitsChanged, FEvaluation, &TEvaluation::MarkRecalcNeeded);
+    connect(FCategories, &TCategoriesPanel::InputFocusRequested, this, [this] { edtInput->setFocus(); });
+
+    FHotkey->SetEvaluator(
+        [evaluation = FEvaluation](const std::string& text) { return evaluation->EvaluateFormatted(text); });
+    FHotkey->SetRestore([tray = FTray] { tray->Restore(); });
+    connect(mniEvalClip, &QAction::triggered, FHotkey, [hotkey = FHotkey] { hotkey->EvaluateClipboard(); });
     connect(FHotkey, &THotkey::HotkeyChanged, this, [this](int code) {
         setWindowTitle(MainCaption(code));
         FTray->SetHint(windowTitle());
     });
-    connect(FHotkey, &THotkey::Pressed, this, &TfrmMain::WMHotKey);
+    // The tray icon notices the window's minimise and restore; the window and
+    // the variables window follow.
     connect(FTray, &TTray::Minimizing, this, &TfrmMain::Minimizing);
     connect(FTray, &TTray::Restored, this, &TfrmMain::Restored);
+    connect(this, &TfrmMain::Minimizing, FVariables, &TCustomVariables::MainWindowMinimized);
+    connect(this, &TfrmMain::Restored, FVariables, &TCustomVariables::MainWindowRestored);
 }
 
-void TfrmMain::WMHotKey() {
-    PressHotkey(
-        FHotkey->DialogOpen(), [this](const std::string& text) { return EvaluateFormatted(text); },
-        [this] { FTray->Restore(); });
-}
-
-// ---- Result formats ----
-
-TResultFormat TfrmMain::FormatOfItem(const QAction* item) const {
-    for (const TFormatItems& row : FFormatItems)
-        if (item == row.Main || item == row.Tray) return row.Format;
-    return TResultFormat::Decimal;
-}
-
-void TfrmMain::CheckResultFormat(TResultFormat format) {
-    FResultFormat = format;
-    for (const TFormatItems& row : FFormatItems) {
-        row.Main->setChecked(row.Format == format);
-        row.Tray->setChecked(row.Format == format);
-    }
-}
-
-void TfrmMain::pmoResultClick(QAction* sender) {
-    const TResultFormat previous = FResultFormat;
-    // Qt has already moved the check mark; while an error shows it goes back.
-    if (!lblError->Caption().isEmpty()) {
-        CheckResultFormat(previous);
-        return;
-    }
-    const TResultFormat chosen = FormatOfItem(sender);
-    CheckResultFormat(chosen);
-    if (FTray->IsMinimized() && !GetClipboardText().isEmpty()) EvaluateClipboard();
-    std::string shown;
-    try {
-        shown = sw::ConvertShownResult(ToText(lblResult->Caption()), previous, chosen, FOptions.ScientificNotation);
-    } catch (const std::exception& error) {
-        ReportApplicationError(QString::fromUtf8(error.what()));
-        return;
-    }
-    FLastResult = shown;
-    ShowResult(FromText(shown));
-}
+void TfrmMain::WMHotKey() { FHotkey->WMHotKey(); }
 
 }  // namespace sw

@@ -9,36 +9,18 @@
 // anywhere in the window. compState keeps the window's state in the settings
 // file's [MainFormControls] through ifsMain; the window itself reads and
 // writes [Options]. The layout arithmetic is in Layout.h.
-//
-// Evaluation: Enter in edtInput reaches edtInputKeyDown, which calls
-// Calculate: the trimmed text goes into memEnt, the engine evaluates it
-// (EvaluateFormatted, in the chosen result format), the result goes into
-// memRes and the status line. The engine asks ResolveOperand for the names
-// it does not know. The rules of the input line (Enter twice, the history
-// walk, continue-with-result, the names) are in InputWorkflow.h; the result
-// formats are in engine/ResultFormat.h.
+// The features (evaluation, keypad, custom clipboard, categories,
+// variables, hotkey and tray) are controllers in app/<feature>/, made in
+// CreateFeatures and connected in ConnectFeatures.
 
-#include "app/hotkey/HotkeyRules.h"
-#include "app/evaluation/InputWorkflow.h"
-#include "app/window/Layout.h"
+#include "app/evaluation/Evaluation.h"
 #include "app/startup/Options.h"
 #include "app/startup/SettingsPlace.h"
-#include "engine/ResultFormat.h"
-#include "util/Keys.h"
+#include "app/window/Layout.h"
 
 #include <QPixmap>
 #include <QString>
-#include <QUrl>
 #include <QWidget>
-
-#include <array>
-#include <exception>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -62,7 +44,6 @@ class TQelMemo;
 class TQelNoteBook;
 class TQelOvcCompState;
 class TQelPanelS;
-class TQelSumwright;
 class TSplitter;
 class TTray;
 
@@ -80,10 +61,6 @@ public:
     static constexpr int kMinimizeDelayMs = 250;
     static constexpr int kStartFontPointSize = 8;
 
-    using TClipboardOutcome = sw::TClipboardOutcome;
-    using UrlOpener = std::function<bool(const QUrl&)>;
-    using VariableLookup = std::function<std::optional<std::string>(std::string_view name)>;
-
     // The settings file and the program's directory come from `place`.
     explicit TfrmMain(const TSettingsPlace& place, QWidget* parent = nullptr);
     ~TfrmMain() override;
@@ -94,25 +71,7 @@ public:
     static QString MainCaption(int shortcutCode);
 
     const TOptions& Options() const { return FOptions; }
-    TQelOvcCompState& StateStorage() const { return *compState; }
-    TFontDialog& FontDialog() const { return *dlgFont; }
     const TPanelMinimums& PanelMinimums() const { return FMinimums; }
-    int CategoryCount() const { return FCategoryCount; }
-
-    // Replaces the system clipboard's text by its result, beeping when it does.
-    TClipboardOutcome EvaluateClipboard();
-    // The clipboard's plain text; empty when it holds none.
-    QString GetClipboardText() const;
-    TResultFormat ResultFormat() const { return FResultFormat; }
-    const std::string& LastExpression() const { return FLastExpression; }
-    const std::string& LastResult() const { return FLastResult; }
-    bool RecalcNeeded() const { return FRecalcNeeded; }
-    const THistoryWalk& History() const { return FHistory; }
-    // Opens the support mail link of the unrecognised-error report; the
-    // desktop's handler by default, a recorder in tests.
-    void SetUrlOpener(UrlOpener opener) { FOpenUrl = std::move(opener); }
-    // The custom variables, the first names the operand hook tries.
-    void SetCustomVariableLookup(VariableLookup lookup) { FCustomVariable = std::move(lookup); }
 
     // Menu commands that tests and the About box's link run directly.
     void ApplyFont();
@@ -134,25 +93,6 @@ protected:
 
 private:
     // Handlers and steps that only the window itself calls.
-    TQelSumwright& Engine() const { return *FEngine; }
-    // Evaluates the input line; true when the caller is to select the whole input.
-    bool Calculate();
-    // The engine's result for `text` in the chosen result format; raises what
-    // the engine raises. Changes nothing in the window.
-    std::string EvaluateFormatted(const std::string& text);
-    void AddResult(const QString& result);
-    // Puts `result` into the status line, with the "(more)" arrow when it does
-    // not fit; an empty one reads "Error in Expression" in the hints.
-    void ShowResult(const QString& result);
-    void ShowEvaluationError(const std::exception& error, const QString& expression);
-    // The operand hook: the names the window knows, replaced by their values.
-    void ResolveOperand(std::string& operand);
-    // Event handlers of the input line, the panes and the status line.
-    void edtInputKeyDown(int& key, ShiftState shift);
-    void KeyDownCtrlEnter(int& key, ShiftState shift);
-    void pnlInfoResize();
-    // A result format picked in either menu; converts the shown result.
-    void pmoResultClick(QAction* sender);
     void UpdateConstraints();
     // Only the width is ever corrected; the height follows the panels.
     bool FormCanResize(int& newWidth);
@@ -172,7 +112,6 @@ private:
     void CreateMainPane();
     void CreateRightPanel();
     void CreateCategoriesPanel();
-    void CreateKeypad();
     void CreateMenus();
     void CreateTrayMenu();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
@@ -180,8 +119,8 @@ private:
     void AddSeparator(QMenu* menu, const char* name);
     void ConnectMenus();
     void CreateStateStorage();
-    void CreateVariables();
-    void CreateCategories();
+    void CreateFeatures();
+    void ConnectFeatures();
 
     void FormCreate();
     void FormShow();
@@ -192,45 +131,23 @@ private:
     void GiveContextMenus();
     void LayoutMainPane();
     void RunStandardEditAction(const char* slot);
-    void CreateClipboardBank();
     void ResetMenuItems();
     TPanelState PanelState() const;
-    void ConnectEvaluation();
-    void CreateHotkeyAndTray();
-    // Checks the row of `format` in both menus and no other.
-    void CheckResultFormat(TResultFormat format);
-    TResultFormat FormatOfItem(const QAction* item) const;
-    void ShowUnrecognizedError(const QString& expression, const QString& message);
-    void SelectLastLine(TQelMemo& pane, const QString& lastLine);
-    std::vector<std::string> EntryLines() const;
 
     TSettingsPlace FPlace;
     // Painted once: the window's icon and the splash's picture.
     QPixmap FCalculatorPicture;
     TOptions FOptions;
-    std::unique_ptr<TQelSumwright> FEngine;
     TPanelMinimums FMinimums;
     TOwnResize FOwnResize;
     int FCategoryCount = 0;
     bool FStartMinimized = false;
     bool FFirstShowDone = false;
 
-    // Evaluation state.
-    std::string FLastExpression;  // the last expression evaluated without error, trimmed
-    std::string FLastResult;      // the last result as shown
-    bool FRecalcNeeded = false;   // an unchanged expression is to be evaluated again
-    THistoryWalk FHistory;        // FHistoryIndex and FSavedInput
-    TResultFormat FResultFormat = TResultFormat::Decimal;
     // Each result format's item in the main menu and in the tray menu.
-    struct TFormatItems {
-        TResultFormat Format = TResultFormat::Decimal;
-        QAction* Main = nullptr;
-        QAction* Tray = nullptr;
-    };
-    std::array<TFormatItems, 4> FFormatItems;
-    UrlOpener FOpenUrl;
+    TEvaluation::TFormatRows FFormatItems;
+    TEvaluation* FEvaluation = nullptr;
     TClipboardBank* FClipboardBank = nullptr;
-    VariableLookup FCustomVariable;
     TCustomVariables* FVariables = nullptr;
     TCategoriesPanel* FCategories = nullptr;
     THotkey* FHotkey = nullptr;

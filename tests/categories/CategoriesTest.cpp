@@ -55,7 +55,7 @@ protected:
 
 TEST_F(CategoriesTest, OneRowPerBuiltInCategory) {
     TfrmMain& window = Start();
-    EXPECT_EQ(window.CategoryCount(), 5);
+    EXPECT_EQ(Feature<TCategoriesPanel>().CategoryCount(), 5);
     EXPECT_EQ(PageNames(), QStringList{"Cat0"});
     EXPECT_EQ(Find<TQelPanelS>("pnlCategories")->height(), 5 * 20 + 1);
     TQelComboBox* length = Combo(0);
@@ -170,7 +170,7 @@ TEST_F(CategoriesTest, RejectedLinesAreReportedAndTheRestLoads) {
               "[Bad]\n/x: \tUnit symbols may contain only letters, numbers, and hyphens\n"
               "m :meters \tUnit symbols may contain only letters, numbers, and hyphens");
     EXPECT_EQ(FDialogButtons, QMessageBox::Ok);
-    ASSERT_EQ(window.CategoryCount(), 7);
+    ASSERT_EQ(Feature<TCategoriesPanel>().CategoryCount(), 7);
     EXPECT_EQ(Combo(5)->count(), 1);
     EXPECT_EQ(Combo(5)->itemText(0), "kn  (knots)");
     TQelComboBox* bad = Combo(6);
@@ -185,11 +185,11 @@ TEST_F(CategoriesTest, RejectedLinesAreReportedAndTheRestLoads) {
 TEST_F(CategoriesTest, UnitsFileNamedRelativeOrAbsolute) {
     WriteUnitsFile("[&Speed]\nkn=1\n", "relative.ini");
     FDir.WriteSettings("[Options]\nCustomCategoriesFile=relative.ini\n");
-    EXPECT_EQ(Start().CategoryCount(), 6);
+    EXPECT_EQ((Start(), Feature<TCategoriesPanel>().CategoryCount()), 6);
     Stop();
     WriteUnitsFile("[&Speed]\nkn=1\n[Other]\nzz=1\n", "absolute.ini");
     FDir.WriteSettings(("[Options]\nCustomCategoriesFile=" + FDir.Path() + "absolute.ini\n").toUtf8());
-    EXPECT_EQ(Start().CategoryCount(), 7);
+    EXPECT_EQ((Start(), Feature<TCategoriesPanel>().CategoryCount()), 7);
     Stop();
     EXPECT_TRUE(
         QString::fromUtf8(FDir.ReadSettings()).contains("CustomCategoriesFile=" + FDir.Path() + "absolute.ini"));
@@ -235,7 +235,7 @@ TEST_F(CategoriesTest, BadUnitsFilesStillStartTheProgram) {
         WriteUnitsFile(row.content);
         if (row.report) AnswerNextMessageBox(QMessageBox::Ok);
         TfrmMain& window = Start();
-        EXPECT_EQ(window.CategoryCount(), row.categories) << row.name;
+        EXPECT_EQ(Feature<TCategoriesPanel>().CategoryCount(), row.categories) << row.name;
         const TQelComboBox* last = Find<TQelComboBox>(("cbxCat" + std::to_string(row.categories - 1)).c_str());
         ASSERT_NE(last, nullptr) << row.name;
         EXPECT_EQ(last->Tag(), last->currentIndex()) << row.name;

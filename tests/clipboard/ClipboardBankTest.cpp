@@ -1,6 +1,7 @@
 // The custom clipboard in the main window: the Ctrl and Ctrl+Shift chords
 // through real key events on the input line, New Entry, Delete, Insert
 // Value, the context menu's rules, and the entries in the settings file.
+#include "app/evaluation/Evaluation.h"
 #include "app/window/MainWindow.h"
 #include "controls/Edit.h"
 #include "controls/ListBox.h"
@@ -192,7 +193,7 @@ TEST_F(ClipboardBankTest, EntriesAreOperandsOfExpressions) {
     StartWith(kTwoEntries);
     SelectInput("c000+c042", 9, 0);
     QTest::keyClick(Input(), Qt::Key_Return);
-    EXPECT_EQ(FWindow->LastResult(), "12");
+    EXPECT_EQ(Feature<TEvaluation>().LastResult(), "12");
 }
 
 TEST_F(ClipboardBankTest, AHandEditedSectionIsSavedCleanAndAnEmptyListErasesIt) {

@@ -2,6 +2,10 @@
 // Enter again, continue-with-result, the history keys, errors in the status
 // line and the unrecognised-error report, the result formats, Evaluate
 // Clipboard and the names the window resolves.
+#include "app/clipboard/ClipboardBank.h"
+#include "app/evaluation/Evaluation.h"
+#include "app/hotkey/ClipboardEvaluation.h"
+#include "app/hotkey/Hotkey.h"
 #include "app/window/MainWindow.h"
 #include "controls/Beep.h"
 #include "controls/Edit.h"
@@ -38,7 +42,7 @@ protected:
     void SetUp() override {
         TWindowTest::SetUp();
         Start();
-        FWindow->SetUrlOpener([this](const QUrl& url) {
+        Feature<TEvaluation>().SetUrlOpener([this](const QUrl& url) {
             openedUrls_ << url;
             return true;
         });
@@ -87,8 +91,8 @@ TEST_F(EvaluationTest, EnterTwiceShowsTheResultAndOnceMoreEvaluatesIt) {
     EXPECT_EQ(Error(), "");
     EXPECT_EQ(Input()->text(), "2+3");
     EXPECT_EQ(Input()->selectedText(), "2+3");
-    EXPECT_EQ(FWindow->LastExpression(), "2+3");
-    EXPECT_EQ(FWindow->LastResult(), "5");
+    EXPECT_EQ(Feature<TEvaluation>().LastExpression(), "2+3");
+    EXPECT_EQ(Feature<TEvaluation>().LastResult(), "5");
 
     Press(Qt::Key_Return);
     EXPECT_EQ(Input()->text(), "5");
@@ -120,7 +124,7 @@ TEST_F(EvaluationTest, EnterOnABlankInputChangesNothingButSelectsIt) {
     EXPECT_TRUE(Entries().isEmpty());
     EXPECT_TRUE(Results().isEmpty());
     EXPECT_EQ(Input()->selectedText(), "   ");
-    EXPECT_EQ(FWindow->History().HistoryIndex(), 0);
+    EXPECT_EQ(Feature<TEvaluation>().History().HistoryIndex(), 0);
 }
 
 TEST_F(EvaluationTest, LastResultIsEvaluatedAgainOnTheSecondEnter) {
@@ -129,7 +133,7 @@ TEST_F(EvaluationTest, LastResultIsEvaluatedAgainOnTheSecondEnter) {
     EXPECT_EQ(Input()->text(), "r*2") << "a letter replaces the selected expression";
     Press(Qt::Key_Return);
     EXPECT_EQ(Shown(), "10");
-    EXPECT_TRUE(FWindow->RecalcNeeded());
+    EXPECT_TRUE(Feature<TEvaluation>().RecalcNeeded());
     Press(Qt::Key_Return);
     EXPECT_EQ(Shown(), "20") << "r has changed, so the expression is evaluated again";
     EXPECT_EQ(Input()->text(), "r*2");
@@ -229,7 +233,7 @@ TEST_F(EvaluationTest, EngineErrorShowsInRedAndKeepsTheInput) {
     EXPECT_EQ(Input()->cursorPosition(), 2);
     EXPECT_EQ(Entries(), QStringList({"2*"}));
     EXPECT_TRUE(Results().isEmpty());
-    EXPECT_EQ(FWindow->LastExpression(), "");
+    EXPECT_EQ(Feature<TEvaluation>().LastExpression(), "");
     for (const char* hinted : {"lblResult", "lblError", "pnlInfo2"})
         EXPECT_EQ(Find<QWidget>(hinted)->toolTip(), "Error in Expression") << hinted;
 
@@ -248,8 +252,8 @@ TEST_F(EvaluationTest, EngineErrorShowsInRedAndKeepsTheInput) {
 TEST_F(EvaluationTest, ErrorAfterAResultKeepsTheLastResult) {
     Evaluate("2+3");
     Evaluate("2+3+");
-    EXPECT_EQ(FWindow->LastResult(), "5");
-    EXPECT_EQ(FWindow->LastExpression(), "2+3");
+    EXPECT_EQ(Feature<TEvaluation>().LastResult(), "5");
+    EXPECT_EQ(Feature<TEvaluation>().LastExpression(), "2+3");
     EXPECT_EQ(Results(), QStringList({"5"}));
     Evaluate("2+3");
     EXPECT_EQ(Input()->text(), "2+3") << "the error label was set, so 2+3 is evaluated again";
@@ -309,7 +313,7 @@ TEST_F(EvaluationTest, HexadecimalAndBackToDecimal) {
     EXPECT_TRUE(Item("pmoDecimal")->isChecked());
     EXPECT_FALSE(Item("pmoHex")->isChecked());
     EXPECT_EQ(Shown(), "255");
-    EXPECT_EQ(FWindow->LastResult(), "255");
+    EXPECT_EQ(Feature<TEvaluation>().LastResult(), "255");
     EXPECT_EQ(Results(), QStringList({"$FF"})) << "lines already added keep their format";
     Item("pmoHex")->trigger();
     EXPECT_EQ(Shown(), "$FF");
@@ -383,7 +387,7 @@ TEST_F(EvaluationTest, FormatChangeWhileAnErrorShowsChangesNothing) {
     EXPECT_FALSE(Item("mniHex")->isChecked());
     EXPECT_EQ(Error(), "Missing operand");
     EXPECT_EQ(Shown(), "");
-    EXPECT_EQ(FWindow->ResultFormat(), TResultFormat::Decimal);
+    EXPECT_EQ(Feature<TEvaluation>().ResultFormat(), TResultFormat::Decimal);
 }
 
 TEST_F(EvaluationTest, LeavingRomanWithAnEmptyStatusLineShowsZero) {
@@ -391,7 +395,7 @@ TEST_F(EvaluationTest, LeavingRomanWithAnEmptyStatusLineShowsZero) {
     EXPECT_EQ(Shown(), "");
     Item("pmoDecimal")->trigger();
     EXPECT_EQ(Shown(), "0");
-    EXPECT_EQ(FWindow->LastResult(), "0");
+    EXPECT_EQ(Feature<TEvaluation>().LastResult(), "0");
 }
 
 TEST_F(EvaluationTest, FormatIsKeptInBothMenusAcrossARestart) {
@@ -449,7 +453,7 @@ TEST_F(EvaluationTest, HandEditedFormatRowsFollowTheMainMenu) {
     for (const char* name : {"pmoHex", "mniHex"}) EXPECT_TRUE(Item(name)->isChecked()) << name;
     for (const char* name : {"pmoDecimal", "mniDec", "pmoRoman", "mniRom", "pmoSci", "mniSci"})
         EXPECT_FALSE(Item(name)->isChecked()) << name;
-    EXPECT_EQ(FWindow->ResultFormat(), TResultFormat::Hexadecimal);
+    EXPECT_EQ(Feature<TEvaluation>().ResultFormat(), TResultFormat::Hexadecimal);
 }
 
 // ---- Evaluate Clipboard ----
@@ -457,16 +461,16 @@ TEST_F(EvaluationTest, HandEditedFormatRowsFollowTheMainMenu) {
 TEST_F(EvaluationTest, EvaluateClipboardReplacesTheTextAndBeeps) {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText("2+3");
-    EXPECT_EQ(FWindow->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Replaced);
+    EXPECT_EQ(Feature<THotkey>().EvaluateClipboard(), TClipboardOutcome::Replaced);
     EXPECT_EQ(clipboard->text(), "5");
     EXPECT_EQ(FBeeps, 1);
 
-    EXPECT_EQ(FWindow->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Unchanged);
+    EXPECT_EQ(Feature<THotkey>().EvaluateClipboard(), TClipboardOutcome::Unchanged);
     EXPECT_EQ(clipboard->text(), "5");
     EXPECT_EQ(FBeeps, 1) << "no beep when nothing changes";
 
     clipboard->setText("2*");
-    EXPECT_EQ(FWindow->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Failed);
+    EXPECT_EQ(Feature<THotkey>().EvaluateClipboard(), TClipboardOutcome::Failed);
     EXPECT_EQ(clipboard->text(), "2*");
     EXPECT_EQ(FBeeps, 2) << "the exclamation";
 
@@ -474,12 +478,12 @@ TEST_F(EvaluationTest, EvaluateClipboardReplacesTheTextAndBeeps) {
     EXPECT_TRUE(Results().isEmpty());
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(Error(), "");
-    EXPECT_EQ(FWindow->LastResult(), "");
+    EXPECT_EQ(Feature<TEvaluation>().LastResult(), "");
 }
 
 TEST_F(EvaluationTest, EvaluateClipboardFromTheTrayWithNoTextPutsZero) {
     QApplication::clipboard()->clear();
-    EXPECT_EQ(FWindow->GetClipboardText(), "");
+    EXPECT_EQ(ClipboardText().value_or(""), "");
     Item("mniEvalClip")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "0");
     EXPECT_EQ(FBeeps, 1);
@@ -488,13 +492,13 @@ TEST_F(EvaluationTest, EvaluateClipboardFromTheTrayWithNoTextPutsZero) {
 TEST_F(EvaluationTest, EvaluateClipboardUsesTheResultFormat) {
     Item("pmoHex")->trigger();
     QApplication::clipboard()->setText("255");
-    EXPECT_EQ(FWindow->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Replaced);
+    EXPECT_EQ(Feature<THotkey>().EvaluateClipboard(), TClipboardOutcome::Replaced);
     EXPECT_EQ(QApplication::clipboard()->text(), "$FF");
 }
 
 TEST_F(EvaluationTest, EvaluateClipboardReportsAnUnrecognizedError) {
     QApplication::clipboard()->setText("1/1E5000");
-    EXPECT_EQ(FWindow->EvaluateClipboard(), TfrmMain::TClipboardOutcome::Failed);
+    EXPECT_EQ(Feature<THotkey>().EvaluateClipboard(), TClipboardOutcome::Failed);
     EXPECT_EQ(FErrors, QStringList({"'1E5000' is not a valid floating point value"}));
     EXPECT_EQ(FBeeps, 0);
     FErrors.clear();
@@ -526,10 +530,12 @@ TEST_F(EvaluationTest, CustomClipboardReferences) {
 }
 
 TEST_F(EvaluationTest, CustomVariablesComeFirst) {
-    FWindow->SetCustomVariableLookup([](std::string_view name) -> std::optional<std::string> {
-        if (name == "x" || name == "X") return "6*7";
-        return std::nullopt;
-    });
+    Feature<TEvaluation>().SetOperandSources(
+        [](std::string_view name) -> std::optional<std::string> {
+            if (name == "x" || name == "X") return "6*7";
+            return std::nullopt;
+        },
+        [&bank = Feature<TClipboardBank>()] { return bank.Entries(); });
     Evaluate("x+1");
     EXPECT_EQ(Shown(), "43");
 }
@@ -565,7 +571,7 @@ TEST_F(EvaluationTest, ResultWiderThanTheStatusLineShowsTheArrow) {
     auto* arrow = Find<QWidget>("imgArrow");
     Evaluate("5");
     EXPECT_TRUE(arrow->isHidden());
-    FWindow->FontDialog().SetFont(QFont("DejaVu Sans", 40));
+    Find<TFontDialog>("dlgFont")->SetFont(QFont("DejaVu Sans", 40));
     FWindow->ApplyFont();
     Evaluate("1/3");
     EXPECT_FALSE(arrow->isHidden());

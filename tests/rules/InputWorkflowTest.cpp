@@ -268,5 +268,19 @@ TEST_F(ResolveOperandTest, OtherTextsStay) {
         EXPECT_EQ(Resolve(operand, TOperandRule::None), operand);
 }
 
+TEST(ReturnsToInput, OnlyCtrlEnterWithNoOtherModifier) {
+    struct Case {
+        int key;
+        ShiftState shift;
+        bool returns;
+    };
+    const Case cases[] = {
+        {kVkReturn, ssCtrl, true},   {kVkReturn, 0, false},
+        {kVkReturn, ssShift, false}, {kVkReturn, ssCtrl | ssShift, false},
+        {'M', ssCtrl, false},        {0, ssCtrl, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReturnsToInput(c.key, c.shift), c.returns) << c.key << " " << int(c.shift);
+}
+
 }  // namespace
 }  // namespace sw

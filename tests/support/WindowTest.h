@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace sw::test {
 
@@ -54,6 +55,13 @@ protected:
         return child;
     }
     QAction* Item(const char* name) const { return Find<QAction>(name); }
+    // The window's controller of a feature (TEvaluation, THotkey, ...).
+    template <typename TFeature>
+    TFeature& Feature() const {
+        auto* feature = FWindow->findChild<TFeature*>();
+        if (!feature) throw std::logic_error("the window has no such feature");
+        return *feature;
+    }
     QWidget* Control(const char* name) const { return Find<QWidget>(name); }
 
     // The next modal dialog is answered by `answer`, which must close it.

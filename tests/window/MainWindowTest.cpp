@@ -330,7 +330,7 @@ TEST_F(MainWindowTest, LargerFontMakesInputAndStatusTallerAndTheMinimumHigher) {
     const int historyBefore = Control("memRes")->height();
     const int minimumBefore = window.minimumHeight();
     QFont large("DejaVu Sans", 60);
-    window.FontDialog().SetFont(large);
+    Find<TFontDialog>("dlgFont")->SetFont(large);
     window.ApplyFont();
     const int input = Control("edtInput")->height();
     EXPECT_GT(input, inputBefore);
@@ -347,11 +347,11 @@ TEST_F(MainWindowTest, LargerFontMakesInputAndStatusTallerAndTheMinimumHigher) {
 
 TEST_F(MainWindowTest, FontDialogAnswerIsApplied) {
     TfrmMain& window = Start();
-    window.FontDialog().SetChooser(
+    Find<TFontDialog>("dlgFont")->SetChooser(
         [](const QFont&, QWidget*) { return std::optional<QFont>(QFont("DejaVu Serif", 14)); });
     Item("pmoFont")->trigger();
     EXPECT_EQ(Find<QLineEdit>("edtInput")->font().family(), "DejaVu Serif");
-    window.FontDialog().SetChooser([](const QFont&, QWidget*) { return std::optional<QFont>(); });
+    Find<TFontDialog>("dlgFont")->SetChooser([](const QFont&, QWidget*) { return std::optional<QFont>(); });
     Item("pmoFont")->trigger();
     EXPECT_EQ(Find<QLineEdit>("edtInput")->font().family(), "DejaVu Serif") << "cancel keeps the font";
 }
@@ -495,8 +495,8 @@ TEST_F(MainWindowTest, StoredPropertiesInTheirOrder) {
     const QStringList designed = TfrmMain::DesignedStoredProperties();
     EXPECT_EQ(designed.size(), 29);
     const QStringList categories = {"cbxCat0.Tag", "cbxCat1.Tag", "cbxCat2.Tag", "cbxCat3.Tag", "cbxCat4.Tag"};
-    EXPECT_EQ(FWindow->StateStorage().StoredProperties(), designed + categories);
-    EXPECT_EQ(FWindow->StateStorage().Section(), "MainFormControls");
+    EXPECT_EQ(Find<TQelOvcCompState>("compState")->StoredProperties(), designed + categories);
+    EXPECT_EQ(Find<TQelOvcCompState>("compState")->Section(), "MainFormControls");
 }
 
 TEST_F(MainWindowTest, EveryStoredPropertyComesBack) {
@@ -505,7 +505,7 @@ TEST_F(MainWindowTest, EveryStoredPropertyComesBack) {
     Item("pmoBank")->trigger();
     Item("pmoCats")->trigger();
     Item("pmoEnt")->trigger();
-    window.FontDialog().SetFont(QFont("DejaVu Serif", 12, QFont::Bold, true));
+    Find<TFontDialog>("dlgFont")->SetFont(QFont("DejaVu Serif", 12, QFont::Bold, true));
     window.ApplyFont();
     Find<QLineEdit>("edtInput")->setText("2+3");
     Item("pmoHex")->trigger();

@@ -1,0 +1,243 @@
+#include "app/evaluation/Evaluation.h"
+
+#include "app/evaluation/Addresses.h"
+#include "app/evaluation/UnrecognizedError.h"
+#include "controls/Edit.h"
+#include "controls/ErrorReport.h"
+#include "controls/Image.h"
+#include "controls/Label.h"
+#include "controls/Memo.h"
+#include "engine/Sumwright.h"
+#include "platform/VirtualKeys.h"
+#include "util/StringUtils.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+
+namespace sw {
+namespace {
+
+// The engine and the rules work on UTF-8 bytes; the controls on QString.
+std::string ToText(const QString& text) { return text.toStdString(); }
+
+QString FromText(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TEvaluation::TEvaluation(const TControls& controls, const TFormatRows& formats, QObject* parent)
+    : QObject(parent),
+      FControls(controls),
+      FFormats(formats),
+      FScientificNotation(kDefaultScientificNotation),
+      FOpenUrl(&QDesktopServices::openUrl) {
+    connect(FControls.Input, &TQelEdit::KeyDown, this, &TEvaluation::edtInputKeyDown);
+    for (TQelMemo* pane : {FControls.Results, FControls.Entries})
+        connect(pane, &TQelMemo::KeyDown, this, &TEvaluation::KeyDownCtrlEnter);
+    for (const TFormatItems& row : FFormats)
+        for (QAction* item : {row.Main, row.Tray})
+            connect(item, &QAction::triggered, this, [this, item] { pmoResultClick(item); });
+}
+
+TEvaluation::~TEvaluation() = default;
+
+TQelUnitCategories& TEvaluation::UnitCategories() { return FEngine->UnitCategories(); }
+
+void TEvaluation::CreateEngine(int eachesSize, const std::string& scientificNotation) {
+    FEngine = std::make_unique<TQelSumwright>();
+    FEngine->SetOnResolveOperand([this](std::string& operand) { ResolveOperand(operand); });
+    FEachesSize = eachesSize;
+    FScientificNotation = scientificNotation;
+}
+
+void TEvaluation::SetOperandSources(VariableLookup variable, EntriesSource clipboardEntries) {
+    FCustomVariable = std::move(variable);
+    FClipboardEntries = std::move(clipboardEntries);
+}
+
+// ---- Keys ----
+
+void TEvaluation::edtInputKeyDown(int& key, ShiftState shift) {
+    // A key the custom clipboard's chords took goes no further.
+    if (key == 0) return;
+    TQelEdit& input = *FControls.Input;
+    // Caps Lock changes letters only, and no letter goes on calculating.
+    const std::string typed = KeyToText(key, shift, false);
+    const QString text = input.text();
+    const bool wholeSelected = text.isEmpty() || input.selectedText() == text;
+    if (const std::optional<std::string> continued = ContinueWithResult(ToText(text), typed, wholeSelected)) {
+        input.SetText(FromText(*continued));
+        input.deselect();
+        input.end(false);
+    }
+    if (key == kVkReturn) {
+        if (Calculate()) input.selectAll();
+        key = 0;
+        return;
+    }
+    if (key == kVkUp || key == kVkDown) {
+        std::string line = ToText(input.text());
+        if (key == kVkUp)
+            FHistory.Up(EntryLines(), line);
+        else
+            FHistory.Down(EntryLines(), line);
+        input.SetText(FromText(line));
+        input.selectAll();
+        key = 0;
+    }
+}
+
+void TEvaluation::KeyDownCtrlEnter(int& key, ShiftState shift) {
+    if (!ReturnsToInput(key, shift)) return;
+    FControls.Input->setFocus();
+    key = 0;
+}
+
+// ---- Evaluation ----
+
+void TEvaluation::CalculateFromKeypad() {
+    Calculate();
+    FControls.Input->end(false);
+}
+
+bool TEvaluation::Calculate() {
+    TQelEdit& input = *FControls.Input;
+    const std::string expression = TrimText(ToText(input.text()));
+    FHistory.Reset(FControls.Entries->LineCount());
+    if (expression.empty()) return true;
+    const TEnterState state{FLastExpression, FControls.Results->LineCount(), FRecalcNeeded,
+                            !FControls.Error->Caption().isEmpty()};
+    if (EnterShowsLastResult(expression, state)) {
+        input.SetText(FromText(FLastResult));
+        input.selectAll();
+        return true;
+    }
+    FRecalcNeeded = false;
+    FControls.Entries->AddLine(FromText(expression));
+    try {
+        AddResult(FromText(EvaluateFormatted(expression)));
+    } catch (const std::exception& error) {
+        ShowEvaluationError(error, FromText(expression));
+        return false;
+    }
+    FControls.Error->SetCaption("");
+    ShowResult(FromText(FLastResult));
+    FLastExpression = expression;
+    SelectLastLine(*FControls.Entries, FromText(expression));
+    SelectLastLine(*FControls.Results, FromText(FLastResult));
+    return true;
+}
+
+std::string TEvaluation::EvaluateFormatted(const std::string& text) {
+    return FormatFreshResult(FEngine->Evaluate(text), FResultFormat, FScientificNotation);
+}
+
+void TEvaluation::SelectLastLine(TQelMemo& pane, const QString& lastLine) {
+    const QString text = FromText(TrimText(ToText(pane.Text())));
+    const QString line = FromText(TrimText(ToText(lastLine)));
+    pane.SetSelStart(int(text.size() - line.size()));
+    pane.SetSelLength(int(line.size()));
+}
+
+void TEvaluation::AddResult(const QString& result) {
+    FControls.Results->AddLine(result);
+    FLastResult = ToText(result);
+}
+
+void TEvaluation::ShowResult(const QString& result) {
+    FControls.Result->SetCaption(result);
+    pnlInfoResize();
+    const QString hint = result.isEmpty() ? QString("Error in Expression") : result;
+    for (QWidget* control :
+         {static_cast<QWidget*>(FControls.Result), static_cast<QWidget*>(FControls.Error), FControls.StatusLine})
+        control->setToolTip(hint);
+}
+
+void TEvaluation::pnlInfoResize() {
+    const TQelLabel& result = *FControls.Result;
+    const int resultRight = result.x() + result.fontMetrics().horizontalAdvance(result.Caption());
+    FControls.MoreArrow->setVisible(!result.Caption().isEmpty() && resultRight >= FControls.StatusLine->width());
+}
+
+void TEvaluation::ShowEvaluationError(const std::exception& error, const QString& expression) {
+    ShowResult("");
+    const QString message = QString::fromUtf8(error.what());
+    if (IsEngineError(error))
+        FControls.Error->SetCaption(message);
+    else
+        ShowUnrecognizedError(expression, message);
+}
+
+void TEvaluation::ShowUnrecognizedError(const QString& expression, const QString& message) {
+    QMessageBox dialog(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                       UnrecognizedErrorLines(kSupportMailAddress, expression, message).join('\n'),
+                       QMessageBox::Ok | QMessageBox::Cancel, FControls.Input->window());
+    dialog.setObjectName("dlgUnrecognizedError");
+    dialog.setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QMessageBox::Ok) return;
+    const QUrl link = SupportMailUrl(kSupportMailAddress, expression, message);
+    if (!FOpenUrl(link)) ReportApplicationError("Cannot open the mail link " + link.toString(QUrl::FullyEncoded));
+}
+
+void TEvaluation::ResolveOperand(std::string& operand) {
+    TOperandSources sources;
+    sources.Variable = FCustomVariable;
+    if (FClipboardEntries) sources.ClipboardEntries = FClipboardEntries();
+    sources.EachesSize = FEachesSize;
+    sources.LastResult = FLastResult;
+    // An expression that reads the last result is evaluated again on the
+    // second Enter, since its value has changed.
+    if (ResolveOperandText(operand, sources) == TOperandRule::LastResult) FRecalcNeeded = true;
+}
+
+std::vector<std::string> TEvaluation::EntryLines() const {
+    std::vector<std::string> lines;
+    for (const QString& line : FControls.Entries->Lines()) lines.push_back(ToText(line));
+    return lines;
+}
+
+// ---- Result formats ----
+
+TResultFormat TEvaluation::FormatOfItem(const QAction* item) const {
+    for (const TFormatItems& row : FFormats)
+        if (item == row.Main || item == row.Tray) return row.Format;
+    return TResultFormat::Decimal;
+}
+
+void TEvaluation::CheckResultFormat(TResultFormat format) {
+    FResultFormat = format;
+    for (const TFormatItems& row : FFormats) {
+        row.Main->setChecked(row.Format == format);
+        row.Tray->setChecked(row.Format == format);
+    }
+}
+
+void TEvaluation::RestoreResultFormat() {
+    const QActionGroup* group = FFormats[0].Main->actionGroup();
+    CheckResultFormat(FormatOfItem(group ? group->checkedAction() : nullptr));
+}
+
+void TEvaluation::pmoResultClick(QAction* sender) {
+    const TResultFormat previous = FResultFormat;
+    // Qt has already moved the check mark; while an error shows it goes back.
+    if (!FControls.Error->Caption().isEmpty()) {
+        CheckResultFormat(previous);
+        return;
+    }
+    const TResultFormat chosen = FormatOfItem(sender);
+    CheckResultFormat(chosen);
+    emit ResultFormatChosen();
+    std::string shown;
+    try {
+        shown = ConvertShownResult(ToText(FControls.Result->Caption()), previous, chosen, FScientificNotation);
+    } catch (const std::exception& error) {
+        ReportApplicationError(QString::fromUtf8(error.what()));
+        return;
+    }
+    FLastResult = shown;
+    ShowResult(FromText(shown));
+}
+
+}  // namespace sw
