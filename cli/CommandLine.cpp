@@ -60,6 +60,11 @@ const std::vector<OptionSpec>& Options() {
          "becomes $FF), roman (1999 becomes mcmxcix) or sci\n"
          "(1234.5 becomes 1.2345E+03)",
          ChooseFormat},
+        {"decimal-comma", "",
+         "read and write \",\" as the decimal point: 2,5*4 gives 10\n"
+         "and 1/4 gives 0,25 (a typed \".\" still works; unit\n"
+         "texts, hexadecimal and Roman results are unchanged)",
+         [](CliSettings& settings, std::string_view) { settings.decimalComma = true; }},
         {"help", "", "show this help and exit",
          [](CliSettings& settings, std::string_view) { settings.showHelp = true; }},
     };

@@ -27,6 +27,8 @@ struct CliSettings {
     // Without a format the result is printed exactly as the engine returns it.
     std::optional<TResultFormat> format;
     std::vector<std::string> expressions;
+    // "," is the decimal point of expressions, variable values and results.
+    bool decimalComma = false;
     bool showHelp = false;
 };
 

@@ -6,6 +6,7 @@
 #include "cli/LineReader.h"
 #include "cli/UnitOptions.h"
 #include "engine/Sumwright.h"
+#include "util/DecimalComma.h"
 #include "util/NumberText.h"
 
 #include <exception>
@@ -34,10 +35,11 @@ void WriteBatch(std::string& batch) {
 bool EvaluateAndPrint(sw::TQelSumwright& engine, const sw::cli::CliSettings& settings, const std::string& expression,
                       std::string& batch) {
     try {
-        std::string result = engine.Evaluate(expression);
+        std::string result = engine.Evaluate(settings.decimalComma ? sw::DecimalCommaToEngine(expression) : expression);
         if (settings.format) {
             result = sw::FormatFreshResult(result, *settings.format, sw::kDefaultScientificNotation);
         }
+        if (settings.decimalComma) result = sw::EngineToDecimalComma(result);
         batch += result;
         batch += '\n';
         return true;
@@ -102,7 +104,8 @@ int main(int argc, char** argv) {
     // A later definition of a name (in any letter case) replaces the earlier one.
     sw::TVariableList variables;
     for (const sw::cli::VariableDefinition& definition : settings.variables) {
-        variables.Define(definition.name, definition.value);
+        variables.Define(definition.name,
+                         settings.decimalComma ? sw::DecimalCommaToEngine(definition.value) : definition.value);
     }
     // Without variables the hook would find no name: every operand is spared the call.
     if (!variables.Empty()) {
