@@ -4,6 +4,7 @@
 // arrives. When this program owns the clipboard, Qt answers from memory; a
 // request to ourselves on this connection could not be answered while we wait.
 #include "platform/ClipboardText.h"
+#include "platform/Trace.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -53,6 +54,7 @@ public:
             xcb_delete_property(FConnection, FWindow, FProperty);
             xcb_convert_selection(FConnection, FWindow, FClipboard, target, FProperty, XCB_CURRENT_TIME);
             xcb_flush(FConnection);
+            Trace("clipboard read: asked the owner");
             TReply<xcb_generic_event_t> notify = WaitFor(XCB_SELECTION_NOTIFY, deadline);
             if (!notify) return std::nullopt;
             if (reinterpret_cast<xcb_selection_notify_event_t*>(notify.get())->property == XCB_NONE)

@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/Trace.h"
 #include "util/Exception.h"
 
 #include <QDir>
@@ -134,6 +135,7 @@ void SingleInstance::AnswerStarts() {
         ::close(connection);
         request.resize(size > 0 ? std::size_t(size) : 0);
         request = request.substr(0, request.find('\n'));
+        Trace("start answered: ", request.empty() ? "no request" : request);
         if (!request.empty() && FOnRequest) FOnRequest(request);
     }
 }

@@ -4,6 +4,7 @@
 #include "controls/Edit.h"
 #include "controls/ListBox.h"
 #include "controls/WindowColors.h"
+#include "platform/Trace.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -99,6 +100,7 @@ void TClipboardBank::pmoCBAddClick() {
     const QString value = SelectionValue();
     if (value.isEmpty()) return;
     lbxClipBrd.AddItem(FromText(BankEntryText(*number, ToText(value))));
+    Trace("clipboard entry added: ", *number);
     if (lbxClipBrd.Count() == 1) lbxClipBrd.SetSelected(0, true);
 }
 
@@ -116,6 +118,7 @@ void TClipboardBank::StoreSelection(int number) {
 }
 
 void TClipboardBank::ChordFinished(const TBankChord& chord) {
+    Trace("chord: ", chord.Mode == TBankKeyMode::Store ? "store " : "recall ", chord.Number);
     if (chord.Mode == TBankKeyMode::Store) {
         StoreSelection(chord.Number);
         return;
@@ -187,6 +190,7 @@ void TClipboardBank::SetCustomClipboardItems(QWidget* control) {
     FItems.Paste->setEnabled(current >= 0 && current < lbxClipBrd.Count());
     FItems.Delete->setEnabled(FItems.Paste->isEnabled() && lbxClipBrd.Selected(current));
     FItems.Add->setEnabled(edtInput.Focused() && edtInput.hasSelectedText());
+    Trace("context menu: ", onList ? "custom clipboard" : "other");
 }
 
 void TClipboardBank::SelectFirstEntry() {

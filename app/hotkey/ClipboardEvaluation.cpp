@@ -3,6 +3,7 @@
 #include "controls/Beep.h"
 #include "controls/ErrorReport.h"
 #include "platform/ClipboardText.h"
+#include "platform/Trace.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,6 +11,18 @@
 #include <exception>
 
 namespace sw {
+namespace {
+
+const char* OutcomeName(TClipboardOutcome outcome) {
+    switch (outcome) {
+        case TClipboardOutcome::Unchanged: return "unchanged";
+        case TClipboardOutcome::Replaced: return "replaced";
+        case TClipboardOutcome::Failed: return "failed";
+    }
+    return "failed";
+}
+
+}  // namespace
 
 std::optional<std::string> ClipboardText() { return ReadClipboardText(kClipboardReadLimit, kMaxClipboardExpression); }
 
@@ -31,11 +44,17 @@ void PressHotkey(bool dialogOpen, const TEvaluator& evaluate, const std::functio
     // While the dialog is open the clipboard is not even asked.
     const std::optional<std::string> text = dialogOpen ? std::nullopt : ClipboardText();
     switch (HotkeyPressStep(dialogOpen, text && !text->empty())) {
-        case THotkeyStep::Ignore: return;
-        case THotkeyStep::Restore: restore(); return;
-        case THotkeyStep::EvaluateClipboard:
-            if (RestoresAfterEvaluation(ReplaceClipboardText(*text, evaluate))) restore();
+        case THotkeyStep::Ignore: Trace("hotkey pressed: ignored"); return;
+        case THotkeyStep::Restore:
+            restore();
+            Trace("hotkey pressed: restored");
             return;
+        case THotkeyStep::EvaluateClipboard: {
+            const TClipboardOutcome outcome = ReplaceClipboardText(*text, evaluate);
+            if (RestoresAfterEvaluation(outcome)) restore();
+            Trace("hotkey pressed: ", OutcomeName(outcome));
+            return;
+        }
     }
 }
 

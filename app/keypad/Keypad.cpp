@@ -2,6 +2,7 @@
 
 #include "controls/Image.h"
 #include "controls/Panels.h"
+#include "platform/Trace.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -171,6 +172,7 @@ bool TKeypad::eventFilter(QObject* watched, QEvent* event) {
                 const bool click = FClicking == key && key->rect().contains(mouse->position().toPoint());
                 FClicking = nullptr;
                 if (click) KPClick(key);
+                Trace("keypad release: ", click ? "click" : "outside the key");
             }
             KPMouseUp(key, mouse->button());
             return true;

@@ -40,7 +40,6 @@ e2e_start_program
 window_id=$(e2e_wait_window)
 xdotool windowactivate --sync "$window_id" 2>/dev/null || xdotool windowfocus --sync "$window_id" ||
   e2e_fail "cannot focus the window"
-sleep 0.5
 
 clipboard_is() {
   [ "$("$clipboard_text" 2>/dev/null)" = "$1" ]
@@ -59,19 +58,21 @@ expect_result 20 "c001+c002"
 # the input keeps the focus and its selection.
 eval "$(xdotool getwindowgeometry --shell "$window_id")"
 xdotool mousemove --window "$window_id" $((WIDTH - 30)) $((HEIGHT / 2)) click 3 || e2e_fail "right click"
-sleep 0.8
+e2e_await_trace "context menu: custom clipboard"
 xdotool key n || e2e_fail "xdotool key n"
-sleep 0.3
+e2e_await_trace "clipboard entry added: 0"
 
 # Recall: Ctrl held through the three digits.
 xdotool key --delay 30 End || e2e_fail "xdotool key End"
 xdotool type --delay 30 '+' || e2e_fail "xdotool type"
 xdotool keydown ctrl && xdotool key --delay 30 0 0 2 && xdotool keyup ctrl || e2e_fail "the Ctrl chord"
+e2e_await_trace "chord: recall 2"
 expect_result 27.5 "20+ Ctrl 0 0 2"
 
 # Store: the input holds 27.5, selected; Ctrl+Shift held through 0 4 2.
 xdotool keydown ctrl shift && xdotool key --delay 30 0 4 2 && xdotool keyup shift ctrl || e2e_fail "the Ctrl+Shift chord"
-sleep 0.3
+# The session may end only once the chord has stored the entry.
+e2e_await_trace "chord: store 42"
 
 e2e_stop_program
 [ -f "$E2E_INI" ] || e2e_fail "no $E2E_INI"

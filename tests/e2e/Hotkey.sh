@@ -16,11 +16,8 @@ source "$(dirname "$0")/hotkey-steps.bash"
 hotkey_start_tray
 hotkey_start_program
 
-# A press that changes nothing leaves nothing to wait for: it gets this long.
-settle() { sleep 0.3; }
-
 copy '2+3'
-press
+press_expecting replaced
 e2e_wait_for 50 clipboard_is 5 || e2e_fail "after Ctrl+Alt+E on 2+3 the clipboard holds '$(clipboard)', not 5"
 echo "2+3 and the hotkey: the clipboard holds 5"
 
@@ -30,20 +27,20 @@ icon=$(hotkey_tray_icon)
 [ -n "$icon" ] || e2e_fail "no icon in the notification area"
 echo "minimised: the window is hidden, the icon $icon is in the tray"
 
-press
+# The clipboard holds its own result: the evaluation leaves it, the window comes.
+press_expecting unchanged
 e2e_wait_for 50 shown || e2e_fail "the second press (the clipboard holds the result) did not bring the window back"
 echo "pressed again: the window is back"
 
 copy '2+'
-press
-settle
+press_expecting failed
 clipboard_is '2+' || e2e_fail "after the hotkey on 2+ the clipboard holds '$(clipboard)'"
 shown || e2e_fail "the window went away after a failed evaluation"
 echo "2+ and the hotkey: the clipboard is left as it was"
 
 xdotool key Num_Lock
 copy '4*5'
-press
+press_expecting replaced
 e2e_wait_for 50 clipboard_is 20 || e2e_fail "with Num Lock on the clipboard holds '$(clipboard)', not 20"
 xdotool key Num_Lock
 echo "with Num Lock on the hotkey still works"
@@ -58,6 +55,8 @@ echo "a double-click on the tray icon restores the window"
 # What a desktop's own shortcut settings run where the key cannot be grabbed.
 copy '7*6'
 timeout 30 "$E2E_PROGRAM_DIR/sumwright" --evaluate-clipboard || e2e_fail "--evaluate-clipboard ended with status $?"
+e2e_await_trace "start answered: evaluate-clipboard"
+e2e_await_trace "hotkey pressed: replaced"
 e2e_wait_for 50 clipboard_is 42 || e2e_fail "after --evaluate-clipboard on 7*6 the clipboard holds '$(clipboard)'"
 echo "sumwright --evaluate-clipboard: the running instance put 42 on the clipboard"
 

@@ -44,6 +44,7 @@ click_key() {
   # xdotool's mouse goes through XTest like a real one; the pause keeps two
   # clicks from making a double-click.
   xdotool mousemove --sync $(key_centre "$1") click 1 || e2e_fail "xdotool cannot click $1"
+  e2e_await_trace "keypad release: click"
   sleep 0.6
 }
 
@@ -73,7 +74,7 @@ if [ -n "${SW_KEYPAD_SCREENSHOTS:-}" ]; then
   xdotool mousemove --sync $(key_centre kp8) mousedown 1
   grab_keypad keypad-down.png
   xdotool mousemove --sync 0 0 mouseup 1
-  sleep 0.6
+  e2e_await_trace "keypad release: outside the key"
   e2e_wait_for 50 input_text_is "" || e2e_fail "pressing 8 and releasing it elsewhere typed something"
   echo "screenshots: $SW_KEYPAD_SCREENSHOTS"
 fi

@@ -29,6 +29,8 @@ echo "window: $(xwininfo -root -tree | grep '"Sumwright 2.3b"')"
 timeout 30 "$work/program/sumwright" >"$work/second.log" 2>&1
 second_status=$?
 [ "$second_status" -eq 0 ] || fail "second start ended with status $second_status: $(cat "$work/second.log")"
+# The first instance has answered the start before its windows are counted.
+e2e_await_trace "start answered: no request"
 kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || fail "the first instance ended"
 [ "$(window_count)" -eq 1 ] || fail "expected one window, found $(window_count)"
 echo "second start: status 0, one window"

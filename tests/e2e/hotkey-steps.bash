@@ -42,5 +42,11 @@ copy() { printf '%s' "$1" | xclip -selection clipboard; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
 press() { xdotool key --clearmodifiers ctrl+alt+e; }
+# Presses the hotkey and waits until the program has handled the press with
+# `outcome` (ignored, restored, replaced, unchanged or failed).
+press_expecting() {
+  press
+  e2e_await_trace "hotkey pressed: $1"
+}
 shown() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 hidden() { ! shown; }

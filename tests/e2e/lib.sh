@@ -8,14 +8,20 @@
 #   e2e_install_program "$program" [settings.ini]
 #   e2e_start_program; e2e_wait_window
 #   ... e2e_fail "message" ...
+#   e2e_await_trace "hotkey pressed: failed" # the program handled the event so
 #   e2e_stop_program                        # SIGTERM, waits, checks status 0
 # The program directory is $E2E_PROGRAM_DIR, its settings file $E2E_INI.
+# A check that the program did NOT act first awaits the trace line saying it
+# handled the event; a pause proves nothing.
 
 E2E_TITLE="Sumwright 2.3b"
 E2E_WORK=$(mktemp -d)
 E2E_PROGRAM_DIR="$E2E_WORK/program"
 E2E_INI="$E2E_PROGRAM_DIR/Sumwright.INI"
 E2E_PROGRAM_PID=
+E2E_TRACE="$E2E_WORK/trace"
+E2E_TRACE_READ=0
+E2E_TRACE_LINE=
 e2e_pids=()
 
 e2e_cleanup() {
@@ -105,8 +111,35 @@ e2e_install_program() {
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 e2e_start_program() {
-  "$E2E_PROGRAM_DIR/sumwright" "$@" >"$E2E_WORK/program.log" 2>&1 &
+  SUMWRIGHT_TRACE="$E2E_TRACE" "$E2E_PROGRAM_DIR/sumwright" "$@" >"$E2E_WORK/program.log" 2>&1 &
   E2E_PROGRAM_PID=$!
+}
+
+# The program's trace (SUMWRIGHT_TRACE): one line per handled event, "event:
+# what came of it". Each line is read once, in order.
+# Waits for the next line of the event `expected` names (its text before
+# ": "), passing over other events' lines, and fails unless it is `expected`.
+e2e_await_trace() {
+  local expected=$1 event=${1%%: *}
+  e2e_wait_for 100 e2e_next_trace_line "$event" ||
+    e2e_fail "the program traced no \"$event\" event (awaited \"$expected\"); its trace: $(cat "$E2E_TRACE" 2>/dev/null)"
+  [ "$E2E_TRACE_LINE" = "$expected" ] || e2e_fail "the program traced \"$E2E_TRACE_LINE\", not \"$expected\""
+}
+# Sets E2E_TRACE_LINE to the next unread line of `event`; false when none came yet.
+e2e_next_trace_line() {
+  local event=$1 number=0 line
+  [ -f "$E2E_TRACE" ] || return 1
+  # A line still being written has no line end yet: read stops before it.
+  while IFS= read -r line; do
+    number=$((number + 1))
+    ((number <= E2E_TRACE_READ)) && continue
+    E2E_TRACE_READ=$number
+    if [[ "$line" == "$event: "* ]]; then
+      E2E_TRACE_LINE=$line
+      return 0
+    fi
+  done <"$E2E_TRACE"
+  return 1
 }
 
 e2e_window_count() {
