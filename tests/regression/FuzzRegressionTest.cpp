@@ -5,6 +5,8 @@
 // the sanitizer build reports memory faults as well.
 // fuzz/regressions/<fuzzer>/open/ holds inputs of faults not yet fixed; their
 // tests are disabled (run them with --gtest_also_run_disabled_tests).
+// A folder that is replayed must hold inputs: a missing or empty one means a
+// wrong path or lost files, never that all is well.
 #include "fuzz/inputs/FuzzInputs.h"
 
 #include <gtest/gtest-spi.h>
@@ -44,9 +46,12 @@ std::string ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Runs every file of `folder`; returns how many ran.
+// Runs every file of `folder`; returns how many ran. A folder that does not
+// exist or holds no input fails.
 std::size_t ReplayFolder(const fs::path& folder, const InputRunner& run) {
     const std::vector<fs::path> files = FilesIn(folder);
+    if (files.empty())
+        ADD_FAILURE() << folder.string() << (fs::is_directory(folder) ? " holds no input" : " does not exist");
     for (const fs::path& file : files) {
         try {
             run(ReadFile(file));
@@ -60,27 +65,47 @@ std::size_t ReplayFolder(const fs::path& folder, const InputRunner& run) {
 struct Fuzzer {
     const char* name;
     InputRunner run;
+    // Whether fuzz/regressions/<name>/ holds kept inputs: only a fuzzer that
+    // has found a fault has them. Keeping a first input means setting this.
+    bool keepsRegressions;
 };
 
-const Fuzzer kEngine{"engine", EvaluateExpressionInput};
-const Fuzzer kUnitsFile{"units_file", ReadUnitsFileInput};
-const Fuzzer kIni{"ini", IniInput};
+const Fuzzer kEngine{"engine", EvaluateExpressionInput, false};
+const Fuzzer kUnitsFile{"units_file", ReadUnitsFileInput, false};
+const Fuzzer kIni{"ini", IniInput, true};
+const Fuzzer* const kFuzzers[] = {&kEngine, &kUnitsFile, &kIni};
 
-void ReplayRegressions(const Fuzzer& fuzzer) { ReplayFolder(kFuzzDir / "regressions" / fuzzer.name, fuzzer.run); }
-
-void ReplaySeeds(const Fuzzer& fuzzer) {
-    // The seeds are the fuzzer's starting point; an empty folder means the
-    // path is wrong, not that all is well.
-    EXPECT_GT(ReplayFolder(kFuzzDir / "corpus" / fuzzer.name, fuzzer.run), 0u) << "no seeds for " << fuzzer.name;
+void ReplayRegressions(const Fuzzer& fuzzer) {
+    const fs::path folder = kFuzzDir / "regressions" / fuzzer.name;
+    if (fuzzer.keepsRegressions)
+        ReplayFolder(folder, fuzzer.run);
+    else
+        EXPECT_FALSE(fs::exists(folder)) << folder.string() << " would not be replayed: " << fuzzer.name
+                                         << " is not marked as keeping inputs";
 }
 
+void ReplaySeeds(const Fuzzer& fuzzer) { ReplayFolder(kFuzzDir / "corpus" / fuzzer.name, fuzzer.run); }
+
 void ReplayOpenFaults(const Fuzzer& fuzzer) {
-    ReplayFolder(kFuzzDir / "regressions" / fuzzer.name / "open", fuzzer.run);
+    const fs::path folder = kFuzzDir / "regressions" / fuzzer.name / "open";
+    if (!fs::exists(folder)) GTEST_SKIP() << "no open faults of " << fuzzer.name;
+    ReplayFolder(folder, fuzzer.run);
 }
 
 TEST(FuzzRegressions, Engine) { ReplayRegressions(kEngine); }
 TEST(FuzzRegressions, UnitsFile) { ReplayRegressions(kUnitsFile); }
 TEST(FuzzRegressions, Ini) { ReplayRegressions(kIni); }
+
+// A folder named after no fuzzer (a typo, a renamed fuzzer) would never be replayed.
+TEST(FuzzRegressions, EveryFolderNamesAFuzzer) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(kFuzzDir / "regressions")) {
+        if (!entry.is_directory()) continue;
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(std::any_of(std::begin(kFuzzers), std::end(kFuzzers),
+                                [&](const Fuzzer* fuzzer) { return name == fuzzer->name; }))
+            << entry.path().string() << " names no fuzzer";
+    }
+}
 
 TEST(FuzzSeeds, Engine) { ReplaySeeds(kEngine); }
 TEST(FuzzSeeds, UnitsFile) { ReplaySeeds(kUnitsFile); }
@@ -106,6 +131,15 @@ TEST(FuzzReplay, EachFileWhoseRunnerThrowsFails) {
                                          }),
                             "second: planted");
     fs::remove_all(folder);
+}
+
+// A replay of nothing proves nothing: an empty folder and a missing one fail.
+TEST(FuzzReplay, AnEmptyOrMissingFolderFails) {
+    const fs::path folder = fs::temp_directory_path() / ("sumwright-replay-empty-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    EXPECT_NONFATAL_FAILURE(ReplayFolder(folder, [](std::string_view) {}), "holds no input");
+    fs::remove_all(folder);
+    EXPECT_NONFATAL_FAILURE(ReplayFolder(folder, [](std::string_view) {}), "does not exist");
 }
 
 }  // namespace
