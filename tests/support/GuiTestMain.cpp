@@ -1,6 +1,9 @@
 // The main of every widget and window test program: the offscreen platform, a
-// fixed application font, and QSettings (the program's "registry") in a
-// temporary directory, so that no display and no real settings are touched.
+// fixed application font, QSettings (the program's "registry") in a temporary
+// directory, so that no display and no real settings are touched, and the
+// dialog watchdog over every test.
+#include "DialogWatchdog.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QSettings>
@@ -16,5 +19,8 @@ int main(int argc, char** argv) {
     if (!registry.isValid()) return 2;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, registry.path());
     ::testing::InitGoogleTest(&argc, argv);
+    // A modal dialog that no test expects fails its test instead of hanging the program.
+    sw::test::TDialogWatchdog watchdog;
+    ::testing::UnitTest::GetInstance()->listeners().Append(new sw::test::TPendingAnswersCheck);
     return RUN_ALL_TESTS();
 }

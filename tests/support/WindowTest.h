@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of every main-window test: a temporary program directory whose
 // settings file the window reads and writes, the application's error report
-// and beeps recorded, and the dialog watchdog, so that a dialog the test did
-// not expect fails the test instead of hanging it.
+// and beeps recorded, and the answers to the dialogs the test expects (the
+// tests' main watches over every other dialog).
 
 #include "app/window/MainWindow.h"
 #include "controls/Beep.h"
@@ -65,7 +65,7 @@ protected:
     QWidget* Control(const char* name) const { return Find<QWidget>(name); }
 
     // The next modal dialog is answered by `answer`, which must close it.
-    void ExpectDialog(TDialogWatchdog::Answer answer) { FWatchdog.Expect(std::move(answer)); }
+    void ExpectDialog(TDialogWatchdog::Answer answer) { TDialogWatchdog::Instance().Expect(std::move(answer)); }
     // Answers the next message box with `button`, noting its name, text and buttons.
     void AnswerNextMessageBox(QMessageBox::StandardButton button) {
         ExpectDialog([this, button](QWidget* dialog) {
@@ -80,7 +80,6 @@ protected:
 
     TestDirectory FDir;
     std::unique_ptr<TfrmMain> FWindow;
-    TDialogWatchdog FWatchdog;
     QStringList FErrors;
     int FBeeps = 0;
     QString FDialogName;
