@@ -72,14 +72,12 @@ e2e_spawn "$E2E_WORK/stuck.log" xclip -quiet -selection clipboard -i "$E2E_WORK/
 stuck=${e2e_pids[-1]}
 e2e_wait_for 50 clipboard_is '6*7' || e2e_fail "the stuck owner's xclip did not take the clipboard"
 kill -STOP "$stuck"
-started=$(date +%s%N)
-# The read gives up, as with no text.
+# The read gives up, as with no text. How long that takes is measured by
+# bench/hotkey-stuck-owner.sh.
 press_expecting restored
 answers_within 4 || e2e_fail "with a stuck clipboard owner the next press was not answered"
-elapsed_ms=$((($(date +%s%N) - started) / 1000000))
-[ "$elapsed_ms" -lt 3000 ] || e2e_fail "a stuck owner held the program for $elapsed_ms ms"
 kill -CONT "$stuck"
-echo "a stuck owner: the program answered again after $elapsed_ms ms"
+echo "a stuck owner: the read gave up, the next press was answered"
 
 # An owner that vanishes while it is asked: stopped, asked, then killed.
 printf '8*9' >"$E2E_WORK/vanish"
