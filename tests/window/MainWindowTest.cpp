@@ -54,8 +54,12 @@ QStringList SectionLines(const QByteArray& text, const QString& section) {
 
 class MainWindowTest : public test::TWindowTest {
 protected:
+    // The first save, whose font is the application's at the start size: its
+    // family is the one the test program asks for, whatever fonts the machine has.
     QString FirstSaveFixture() const {
-        return QString::fromUtf8(test::ReadDataFile("first-run.ini")).replace("@PROGRAM_DIRECTORY@", FDir.Path());
+        return QString::fromUtf8(test::ReadDataFile("first-run.ini"))
+            .replace("@PROGRAM_DIRECTORY@", FDir.Path())
+            .replace("@FONT_FAMILY@", QApplication::font().family());
     }
 };
 
