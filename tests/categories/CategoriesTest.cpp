@@ -25,20 +25,13 @@ namespace {
 
 class CategoriesTest : public test::TWindowTest {
 protected:
-    TQelEdit* Input() const { return Find<TQelEdit>("edtInput"); }
     TQelComboBox* Combo(int c) const { return Find<TQelComboBox>(("cbxCat" + std::to_string(c)).c_str()); }
     TQelNoteBook* Notebook() const { return Find<TQelNoteBook>("nbk"); }
-    QString Shown() const { return Find<TQelLabel>("lblResult")->Caption(); }
 
     void WriteUnitsFile(const QByteArray& content, const QString& name = "SmwCustomUnits.Ini") const {
         QFile file(FDir.Path() + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(content), content.size());
-    }
-    void Evaluate(const QString& text) {
-        Input()->setFocus();
-        Input()->SetText(text);
-        QTest::keyClick(Input(), Qt::Key_Return);
     }
     // Chooses a unit as a user does: the combo takes the focus, a typed
     // letter selects the first unit that begins with it.

@@ -26,7 +26,6 @@ const char* const kTwoEntries =
 
 class ClipboardBankTest : public test::TWindowTest {
 protected:
-    TQelEdit* Input() const { return Find<TQelEdit>("edtInput"); }
     TQelListBox* List() const { return Find<TQelListBox>("lbxClipBrd"); }
 
     // Starts the window on `settings` with the input line focused.

@@ -5,6 +5,7 @@
 #include "controls/StoredProperty.h"
 
 #include "ActiveWindow.h"
+#include "ReportSwap.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,16 +42,9 @@ protected:
         first.setObjectName("first");
         second.setObjectName("second");
         third.setObjectName("third");
-        previousBeeper = SetBeeper([this] { ++beeps; });
-        previousReporter = SetApplicationErrorReporter([this](const QString& message) { reports.push_back(message); });
         ShowActive(window);
         first.setFocus();
         ASSERT_TRUE(first.hasFocus());
-    }
-
-    void TearDown() override {
-        SetBeeper(std::move(previousBeeper));
-        SetApplicationErrorReporter(std::move(previousReporter));
     }
 
     QWidget window;
@@ -59,8 +53,7 @@ protected:
     TQelEdit third;
     int beeps = 0;
     std::vector<QString> reports;
-    Beeper previousBeeper;
-    ErrorReporter previousReporter;
+    test::TReportSwap reportSwap{[this](const QString& message) { reports.push_back(message); }, [this] { ++beeps; }};
 };
 
 // Qt Test presses Shift, Ctrl and Alt themselves around a key, as a keyboard

@@ -6,6 +6,7 @@
 #include "values/DateRules.h"
 
 #include "ActiveWindow.h"
+#include "ReportSwap.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -31,19 +32,13 @@ protected:
             edit->setParent(&window);
             layout->addWidget(edit);
         }
-        previousBeeper = SetBeeper([this] { ++beeps; });
-        previousReporter = SetApplicationErrorReporter([this](const QString& message) { reports.push_back(message); });
         previousClock = values::SetDayClock([] { return values::DateToSerial({2024, 1, 31}); });
         ShowActive(window);
         first.setFocus();
         ASSERT_TRUE(first.hasFocus());
     }
 
-    void TearDown() override {
-        SetBeeper(std::move(previousBeeper));
-        SetApplicationErrorReporter(std::move(previousReporter));
-        values::SetDayClock(std::move(previousClock));
-    }
+    void TearDown() override { values::SetDayClock(std::move(previousClock)); }
 
     // Leaves the field by Tab and lets a deferred message come.
     void LeaveFirst() {
@@ -56,8 +51,7 @@ protected:
     TQelEdit second;
     int beeps = 0;
     std::vector<QString> reports;
-    Beeper previousBeeper;
-    ErrorReporter previousReporter;
+    test::TReportSwap reportSwap{[this](const QString& message) { reports.push_back(message); }, [this] { ++beeps; }};
     values::TDayClock previousClock;
 };
 

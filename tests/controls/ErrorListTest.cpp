@@ -8,6 +8,7 @@
 #include "controls/Label.h"
 
 #include "ActiveWindow.h"
+#include "ReportSwap.h"
 
 #include <QGridLayout>
 #include <QImage>
@@ -46,11 +47,8 @@ protected:
         list.setParent(&window);
         list.setObjectName("errList");
         layout->addWidget(&list, 3, 0, 1, 2);
-        previousReporter = SetApplicationErrorReporter([this](const QString& message) { reports.push_back(message); });
         ShowActive(window);
     }
-
-    void TearDown() override { SetApplicationErrorReporter(std::move(previousReporter)); }
 
     std::vector<QWidget*> Sources() const {
         std::vector<QWidget*> sources;
@@ -63,7 +61,7 @@ protected:
     TQelEdit edits[3];
     TQelErrorList list;
     std::vector<QString> reports;
-    ErrorReporter previousReporter;
+    test::TReportSwap reportSwap{[this](const QString& message) { reports.push_back(message); }};
 };
 
 QColor LabelBackground(const QLabel& label) { return label.palette().color(QPalette::Window); }

@@ -8,6 +8,8 @@
 #include "controls/OVCCompState.h"
 #include "controls/Panels.h"
 
+#include "ReportSwap.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -91,9 +93,7 @@ protected:
         store.SetIniFileName(QStringLiteral("Sumwright"));
         store.SetUseExeDir(true);
         store.SetExeDirectory(directory.path() + u'/');
-        previousReporter = SetApplicationErrorReporter([this](const QString& message) { errors.append(message); });
     }
-    void TearDown() override { SetApplicationErrorReporter(previousReporter); }
 
     std::unique_ptr<StateWindow> NewWindow() {
         auto window = std::make_unique<StateWindow>();
@@ -116,7 +116,7 @@ protected:
     QTemporaryDir directory;
     TQelIniFileStore store;
     QStringList errors;
-    ErrorReporter previousReporter;
+    test::TReportSwap reportSwap{[this](const QString& message) { errors.append(message); }};
 };
 
 }  // namespace sw::test

@@ -50,11 +50,6 @@ protected:
         QApplication::clipboard()->clear();
     }
 
-    TQelEdit* Input() const { return Find<TQelEdit>("edtInput"); }
-    QStringList Entries() const { return Find<TQelMemo>("memEnt")->Lines(); }
-    QStringList Results() const { return Find<TQelMemo>("memRes")->Lines(); }
-    QString Shown() const { return Find<TQelLabel>("lblResult")->Caption(); }
-    QString Error() const { return Find<TQelLabel>("lblError")->Caption(); }
     bool InputWhollySelected() const { return Input()->selectedText() == Input()->text(); }
 
     // Types `text` with real key presses, Shift held where a US keyboard needs it.
@@ -67,7 +62,9 @@ protected:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Input(), key, modifiers);
     }
-    // Clears the input with Backspace, types `text` and presses Enter.
+    // Clears the input with Backspace, types `text` and presses Enter: here
+    // every key goes through the input line's handling, where the shared
+    // Evaluate sets the text at once.
     void Evaluate(const QString& text) {
         Input()->selectAll();
         Press(Qt::Key_Backspace);

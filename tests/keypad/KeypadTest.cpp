@@ -38,10 +38,7 @@ protected:
         Input()->setFocus();
     }
 
-    TQelEdit* Input() const { return Find<TQelEdit>("edtInput"); }
     TQelImage* Key(const char* name) const { return Find<TQelImage>(name); }
-    QStringList Entries() const { return Find<TQelMemo>("memEnt")->Lines(); }
-    QStringList Results() const { return Find<TQelMemo>("memRes")->Lines(); }
     QWindow* Window() const { return FWindow->windowHandle(); }
     // A point of `control` in the window's coordinates, its centre by default.
     QPoint At(QWidget* control, QPoint local = {-1, -1}) const {

@@ -5,15 +5,18 @@
 // tests' main watches over every other dialog).
 
 #include "app/window/MainWindow.h"
-#include "controls/Beep.h"
-#include "controls/ErrorReport.h"
+#include "controls/Edit.h"
+#include "controls/Label.h"
+#include "controls/Memo.h"
 
 #include "DialogWatchdog.h"
+#include "ReportSwap.h"
 #include "TestDirectory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -24,14 +27,8 @@ namespace sw::test {
 
 class TWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FPreviousReporter = SetApplicationErrorReporter([this](const QString& message) { FErrors << message; });
-        FPreviousBeeper = SetBeeper([this] { ++FBeeps; });
-    }
     void TearDown() override {
         FWindow.reset();
-        SetBeeper(FPreviousBeeper);
-        SetApplicationErrorReporter(FPreviousReporter);
         EXPECT_TRUE(FErrors.isEmpty()) << FErrors.join("\n").toStdString();
     }
 
@@ -64,6 +61,19 @@ protected:
     }
     QWidget* Control(const char* name) const { return Find<QWidget>(name); }
 
+    // The input line, the status line's result and error, and the two panes.
+    TQelEdit* Input() const { return Find<TQelEdit>("edtInput"); }
+    QString Shown() const { return Find<TQelLabel>("lblResult")->Caption(); }
+    QString Error() const { return Find<TQelLabel>("lblError")->Caption(); }
+    QStringList Entries() const { return Find<TQelMemo>("memEnt")->Lines(); }
+    QStringList Results() const { return Find<TQelMemo>("memRes")->Lines(); }
+    // Puts `text` into the focused input line and presses Enter.
+    void Evaluate(const QString& text) {
+        Input()->setFocus();
+        Input()->SetText(text);
+        QTest::keyClick(Input(), Qt::Key_Return);
+    }
+
     // The next modal dialog is answered by `answer`, which must close it.
     void ExpectDialog(TDialogWatchdog::Answer answer) { TDialogWatchdog::Instance().Expect(std::move(answer)); }
     // Answers the next message box with `button`, noting its name, text and buttons.
@@ -87,8 +97,7 @@ protected:
     QMessageBox::StandardButtons FDialogButtons;
 
 private:
-    ErrorReporter FPreviousReporter;
-    Beeper FPreviousBeeper;
+    TReportSwap FReportSwap{[this](const QString& message) { FErrors << message; }, [this] { ++FBeeps; }};
 };
 
 }  // namespace sw::test

@@ -38,17 +38,10 @@ protected:
         FDir.WriteSettings(settings);
         return Start();
     }
-    TQelEdit* Input() const { return Find<TQelEdit>("edtInput"); }
-    QString Shown() const { return Find<TQelLabel>("lblResult")->Caption(); }
-    QString Error() const { return Find<TQelLabel>("lblError")->Caption(); }
     TfrmVars* Vars() const { return FWindow->findChild<TfrmVars*>("frmVars"); }
     TQelListBox* List() const { return Find<TQelListBox>("lbxVars"); }
     QStringList Lines() const { return List()->Items(); }
 
-    void Evaluate(const QString& text) {
-        Input()->SetText(text);
-        QTest::keyClick(Input(), Qt::Key_Return);
-    }
     // A key in the list, with the variables window active as the user's
     // would be: the offscreen platform activates no window by itself.
     void PressInList(Qt::Key key) {
