@@ -16,21 +16,6 @@ e2e_require Xvfb xwininfo xdotool
 [ -x "${SW_CLIPBOARD_TEXT:-}" ] || e2e_fail "SW_CLIPBOARD_TEXT does not name the clipboard tool"
 e2e_start_xvfb
 
-clipboard_is() {
-  [ "$("$SW_CLIPBOARD_TEXT" 2>/dev/null)" = "$1" ]
-}
-# Types an expression, Enter twice and Ctrl+C, and waits for the result on the clipboard.
-expect_result() {
-  local window=$1 expression=$2 expected=$3
-  xdotool windowfocus --sync "$window" || e2e_fail "cannot focus the window"
-  xdotool key --delay 20 ctrl+a BackSpace || e2e_fail "xdotool key"
-  xdotool type --delay 20 "$expression" || e2e_fail "xdotool type"
-  xdotool key --delay 20 Return Return ctrl+c || e2e_fail "xdotool key"
-  e2e_wait_for 100 clipboard_is "$expected" ||
-    e2e_fail "$expression gives '$("$SW_CLIPBOARD_TEXT")', not $expected"
-  echo "$expression -> $expected"
-}
-
 # 1. km chosen by its tag in the settings file.
 cat >"$E2E_WORK/km.ini" <<'INI'
 [MainFormControls]
@@ -39,7 +24,7 @@ INI
 e2e_install_program "$program" "$E2E_WORK/km.ini"
 e2e_start_program
 window=$(e2e_wait_window)
-expect_result "$window" "5'mi'" "8.04672'km'"
+e2e_evaluate_expecting "$window" "5'mi'" "8.04672'km'"
 e2e_stop_program
 [ "$(e2e_ini_value MainFormControls cbxCat0.Tag)" = 3 ] || e2e_fail "cbxCat0.Tag is not kept: $(e2e_ini_value MainFormControls cbxCat0.Tag)"
 
@@ -66,15 +51,13 @@ xdotool key --delay 20 Return || e2e_fail "xdotool key"
 e2e_wait_for 100 eval '! warning_shown' || e2e_fail "the warning box stays after OK"
 window=$(e2e_wait_window)
 kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || e2e_fail "the program ended after the warning box"
-expect_result "$window" "2+3" "5"
-expect_result "$window" "2'mph'" "1.737952'kn'"
+e2e_evaluate_expecting "$window" "2+3" "5"
+e2e_evaluate_expecting "$window" "2'mph'" "1.737952'kn'"
 
 if [ -n "${SW_SCREENSHOT:-}" ]; then
   xdotool windowfocus --sync "$window" && xdotool key ctrl+n
   sleep 1
-  read -r x y w h < <(xwininfo -id "$window" |
-    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF}
-         END {print x, y, w, h}')
+  read -r x y w h < <(e2e_window_geometry "$window")
   "$SW_SCREEN_GRAB" "$SW_SCREENSHOT" "$x" "$y" "$w" "$h" || e2e_fail "screenshot"
   echo "screenshot: $SW_SCREENSHOT"
 fi

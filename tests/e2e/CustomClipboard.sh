@@ -13,10 +13,10 @@
 set -uo pipefail
 
 program=$1
-clipboard_text=${SW_CLIPBOARD_TEXT:?the clipboard reader}
 
 source "$(dirname "$0")/lib.sh"
 e2e_require Xvfb xwininfo xdotool openbox
+[ -x "${SW_CLIPBOARD_TEXT:-}" ] || e2e_fail "SW_CLIPBOARD_TEXT does not name the clipboard reader"
 e2e_start_xvfb
 e2e_start_window_manager
 
@@ -41,13 +41,10 @@ window_id=$(e2e_wait_window)
 xdotool windowactivate --sync "$window_id" 2>/dev/null || xdotool windowfocus --sync "$window_id" ||
   e2e_fail "cannot focus the window"
 
-clipboard_is() {
-  [ "$("$clipboard_text" 2>/dev/null)" = "$1" ]
-}
 # Enter twice leaves the result selected in the input; Ctrl+C copies it.
 expect_result() {
   xdotool key --delay 30 Return Return ctrl+c || e2e_fail "xdotool key"
-  e2e_wait_for 100 clipboard_is "$1" || e2e_fail "$2: the input holds '$("$clipboard_text")', not $1"
+  e2e_wait_for 100 e2e_clipboard_is "$1" || e2e_fail "$2: the input holds '$(e2e_clipboard_text)', not $1"
   echo "$2: $1"
 }
 

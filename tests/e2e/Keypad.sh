@@ -20,8 +20,7 @@ window_id=$(e2e_wait_window)
 scale=${QT_SCALE_FACTOR:-1}
 
 # The window's client area on the screen, in device pixels.
-read -r window_x window_y window_width < <(xwininfo -id "$window_id" |
-  awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} END {print x, y, w}')
+read -r window_x window_y window_width _ < <(e2e_window_geometry "$window_id")
 # The keypad is the right-hand panel's top (102 wide, a one-pixel bevel), its
 # keys at their places inside it; the places are in the window's own pixels.
 keys_left=$(awk -v w="$window_width" -v s="$scale" 'BEGIN { print w / s - 101 }')
@@ -51,7 +50,7 @@ click_key() {
 # The input line's text, copied with Ctrl+A and Ctrl+C.
 input_text_is() {
   xdotool key --delay 20 ctrl+a ctrl+c || return 1
-  [ "$(env -u QT_SCALE_FACTOR "$SW_CLIPBOARD_TEXT" 2>/dev/null)" = "$1" ]
+  e2e_clipboard_is "$1"
 }
 xdotool windowfocus --sync "$window_id" || e2e_fail "cannot focus the window"
 
@@ -83,12 +82,12 @@ for key in kp7 kpM kp6 kpE; do
   click_key "$key"
 done
 e2e_wait_for 50 input_text_is "7*6" ||
-  e2e_fail "after 7, Multiply, 6 and Calculate the input holds '$(env -u QT_SCALE_FACTOR "$SW_CLIPBOARD_TEXT")', not 7*6"
+  e2e_fail "after 7, Multiply, 6 and Calculate the input holds '$(e2e_clipboard_text)', not 7*6"
 echo "clicked 7, Multiply, 6, Calculate: the input holds 7*6"
 
 click_key kpE
 e2e_wait_for 50 input_text_is "42" ||
-  e2e_fail "after a second Calculate the input holds '$(env -u QT_SCALE_FACTOR "$SW_CLIPBOARD_TEXT")', not 42"
+  e2e_fail "after a second Calculate the input holds '$(e2e_clipboard_text)', not 42"
 echo "Calculate again: the input holds 42"
 
 e2e_stop_program

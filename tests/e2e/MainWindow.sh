@@ -10,7 +10,6 @@ set -uo pipefail
 
 program=$1
 grab=$SW_SCREEN_GRAB
-clipboard_text=$SW_CLIPBOARD_TEXT
 
 source "$(dirname "$0")/lib.sh"
 e2e_require Xvfb xwininfo xdotool
@@ -44,17 +43,12 @@ xdotool type --delay 20 '2+3' || fail "xdotool type"
 xdotool key --delay 20 Return Return ctrl+c || fail "xdotool key"
 # The copy comes after both Enters, so once the clipboard holds 5 the keys
 # have all been handled.
-clipboard_is() {
-  [ "$("$clipboard_text" 2>/dev/null)" = "$1" ]
-}
-wait_for 100 clipboard_is 5 || fail "after 2+3 and Enter twice the copied input is '$("$clipboard_text")', not 5"
+wait_for 100 e2e_clipboard_is 5 || fail "after 2+3 and Enter twice the copied input is '$(e2e_clipboard_text)', not 5"
 echo "typed 2+3, Enter, Enter: the input holds 5"
 
 if [ -n "${SW_SCREENSHOT:-}" ]; then
   sleep 1
-  read -r x y w h < <(xwininfo -name "Sumwright 2.3b" |
-    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF}
-         END {print x, y, w, h}')
+  read -r x y w h < <(e2e_window_geometry "$window_id")
   "$grab" "$SW_SCREENSHOT" "$x" "$y" "$w" "$h" || fail "screenshot"
   echo "screenshot: $SW_SCREENSHOT"
 fi

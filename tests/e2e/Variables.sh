@@ -19,21 +19,6 @@ e2e_install_program "$program" "$settings"
 e2e_start_program
 main_id=$(e2e_wait_window)
 
-clipboard_is() {
-  [ "$("$SW_CLIPBOARD_TEXT" 2>/dev/null)" = "$1" ]
-}
-# Types the expression into the emptied input line; Enter twice leaves the
-# result in the input, which Ctrl+C copies.
-evaluate_expecting() {
-  local expression=$1 expected=$2
-  xdotool windowfocus --sync "$main_id" || e2e_fail "cannot focus the main window"
-  xdotool key --delay 20 ctrl+a BackSpace || e2e_fail "xdotool key"
-  xdotool type --delay 20 "$expression" || e2e_fail "xdotool type"
-  xdotool key --delay 20 Return Return ctrl+c || e2e_fail "xdotool key"
-  e2e_wait_for 100 clipboard_is "$expected" ||
-    e2e_fail "$expression gives '$("$SW_CLIPBOARD_TEXT")', not $expected"
-  echo "$expression gives $expected"
-}
 # Waits for a window titled exactly `title` and prints its X id.
 wait_for_window() {
   local title=$1 id=
@@ -48,7 +33,7 @@ window_shown() {
   [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]
 }
 
-evaluate_expecting '100*rate' 7
+e2e_evaluate_expecting "$main_id" '100*rate' 7
 
 xdotool windowfocus --sync "$main_id" && xdotool key F2 || e2e_fail "xdotool F2"
 vars_id=$(wait_for_window "Custom Variables")
@@ -63,7 +48,7 @@ xdotool windowfocus --sync "$vars_id" && xdotool key Escape || e2e_fail "xdotool
 e2e_wait_for 100 eval '! window_shown "Custom Variables"' || e2e_fail "Esc did not close the window"
 echo "added tax=rate*100+1 through the dialog; Esc closed the window"
 
-evaluate_expecting 'TAX*2' 16
+e2e_evaluate_expecting "$main_id" 'TAX*2' 16
 
 e2e_stop_program
 [ "$(e2e_ini_value CustomVariables.lbxVars.Items Count)" = 2 ] || e2e_fail "Count: $(cat "$E2E_INI")"

@@ -8,6 +8,8 @@
 #   e2e_install_program "$program" [settings.ini]
 #   e2e_start_program; e2e_wait_window
 #   ... e2e_fail "message" ...
+#   e2e_evaluate_expecting "$window" 2+3 5  # typed, Enter twice, copied, checked
+#   e2e_clipboard_text; e2e_window_geometry "$window"   # "x y width height"
 #   e2e_await_trace "hotkey pressed: failed" # the program handled the event so
 #   e2e_stop_program                        # SIGTERM, waits, checks status 0
 # The program directory is $E2E_PROGRAM_DIR, its settings file $E2E_INI.
@@ -164,6 +166,35 @@ e2e_stop_program() {
   local status=$?
   E2E_PROGRAM_PID=
   [ "$status" -eq 0 ] || e2e_fail "the program ended with status $status after SIGTERM"
+}
+
+# The X clipboard's text, read with the tool SW_CLIPBOARD_TEXT names (at the
+# X server's own scale).
+e2e_clipboard_text() {
+  env -u QT_SCALE_FACTOR "$SW_CLIPBOARD_TEXT" 2>/dev/null
+}
+e2e_clipboard_is() {
+  [ "$(e2e_clipboard_text)" = "$1" ]
+}
+
+# Empties the input line of `window`, types `expression`, presses Enter twice
+# (the result then stands in the input) and Ctrl+C, and waits for `expected`
+# on the clipboard.
+e2e_evaluate_expecting() {
+  local window=$1 expression=$2 expected=$3
+  xdotool windowfocus --sync "$window" || e2e_fail "cannot focus the window"
+  xdotool key --delay 20 ctrl+a BackSpace || e2e_fail "xdotool key"
+  xdotool type --delay 20 "$expression" || e2e_fail "xdotool type"
+  xdotool key --delay 20 Return Return ctrl+c || e2e_fail "xdotool key"
+  e2e_wait_for 100 e2e_clipboard_is "$expected" ||
+    e2e_fail "$expression gives '$(e2e_clipboard_text)', not $expected"
+  echo "$expression gives $expected"
+}
+
+# The window's place and size on the screen: "x y width height".
+e2e_window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF}
+    /Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
 # The value of `key` in `section` of the settings file.
