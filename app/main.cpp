@@ -2,10 +2,12 @@
 // when the session ends. `sumwright --evaluate-clipboard` hands the running
 // instance a press of its hotkey, for desktops where the program cannot grab
 // the key itself (Wayland): their own shortcut settings run the command.
+// On a Wayland session the window goes through XWayland when it can.
 
 #include "app/window/MainWindow.h"
 
 #include "app/startup/ApplicationTitle.h"
+#include "app/startup/PlatformRules.h"
 #include "app/startup/SettingsPlace.h"
 #include "controls/ErrorReport.h"
 #include "platform/SessionEnd.h"
@@ -14,11 +16,14 @@
 #include "util/StringUtils.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -41,15 +46,40 @@ void CloseForSessionEnd(sw::TfrmMain& window) {
 
 constexpr const char* kEvaluateClipboard = "evaluate-clipboard";
 
-int HandToRunningInstance(const sw::SingleInstance& instance) {
+bool HasOption(int argc, char* argv[], const char* name) {
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] == '-' && argv[i][1] == '-' && std::strcmp(argv[i] + 2, name) == 0) return true;
+    return false;
+}
+
+// A desktop's shortcut runs this with whatever display its session has, or
+// none: the press only travels over the socket, so no GUI is made.
+int HandToRunningInstance(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const sw::SingleInstance instance;
     if (instance.SendRequest(kEvaluateClipboard)) return 0;
     std::fprintf(stderr, "sumwright: no running instance to evaluate the clipboard\n");
     return 1;
 }
 
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Qt reads QT_QPA_PLATFORM when the application is made.
+void ChooseQtPlatform() {
+    const std::string platform = sw::ChosenQtPlatform({EnvironmentValue("QT_QPA_PLATFORM"),
+                                                       EnvironmentValue("WAYLAND_DISPLAY"),
+                                                       EnvironmentValue("XDG_SESSION_TYPE"), EnvironmentValue("DISPLAY")});
+    if (!platform.empty()) ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (HasOption(argc, argv, kEvaluateClipboard)) return HandToRunningInstance(argc, argv);
+    ChooseQtPlatform();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Sumwright");
     // The menu entry's name: Wayland's app id and the X11 window class
@@ -57,7 +87,6 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName("example.sumwright.Sumwright");
 
     sw::SingleInstance instance;
-    if (QApplication::arguments().contains(QString("--") + kEvaluateClipboard)) return HandToRunningInstance(instance);
     if (!instance.Claim()) return 0;
     try {
         instance.Announce();
