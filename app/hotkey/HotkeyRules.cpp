@@ -2,6 +2,7 @@
 
 #include "app/evaluation/InputWorkflow.h"
 
+#include <cctype>
 #include <exception>
 
 namespace sw {
@@ -24,6 +25,46 @@ int ShortcutCode(int key, ShiftState shift) {
     if (shift & ssCtrl) code |= kShortcutCtrl;
     if (shift & ssAlt) code |= kShortcutAlt;
     return code;
+}
+
+THotkeyPath ChooseHotkeyPath(bool waylandSession, bool x11Window, bool portalOffersShortcuts) {
+    if (waylandSession && portalOffersShortcuts) return THotkeyPath::Portal;
+    return x11Window ? THotkeyPath::X11Grab : THotkeyPath::BindByHand;
+}
+
+std::string HotkeyPathNote(THotkeyPath path, bool waylandSession) {
+    constexpr const char* kBindByHand =
+        "bind the command \"sumwright --evaluate-clipboard\" to a key in the desktop's own keyboard "
+        "shortcut settings.";
+    switch (path) {
+        case THotkeyPath::X11Grab:
+            if (!waylandSession) return {};
+            return std::string("On this Wayland desktop the hotkey works only while an X11 window has the focus. "
+                               "To use it everywhere, ") +
+                   kBindByHand;
+        case THotkeyPath::Portal:
+            return "The desktop binds the hotkey and may ask you to confirm it or choose another key; the "
+                   "title shows the key it bound.";
+        case THotkeyPath::BindByHand:
+            if (!waylandSession) return std::string("The hotkey cannot be taken on this display. Instead, ") + kBindByHand;
+            return std::string("This Wayland desktop has no XWayland: the window cannot stay on top and the "
+                               "hotkey cannot be taken here. Instead, ") +
+                   kBindByHand;
+    }
+    return {};
+}
+
+std::string PortalTrigger(int code, const std::string& keyName) {
+    if (keyName.empty()) return {};
+    std::string trigger;
+    if (code & kShortcutCtrl) trigger += "CTRL+";
+    if (code & kShortcutAlt) trigger += "ALT+";
+    if (code & kShortcutShift) trigger += "SHIFT+";
+    if (keyName.size() == 1)
+        trigger += char(std::toupper(static_cast<unsigned char>(keyName[0])));
+    else
+        trigger += keyName;
+    return trigger;
 }
 
 THotkeyStep HotkeyPressStep(bool dialogOpen, bool clipboardHasText) {

@@ -24,6 +24,24 @@ int HotkeyFromStoredCode(int code);
 // The code of a key pressed with `shift` (Shift, Ctrl and Alt).
 int ShortcutCode(int key, ShiftState shift);
 
+// ---- How the hotkey reaches the program ----
+
+// X11Grab: a key grab on the X server (an X11 session, or XWayland, where
+// only X11 windows' keys reach it). Portal: the desktop binds the key for us
+// through its GlobalShortcuts portal. BindByHand: neither; the user binds
+// `sumwright --evaluate-clipboard` in the desktop's keyboard settings.
+enum class THotkeyPath { X11Grab, Portal, BindByHand };
+// On a Wayland session the portal comes first, since an XWayland grab only
+// sees keys while an X11 window has the focus; on X11 the grab stays.
+THotkeyPath ChooseHotkeyPath(bool waylandSession, bool x11Window, bool portalOffersShortcuts);
+// What the hotkey dialog tells the user about `path`: "" when the hotkey
+// works everywhere as chosen.
+std::string HotkeyPathNote(THotkeyPath path, bool waylandSession);
+// The shortcut code as the portal's preferred trigger ("CTRL+ALT+E": the
+// modifiers, then the key's xkb keysym name `keyName`, letters in capitals);
+// "" when the key has no name.
+std::string PortalTrigger(int code, const std::string& keyName);
+
 // ---- A press of the hotkey ----
 
 enum class THotkeyStep { Ignore, Restore, EvaluateClipboard };

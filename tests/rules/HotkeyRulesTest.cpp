@@ -149,5 +149,56 @@ TEST(HotkeyDialog, AcceptedSpaceMeansNoHotkey) {
     EXPECT_EQ(AcceptedHotkeyCode(0x4020), 0x4020);
 }
 
+TEST(HotkeyPath, ChosenFromTheSession) {
+    const struct {
+        bool wayland, x11Window, portal;
+        THotkeyPath path;
+    } rows[] = {
+        {false, true, false, THotkeyPath::X11Grab},     {false, true, true, THotkeyPath::X11Grab},
+        {true, true, true, THotkeyPath::Portal},        {true, false, true, THotkeyPath::Portal},
+        {true, true, false, THotkeyPath::X11Grab},      {true, false, false, THotkeyPath::BindByHand},
+        {false, false, false, THotkeyPath::BindByHand}, {false, false, true, THotkeyPath::BindByHand},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ChooseHotkeyPath(row.wayland, row.x11Window, row.portal), row.path)
+            << row.wayland << row.x11Window << row.portal;
+}
+
+TEST(HotkeyPath, NoteForEachPath) {
+    const struct {
+        THotkeyPath path;
+        bool wayland;
+        const char* contains;  // "" when the note must be empty
+        bool namesCommand;
+    } rows[] = {
+        {THotkeyPath::X11Grab, false, "", false},
+        {THotkeyPath::X11Grab, true, "only while an X11 window has the focus", true},
+        {THotkeyPath::Portal, true, "the title shows the key it bound", false},
+        {THotkeyPath::BindByHand, true, "cannot stay on top", true},
+        {THotkeyPath::BindByHand, false, "cannot be taken on this display", true},
+    };
+    for (const auto& row : rows) {
+        const std::string note = HotkeyPathNote(row.path, row.wayland);
+        if (*row.contains == '\0')
+            EXPECT_EQ(note, "") << int(row.path);
+        else
+            EXPECT_NE(note.find(row.contains), std::string::npos) << note;
+        EXPECT_EQ(note.find("sumwright --evaluate-clipboard") != std::string::npos, row.namesCommand) << note;
+    }
+}
+
+TEST(HotkeyPath, PortalTriggerOfCode) {
+    const struct {
+        int code;
+        const char* keyName;
+        const char* trigger;
+    } rows[] = {
+        {0xC045, "e", "CTRL+ALT+E"},    {0x2074, "F5", "SHIFT+F5"},      {0xE00D, "Return", "CTRL+ALT+SHIFT+Return"},
+        {0x0020, "space", "space"},     {0x4031, "1", "CTRL+1"},         {0x8070, "F1", "ALT+F1"},
+        {0xC045, "", ""},               {0x6041, "a", "CTRL+SHIFT+A"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(PortalTrigger(row.code, row.keyName), row.trigger) << std::hex << row.code;
+}
+
 }  // namespace
 }  // namespace sw
