@@ -4,11 +4,10 @@
 // the key itself (Wayland): their own shortcut settings run the command.
 // On a Wayland session the window goes through XWayland when it can.
 
-#include "app/window/MainWindow.h"
-
 #include "app/startup/ApplicationTitle.h"
 #include "app/startup/PlatformRules.h"
 #include "app/startup/SettingsPlace.h"
+#include "app/window/MainWindow.h"
 #include "controls/ErrorReport.h"
 #include "platform/SessionEnd.h"
 #include "platform/SingleInstance.h"
@@ -62,16 +61,9 @@ int HandToRunningInstance(int argc, char* argv[]) {
     return 1;
 }
 
-std::string EnvironmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 // Qt reads QT_QPA_PLATFORM when the application is made.
 void ChooseQtPlatform() {
-    const std::string platform = sw::ChosenQtPlatform({EnvironmentValue("QT_QPA_PLATFORM"),
-                                                       EnvironmentValue("WAYLAND_DISPLAY"),
-                                                       EnvironmentValue("XDG_SESSION_TYPE"), EnvironmentValue("DISPLAY")});
+    const std::string platform = sw::ChosenQtPlatform(sw::CurrentSessionEnvironment());
     if (!platform.empty()) ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
 }
 

@@ -13,16 +13,17 @@ namespace {
 constexpr int kLabelRight = 88;
 constexpr int kValueLeft = 96;
 constexpr int kLineHeight = 16;
+constexpr int kNoteHeight = 64;
 
 QString CodeText(int code) { return code == 0 ? QString("Hotkey disabled") : ShortcutCodeText(code); }
 
 }  // namespace
 
-TfrmHotkey::TfrmHotkey(int code, QWidget* parent) : QDialog(parent) {
+TfrmHotkey::TfrmHotkey(int code, QWidget* parent, const QString& shown, const QString& note) : QDialog(parent) {
     setObjectName("frmHotkey");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle("Application Hotkey");
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(kClientWidth, kClientHeight + (note.isEmpty() ? 0 : kNoteHeight));
     AddLabel("QelLabel1", QRect(8, 8, 281, 33),
              "The hotkey is a key combination you can press at any time in Windows to Evaluate the Clipboard.")
         ->setWordWrap(true);
@@ -31,9 +32,14 @@ TfrmHotkey::TfrmHotkey(int code, QWidget* parent) : QDialog(parent) {
              "to cancel. Press the SPACEBAR to disable hotkey use.")
         ->setWordWrap(true);
     AddLabel("QelLabel2", QRect(0, 88, kLabelRight, kLineHeight), "Current Hotkey:")->setAlignment(Qt::AlignRight);
-    lblCur = AddLabel("lblCur", QRect(kValueLeft, 88, kClientWidth - kValueLeft, kLineHeight), CodeText(code));
+    lblCur = AddLabel("lblCur", QRect(kValueLeft, 88, kClientWidth - kValueLeft, kLineHeight),
+                      shown.isEmpty() || code == 0 ? CodeText(code) : shown);
     AddLabel("QelLabel3", QRect(0, 104, kLabelRight, kLineHeight), "New Hotkey:")->setAlignment(Qt::AlignRight);
     lblNew = AddLabel("lblNew", QRect(kValueLeft, 104, kClientWidth - kValueLeft, kLineHeight), "");
+    if (!note.isEmpty()) {
+        lblNote = AddLabel("lblNote", QRect(8, kClientHeight, kClientWidth - 10, kNoteHeight - 4), note);
+        lblNote->setWordWrap(true);
+    }
     if (parent) {
         QRect place(QPoint(0, 0), size());
         place.moveCenter(parent->frameGeometry().center());
@@ -78,8 +84,8 @@ void TfrmHotkey::FormKeyDown(int key, ShiftState shift) {
     }
 }
 
-bool ExecuteHotkeyDialog(int code, int& newCode, QWidget* parent) {
-    TfrmHotkey dialog(code, parent);
+bool ExecuteHotkeyDialog(int code, int& newCode, QWidget* parent, const QString& shown, const QString& note) {
+    TfrmHotkey dialog(code, parent, shown, note);
     if (dialog.exec() != QDialog::Accepted) return false;
     newCode = dialog.NewShortCut();
     return true;

@@ -19,8 +19,10 @@ public:
     static constexpr int kClientWidth = 291;
     static constexpr int kClientHeight = 125;
 
-    // `code` is the hotkey held now (0 for none).
-    explicit TfrmHotkey(int code, QWidget* parent = nullptr);
+    // `code` is the hotkey held now (0 for none); `shown`, when given, is
+    // the key the desktop really bound for it. A `note` on how the hotkey is
+    // taken on this desktop goes below, in a taller dialog.
+    explicit TfrmHotkey(int code, QWidget* parent = nullptr, const QString& shown = {}, const QString& note = {});
 
     // The code of the last combination pressed.
     int NewShortCut() const { return FNewShortCut; }
@@ -36,10 +38,12 @@ private:
     int FNewShortCut = 0;
     TQelLabel* lblCur = nullptr;
     TQelLabel* lblNew = nullptr;
+    TQelLabel* lblNote = nullptr;
 };
 
-// Runs the dialog modally over `parent` for the hotkey `code`; true, with the
-// combination in `newCode`, when the user took one.
-bool ExecuteHotkeyDialog(int code, int& newCode, QWidget* parent);
+// Runs the dialog modally over `parent` for the hotkey `code` (shown as
+// `shown` when given, with `note` below); true, with the combination in
+// `newCode`, when the user took one.
+bool ExecuteHotkeyDialog(int code, int& newCode, QWidget* parent, const QString& shown = {}, const QString& note = {});
 
 }  // namespace sw

@@ -39,16 +39,19 @@ std::string HotkeyPathNote(THotkeyPath path, bool waylandSession) {
     switch (path) {
         case THotkeyPath::X11Grab:
             if (!waylandSession) return {};
-            return std::string("On this Wayland desktop the hotkey works only while an X11 window has the focus. "
-                               "To use it everywhere, ") +
+            return std::string(
+                       "On this Wayland desktop the hotkey works only while an X11 window has the focus. "
+                       "To use it everywhere, ") +
                    kBindByHand;
         case THotkeyPath::Portal:
             return "The desktop binds the hotkey and may ask you to confirm it or choose another key; the "
                    "title shows the key it bound.";
         case THotkeyPath::BindByHand:
-            if (!waylandSession) return std::string("The hotkey cannot be taken on this display. Instead, ") + kBindByHand;
-            return std::string("This Wayland desktop has no XWayland: the window cannot stay on top and the "
-                               "hotkey cannot be taken here. Instead, ") +
+            if (!waylandSession)
+                return std::string("The hotkey cannot be taken on this display. Instead, ") + kBindByHand;
+            return std::string(
+                       "This Wayland desktop has no XWayland: the window cannot stay on top and the "
+                       "hotkey cannot be taken here. Instead, ") +
                    kBindByHand;
     }
     return {};

@@ -1,6 +1,21 @@
 #include "app/startup/PlatformRules.h"
 
+#include <cstdlib>
+
 namespace sw {
+namespace {
+
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+TSessionEnvironment CurrentSessionEnvironment() {
+    return {EnvironmentValue("QT_QPA_PLATFORM"), EnvironmentValue("WAYLAND_DISPLAY"),
+            EnvironmentValue("XDG_SESSION_TYPE"), EnvironmentValue("DISPLAY")};
+}
 
 bool IsWaylandSession(const TSessionEnvironment& environment) {
     return !environment.WaylandDisplay.empty() || environment.SessionType == "wayland";

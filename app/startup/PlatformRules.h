@@ -17,6 +17,8 @@ struct TSessionEnvironment {
     std::string X11Display;      // DISPLAY
 };
 
+// The variables as this process's environment holds them.
+TSessionEnvironment CurrentSessionEnvironment();
 // True on a Wayland session: WAYLAND_DISPLAY is set or the session says so.
 bool IsWaylandSession(const TSessionEnvironment& environment);
 // The platform to set in QT_QPA_PLATFORM: "xcb" on a Wayland session with

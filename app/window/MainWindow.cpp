@@ -85,8 +85,12 @@ QStringList TfrmMain::DesignedStoredProperties() {
 }
 
 QString TfrmMain::MainCaption(int shortcutCode) {
+    return MainCaption(shortcutCode == 0 ? QString() : ShortcutCodeText(shortcutCode));
+}
+
+QString TfrmMain::MainCaption(const QString& hotkeyText) {
     QString caption = QString(kProductName) + " " + kVersion;
-    if (shortcutCode != 0) caption += "  (" + ShortcutCodeText(shortcutCode) + ")";
+    if (!hotkeyText.isEmpty()) caption += "  (" + hotkeyText + ")";
     return caption;
 }
 
@@ -448,8 +452,8 @@ void TfrmMain::ConnectFeatures() {
         [evaluation = FEvaluation](const std::string& text) { return evaluation->EvaluateFormatted(text); });
     FHotkey->SetRestore([tray = FTray] { tray->Restore(); });
     connect(mniEvalClip, &QAction::triggered, FHotkey, [hotkey = FHotkey] { hotkey->EvaluateClipboard(); });
-    connect(FHotkey, &THotkey::HotkeyChanged, this, [this](int code) {
-        setWindowTitle(MainCaption(code));
+    connect(FHotkey, &THotkey::HotkeyChanged, this, [this] {
+        setWindowTitle(MainCaption(FHotkey->ShownText()));
         FTray->SetHint(windowTitle());
     });
     // The tray icon notices the window's minimise and restore; the window and

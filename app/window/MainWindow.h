@@ -69,6 +69,9 @@ public:
     static QStringList DesignedStoredProperties();
     // "Sumwright 2.3b", followed by the hotkey's text in parentheses when set.
     static QString MainCaption(int shortcutCode);
+    // The same with the hotkey's text as given ("" for none): the key a
+    // desktop bound may differ from the code's own text.
+    static QString MainCaption(const QString& hotkeyText);
 
     const TOptions& Options() const { return FOptions; }
     const TPanelMinimums& PanelMinimums() const { return FMinimums; }

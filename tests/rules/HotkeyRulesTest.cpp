@@ -193,9 +193,14 @@ TEST(HotkeyPath, PortalTriggerOfCode) {
         const char* keyName;
         const char* trigger;
     } rows[] = {
-        {0xC045, "e", "CTRL+ALT+E"},    {0x2074, "F5", "SHIFT+F5"},      {0xE00D, "Return", "CTRL+ALT+SHIFT+Return"},
-        {0x0020, "space", "space"},     {0x4031, "1", "CTRL+1"},         {0x8070, "F1", "ALT+F1"},
-        {0xC045, "", ""},               {0x6041, "a", "CTRL+SHIFT+A"},
+        {0xC045, "e", "CTRL+ALT+E"},
+        {0x2074, "F5", "SHIFT+F5"},
+        {0xE00D, "Return", "CTRL+ALT+SHIFT+Return"},
+        {0x0020, "space", "space"},
+        {0x4031, "1", "CTRL+1"},
+        {0x8070, "F1", "ALT+F1"},
+        {0xC045, "", ""},
+        {0x6041, "a", "CTRL+SHIFT+A"},
     };
     for (const auto& row : rows) EXPECT_EQ(PortalTrigger(row.code, row.keyName), row.trigger) << std::hex << row.code;
 }
