@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# A Wayland session: sway in its headless mode with XWayland, a private
+# session bus, and for the hotkey Debian's xdg-desktop-portal front end with
+# a stand-in desktop back end (tools/globalshortcuts-standin.py).
+# - Started plainly, the program runs through XWayland; without XWayland it
+#   runs as a Wayland window.
+# - A Wayland client's clipboard "6*7", then `sumwright --evaluate-clipboard`
+#   from an environment with WAYLAND_DISPLAY and no DISPLAY, gives 42; from
+#   one without any display the same.
+# - Where the portal offers GlobalShortcuts the hotkey is bound through it at
+#   every start; the title shows the key the desktop bound, and the desktop's
+#   Activated evaluates the clipboard.
+# Sway refuses to run as root: as root (CI) the script runs itself again as
+# the unprivileged user sumwright-wl, which it adds when missing.
+#   Wayland.sh <sumwright>
+set -uo pipefail
+[ -n "${SW_TRACE:-}" ] && set -x
+
+program=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+test_user=sumwright-wl
+
+for tool in sway swaymsg Xwayland wl-copy wl-paste dbus-daemon dbus-send xwininfo setpriv; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIPPED: $tool is not installed (./dev installs it)"
+    exit 77
+  fi
+done
+if [ ! -x /usr/libexec/xdg-desktop-portal ] || ! /usr/bin/python3 -c 'import dbus, gi' 2>/dev/null; then
+  echo "SKIPPED: xdg-desktop-portal, python3-dbus or python3-gi is not installed (./dev installs them)"
+  exit 77
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  if ! id -u "$test_user" >/dev/null 2>&1; then
+    useradd --system --no-create-home --shell /usr/sbin/nologin "$test_user" ||
+      { echo "FAILED: cannot add the user $test_user" >&2; exit 1; }
+  fi
+  setpriv --reuid="$test_user" --regid="$test_user" --clear-groups test -r "$program" ||
+    { echo "FAILED: $test_user cannot read $program" >&2; exit 1; }
+  # The same process goes on as the user, so ctest's wait and the ids below stay ours.
+  cd /
+  exec setpriv --reuid="$test_user" --regid="$test_user" --clear-groups env HOME=/nonexistent "$here/Wayland.sh" "$program"
+fi
+
+source "$here/lib.sh"
+e2e_install_program "$program"
+printf '[MainFormControls]\npmoShortcut.Tag=49221\n' >"$E2E_INI"  # Ctrl+Alt+E
+export HOME="$E2E_WORK/home"
+mkdir -p "$HOME"
+# What a Wayland session's programs find; the platform is the program's choice.
+unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP
+export XDG_SESSION_TYPE=wayland
+
+# ---- the session bus ----
+# A bus of our own, with no services to start: each part is started here.
+cat >"$E2E_WORK/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$E2E_WORK</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default"><allow send_destination="*"/><allow receive_sender="*"/><allow own="*"/></policy>
+</busconfig>
+EOF
+: >"$E2E_WORK/bus-address"
+dbus-daemon --config-file="$E2E_WORK/bus.conf" --nofork --print-address=3 3>"$E2E_WORK/bus-address" \
+  >"$E2E_WORK/dbus.log" 2>&1 &
+e2e_pids+=($!)
+e2e_wait_for 100 grep -q unix "$E2E_WORK/bus-address" || e2e_fail "dbus-daemon did not start: $(cat "$E2E_WORK/dbus.log")"
+export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_WORK/bus-address")
+
+# ---- sway ----
+# Sway's own programs get WAYLAND_DISPLAY and XWayland's DISPLAY; one of
+# them writes them down for the test (it ends by itself).
+cat >"$E2E_WORK/sway.conf" <<EOF
+xwayland enable
+exec env >"$E2E_WORK/sway.env.part" && mv "$E2E_WORK/sway.env.part" "$E2E_WORK/sway.env"
+EOF
+WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$E2E_WORK/sway.conf" \
+  >"$E2E_WORK/sway.log" 2>&1 &
+e2e_pids+=($!)
+e2e_wait_for 200 test -f "$E2E_WORK/sway.env" || e2e_fail "sway did not start: $(tail -n 20 "$E2E_WORK/sway.log")"
+sway_value() { sed -n "s/^$1=//p" "$E2E_WORK/sway.env"; }
+wayland_display=$(sway_value WAYLAND_DISPLAY)
+xwayland_display=$(sway_value DISPLAY)
+export SWAYSOCK=$(sway_value SWAYSOCK)
+[ -n "$wayland_display" ] || e2e_fail "sway gave no WAYLAND_DISPLAY"
+[ -n "$xwayland_display" ] || e2e_fail "sway gave no XWayland DISPLAY (xwayland enable)"
+
+# Runs a command as a Wayland session's shortcut may: WAYLAND_DISPLAY, no DISPLAY.
+wayland_only() {
+  env -u DISPLAY WAYLAND_DISPLAY="$wayland_display" "$@"
+}
+
+# The shell sway names for the program's window ("xwayland" or "xdg_shell"),
+# "" while it has none.
+window_shell() {
+  swaymsg -r -t get_tree 2>/dev/null | /usr/bin/python3 -c '
+import json, sys
+def walk(node):
+    if (node.get("name") or "").startswith(sys.argv[1]):
+        print(node.get("shell", ""))
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))' "$E2E_TITLE" | head -n 1
+}
+shell_is() { [ "$(window_shell)" = "$1" ]; }
+# The title of the program's X11 window on XWayland, "" while it has none.
+x11_title() {
+  DISPLAY=$xwayland_display xwininfo -root -tree 2>/dev/null | grep -o "\"$E2E_TITLE[^\"]*\"" | head -n 1 | tr -d '"'
+}
+x11_title_is() { [ "$(x11_title)" = "$1" ]; }
+
+# Background commands run through env, not through a function: $! is then
+# the program's own id, not a subshell's.
+start_in_session() {
+  env WAYLAND_DISPLAY="$wayland_display" DISPLAY="$xwayland_display" "$E2E_PROGRAM_DIR/sumwright" \
+    >"$E2E_WORK/program.log" 2>&1 &
+  E2E_PROGRAM_PID=$!
+}
+
+clipboard() { wayland_only wl-paste --no-newline 2>/dev/null; }
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+# A Wayland client owns the clipboard; it ends by itself once the program
+# takes the clipboard over, or by its id on exit.
+wayland_copy() {
+  env -u DISPLAY WAYLAND_DISPLAY="$wayland_display" wl-copy --foreground "$1" >"$E2E_WORK/wl-copy.log" 2>&1 &
+  e2e_pids+=($!)
+  e2e_wait_for 50 clipboard_is "$1" || e2e_fail "wl-copy did not take the clipboard: $(cat "$E2E_WORK/wl-copy.log")"
+}
+
+# ---- started plainly: XWayland ----
+echo "case: started plainly: XWayland"
+start_in_session
+e2e_wait_for 200 shell_is xwayland ||
+  e2e_fail "started plainly, the window's shell is '$(window_shell)', not xwayland"
+x11_title_is "Sumwright 2.3b  (Ctrl+Alt+E)" || e2e_fail "no X11 window on XWayland; titles there: '$(x11_title)'"
+
+# ---- the clipboard of a Wayland client, evaluated from a shortcut without DISPLAY ----
+echo "case: the clipboard of a Wayland client, evaluated from a shortcut without DISPLAY"
+wayland_copy '6*7'
+wayland_only "$E2E_PROGRAM_DIR/sumwright" --evaluate-clipboard >"$E2E_WORK/hand-over.log" 2>&1 ||
+  e2e_fail "--evaluate-clipboard without DISPLAY failed: $(cat "$E2E_WORK/hand-over.log")"
+e2e_wait_for 50 clipboard_is 42 || e2e_fail "after --evaluate-clipboard the clipboard holds '$(clipboard)', not 42"
+# The hand-over needs no display at all.
+wayland_copy '6*8'
+env -u DISPLAY -u WAYLAND_DISPLAY "$E2E_PROGRAM_DIR/sumwright" --evaluate-clipboard >"$E2E_WORK/hand-over.log" 2>&1 ||
+  e2e_fail "--evaluate-clipboard without any display failed: $(cat "$E2E_WORK/hand-over.log")"
+e2e_wait_for 50 clipboard_is 48 || e2e_fail "after --evaluate-clipboard the clipboard holds '$(clipboard)', not 48"
+e2e_stop_program
+
+# ---- without XWayland: a Wayland window ----
+echo "case: without XWayland: a Wayland window"
+env -u DISPLAY WAYLAND_DISPLAY="$wayland_display" "$E2E_PROGRAM_DIR/sumwright" >"$E2E_WORK/program.log" 2>&1 &
+E2E_PROGRAM_PID=$!
+e2e_wait_for 200 shell_is xdg_shell ||
+  e2e_fail "without DISPLAY the window's shell is '$(window_shell)', not xdg_shell"
+e2e_stop_program
+
+# ---- the hotkey through the desktop portal ----
+echo "case: the hotkey through the desktop portal"
+# Debian 12's portal (1.16) has the GlobalShortcuts front end; a portal
+# without it gets the stand-in serving the front end's interface directly.
+record="$E2E_WORK/binds"
+: >"$record"
+standin=("/usr/bin/python3" "$here/tools/globalshortcuts-standin.py" --record "$record" --bound-trigger "Ctrl+Alt+K")
+if grep -q org.freedesktop.portal.GlobalShortcuts /usr/libexec/xdg-desktop-portal; then
+  standin_name=org.freedesktop.impl.portal.desktop.sumwrighttest
+  mkdir -p "$E2E_WORK/portals"
+  printf '[portal]\nDBusName=%s\nInterfaces=org.freedesktop.impl.portal.GlobalShortcuts;\nUseIn=sumwrighttest\n' \
+    "$standin_name" >"$E2E_WORK/portals/sumwrighttest.portal"
+  e2e_spawn "$E2E_WORK/standin.log" "${standin[@]}" "$standin_name"
+  e2e_wait_for 100 dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetNameOwner \
+    "string:$standin_name" >/dev/null 2>&1 || e2e_fail "the stand-in did not start: $(cat "$E2E_WORK/standin.log")"
+  XDG_DESKTOP_PORTAL_DIR="$E2E_WORK/portals" XDG_CURRENT_DESKTOP=sumwrighttest \
+    e2e_spawn "$E2E_WORK/portal.log" /usr/libexec/xdg-desktop-portal --verbose
+else
+  echo "note: this xdg-desktop-portal has no GlobalShortcuts front end; the stand-in serves it"
+  standin_name=org.freedesktop.portal.Desktop
+  e2e_spawn "$E2E_WORK/standin.log" "${standin[@]}" --frontend "$standin_name"
+fi
+portal_offers_shortcuts() {
+  dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop \
+    org.freedesktop.DBus.Properties.Get string:org.freedesktop.portal.GlobalShortcuts string:version >/dev/null 2>&1
+}
+e2e_wait_for 100 portal_offers_shortcuts ||
+  e2e_fail "the portal offers no GlobalShortcuts: $(tail -n 20 "$E2E_WORK/portal.log" "$E2E_WORK/standin.log" 2>/dev/null)"
+
+binds() { grep -c '^evaluate-clipboard CTRL+ALT+E Evaluate the clipboard$' "$record"; }
+binds_are() { [ "$(binds)" = "$1" ]; }
+press_through_portal() {
+  dbus-send --session --print-reply --dest="$standin_name" /org/freedesktop/portal/desktop \
+    org.example.SumwrightTest.Press | grep -q 'boolean true'
+}
+
+for start in 1 2; do
+  start_in_session
+  e2e_wait_for 200 binds_are "$start" ||
+    e2e_fail "start $start: binds recorded: $(cat "$record"); program: $(cat "$E2E_WORK/program.log")"
+  e2e_wait_for 100 x11_title_is "Sumwright 2.3b  (Ctrl+Alt+K)" ||
+    e2e_fail "start $start: the title '$(x11_title)' does not show the key the desktop bound"
+  wayland_copy "6*$((start + 6))"
+  press_through_portal || e2e_fail "start $start: the stand-in had no binding to press"
+  e2e_wait_for 50 clipboard_is $((6 * (start + 6))) ||
+    e2e_fail "start $start: after the portal's Activated the clipboard holds '$(clipboard)'"
+  e2e_stop_program
+done
+echo "PASSED"
