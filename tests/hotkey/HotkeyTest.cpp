@@ -285,5 +285,38 @@ TEST_F(HotkeyTest, StartMinimisedGoesToTheTray) {
     EXPECT_TRUE(FDir.ReadSettings().contains("\nStartMinimized=1\n"));
 }
 
+// The key a desktop really bound and the note on how the hotkey is taken.
+TEST_F(HotkeyTest, DialogShowsBoundKeyAndNote) {
+    const struct {
+        const char* name;
+        int code;
+        const char* shown;
+        const char* note;
+        const char* current;
+        int height;
+    } rows[] = {
+        {"the code's own text", 49221, "", "", "Ctrl+Alt+E", TfrmHotkey::kClientHeight},
+        {"the key the desktop bound", 49221, "Ctrl+Alt+K", "", "Ctrl+Alt+K", TfrmHotkey::kClientHeight},
+        {"no hotkey whatever was bound", 0, "Ctrl+Alt+K", "", "Hotkey disabled", TfrmHotkey::kClientHeight},
+        {"with a note", 0x2074, "", "Bind it by hand.", "Shift+F5", TfrmHotkey::kClientHeight + 64},
+    };
+    for (const auto& row : rows) {
+        TfrmHotkey dialog(row.code, nullptr, row.shown, row.note);
+        EXPECT_EQ(dialog.findChild<TQelLabel*>("lblCur")->Caption(), row.current) << row.name;
+        EXPECT_EQ(dialog.height(), row.height) << row.name;
+        auto* note = dialog.findChild<TQelLabel*>("lblNote");
+        EXPECT_EQ(note != nullptr, *row.note != '\0') << row.name;
+        if (note) {
+            EXPECT_EQ(note->Caption(), row.note) << row.name;
+            EXPECT_LE(note->geometry().bottom(), dialog.height()) << row.name;
+        }
+    }
+}
+
+TEST_F(HotkeyTest, CaptionWithTheKeyBound) {
+    EXPECT_EQ(TfrmMain::MainCaption(QString("Ctrl+Alt+K")), "Sumwright 2.3b  (Ctrl+Alt+K)");
+    EXPECT_EQ(TfrmMain::MainCaption(QString()), "Sumwright 2.3b");
+}
+
 }  // namespace
 }  // namespace sw
