@@ -8,8 +8,8 @@
 #   from an environment with WAYLAND_DISPLAY and no DISPLAY, gives 42; from
 #   one without any display the same.
 # - Where the portal offers GlobalShortcuts the hotkey is bound through it at
-#   every start; the title shows the key the desktop bound, and the desktop's
-#   Activated evaluates the clipboard.
+#   every start; the title shows the key the desktop bound, also when the
+#   user changes it later, and the desktop's Activated evaluates the clipboard.
 # Sway refuses to run as root: as root (CI) the script runs itself again as
 # the unprivileged user sumwright-wl, which it adds when missing.
 #   Wayland.sh <sumwright>
@@ -32,9 +32,11 @@ if [ ! -x /usr/libexec/xdg-desktop-portal ] || ! /usr/bin/python3 -c 'import dbu
 fi
 
 if [ "$(id -u)" -eq 0 ]; then
-  if ! id -u "$test_user" >/dev/null 2>&1; then
-    useradd --system --no-create-home --shell /usr/sbin/nologin "$test_user" ||
-      { echo "FAILED: cannot add the user $test_user" >&2; exit 1; }
+  # A run beside this one may add the user first.
+  if ! id -u "$test_user" >/dev/null 2>&1 &&
+    ! useradd --system --no-create-home --shell /usr/sbin/nologin "$test_user" && ! id -u "$test_user" >/dev/null 2>&1; then
+    echo "FAILED: cannot add the user $test_user" >&2
+    exit 1
   fi
   setpriv --reuid="$test_user" --regid="$test_user" --clear-groups test -r "$program" ||
     { echo "FAILED: $test_user cannot read $program" >&2; exit 1; }
@@ -205,6 +207,11 @@ for start in 1 2; do
   press_through_portal || e2e_fail "start $start: the stand-in had no binding to press"
   e2e_wait_for 50 clipboard_is $((6 * (start + 6))) ||
     e2e_fail "start $start: after the portal's Activated the clipboard holds '$(clipboard)'"
+  dbus-send --session --print-reply --dest="$standin_name" /org/freedesktop/portal/desktop \
+    org.example.SumwrightTest.ChangeTrigger "string:Ctrl+Shift+F$start" | grep -q 'boolean true' ||
+    e2e_fail "start $start: the stand-in had no binding to change"
+  e2e_wait_for 100 x11_title_is "Sumwright 2.3b  (Ctrl+Shift+F$start)" ||
+    e2e_fail "start $start: after ShortcutsChanged the title is '$(x11_title)'"
   e2e_stop_program
 done
 echo "PASSED"

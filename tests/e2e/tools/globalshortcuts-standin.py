@@ -10,7 +10,9 @@ Every bind is written to the record file, one line per shortcut:
     <shortcut id> <preferred trigger> <description>
 and answered with the trigger given by --bound-trigger, as a desktop that
 offers another key would. The test presses the shortcut by calling Press on
-org.example.SumwrightTest, which emits Activated for the last session bound.
+org.example.SumwrightTest, which emits Activated for the last session bound;
+ChangeTrigger(s) emits ShortcutsChanged with another key, as when the user
+changes it in the desktop's settings.
 """
 import argparse
 import time
@@ -69,6 +71,12 @@ class Portal(dbus.service.Object):
         self._count = 0
 
     # ---- what both sides share ----
+
+    def _emit_front(self, member, signature, *arguments):
+        # The back end's member names, on the front end's interface.
+        signal = dbus.lowlevel.SignalMessage(PATH, "org.freedesktop.portal.GlobalShortcuts", member)
+        signal.append(*arguments, signature=signature)
+        self._bus.send_message(signal)
 
     def _close(self, session):
         path = session.__dbus_object_path__
@@ -139,7 +147,25 @@ class Portal(dbus.service.Object):
     def ShortcutsChanged(self, session_handle, shortcuts):
         pass
 
-    # ---- the test's own button ----
+    # ---- the test's own buttons ----
+
+    @dbus.service.method(TEST_INTERFACE, in_signature="s", out_signature="b")
+    def ChangeTrigger(self, trigger):
+        """The user gives the shortcut another key in the desktop's settings."""
+        if self._last_bound is None:
+            return False
+        changed = []
+        for shortcut_id, properties in self._bound[self._last_bound]:
+            properties = dbus.Dictionary(properties, signature="sv")
+            properties["trigger_description"] = dbus.String(trigger)
+            changed.append(dbus.Struct((shortcut_id, properties), signature="sa{sv}"))
+        self._bound[self._last_bound] = changed
+        session = dbus.ObjectPath(self._last_bound)
+        if self._args.frontend:
+            self._emit_front("ShortcutsChanged", "oa(sa{sv})", session, shortcut_list(changed))
+        else:
+            self.ShortcutsChanged(session, shortcut_list(changed))
+        return True
 
     @dbus.service.method(TEST_INTERFACE, in_signature="", out_signature="b")
     def Press(self):
@@ -209,10 +235,7 @@ class FrontPortal(Portal):
         )
 
     def FrontActivated(self, session_handle, shortcut_id, timestamp, options):
-        # The same member name as the back end's signal, on the front end's interface.
-        signal = dbus.lowlevel.SignalMessage(PATH, "org.freedesktop.portal.GlobalShortcuts", "Activated")
-        signal.append(session_handle, shortcut_id, timestamp, options, signature="osta{sv}")
-        self._bus.send_message(signal)
+        self._emit_front("Activated", "osta{sv}", session_handle, shortcut_id, timestamp, options)
 
 
 def main():
