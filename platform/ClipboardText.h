@@ -18,5 +18,11 @@ namespace sw {
 // `maxBytes` + 1 bytes, enough to tell that it is too long without taking
 // megabytes in.
 std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, std::size_t maxBytes);
+// Puts `text` on the clipboard; false when the display refused it. A press
+// that comes over D-Bus or the single-instance socket, not as an X event, may
+// come before Qt has heard of the clipboard's new owner and its time, and the
+// X server refuses an owner older than the current one: on X11 the write
+// catches up with the server and tries again.
+bool WriteClipboardText(const std::string& text);
 
 }  // namespace sw

@@ -17,4 +17,9 @@ std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, st
     return text;
 }
 
+bool WriteClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
+    return true;
+}
+
 }  // namespace sw

@@ -7,8 +7,11 @@
 #include "platform/Trace.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
@@ -179,6 +182,27 @@ private:
     xcb_atom_t FProperty = XCB_NONE;
 };
 
+constexpr int kWriteAttempts = 5;
+constexpr std::chrono::milliseconds kWriteRetryWait{10};
+
+// Lets Qt take in every event the X server sent up to now, among them a new
+// clipboard owner with its time: a round trip on Qt's connection queues
+// them, and the event loop hands them to Qt.
+void CatchUpWithServer() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11) return;
+    std::free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Runs the event loop, without user input, for `wait`: Qt reads the X
+// connection on a thread of its own, so queued events may still be on their way.
+void WaitForQueuedEvents(std::chrono::milliseconds wait) {
+    QEventLoop loop;
+    QTimer::singleShot(wait, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 std::optional<std::string> ReadThroughQt(std::size_t maxBytes) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!data || !data->hasText()) return std::nullopt;
@@ -190,11 +214,27 @@ std::optional<std::string> ReadThroughQt(std::size_t maxBytes) {
 }  // namespace
 
 std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, std::size_t maxBytes) {
+    // Qt answers from memory while it believes it owns the clipboard: it must
+    // have heard of an owner that came since.
+    if (QGuiApplication::platformName() == "xcb") CatchUpWithServer();
     if (QGuiApplication::platformName() != "xcb" || QGuiApplication::clipboard()->ownsClipboard())
         return ReadThroughQt(maxBytes);
     // One connection for the program's life: connecting costs more than a read.
     static TClipboardReader reader;
     return reader.Read(Clock::now() + limit, maxBytes);
+}
+
+bool WriteClipboardText(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString value = QString::fromStdString(text);
+    clipboard->setText(value, QClipboard::Clipboard);
+    if (QGuiApplication::platformName() != "xcb") return true;
+    for (int attempt = 0; attempt < kWriteAttempts && !clipboard->ownsClipboard(); ++attempt) {
+        CatchUpWithServer();
+        if (attempt > 0) WaitForQueuedEvents(kWriteRetryWait);
+        clipboard->setText(value, QClipboard::Clipboard);
+    }
+    return clipboard->ownsClipboard();
 }
 
 }  // namespace sw

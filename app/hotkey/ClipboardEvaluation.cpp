@@ -4,9 +4,7 @@
 #include "controls/ErrorReport.h"
 #include "platform/ClipboardText.h"
 #include "platform/Trace.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
+#include "util/Exception.h"
 
 #include <exception>
 
@@ -29,8 +27,8 @@ std::optional<std::string> ClipboardText() { return ReadClipboardText(kClipboard
 TClipboardOutcome ReplaceClipboardText(const std::string& text, const TEvaluator& evaluate) {
     try {
         const TClipboardEvaluation evaluation = EvaluateClipboardText(text, evaluate);
-        if (evaluation.Outcome == TClipboardOutcome::Replaced)
-            QGuiApplication::clipboard()->setText(QString::fromStdString(evaluation.Result), QClipboard::Clipboard);
+        if (evaluation.Outcome == TClipboardOutcome::Replaced && !WriteClipboardText(evaluation.Result))
+            throw Exception("The result could not be put on the clipboard: the display refused it.");
         // The exclamation for a failure: on this platform the same beep as the default one.
         if (evaluation.Outcome != TClipboardOutcome::Unchanged) DefaultBeep();
         return evaluation.Outcome;
