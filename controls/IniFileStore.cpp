@@ -1,5 +1,6 @@
 #include "controls/IniFileStore.h"
 
+#include "platform/ini/ListSection.h"
 #include "util/StringUtils.h"
 
 #include <QCoreApplication>
@@ -100,6 +101,28 @@ QList<std::pair<QString, QString>> TQelIniFileStore::ReadSectionValues(const QSt
         values.append({QString::fromStdString(key), QString::fromStdString(value)});
     use.Finish();
     return values;
+}
+
+std::optional<QStringList> TQelIniFileStore::ReadList(const QString& section) {
+    Use use(*this);
+    std::optional<QStringList> lines;
+    if (const auto read = ReadListSection(*FFile, Bytes(section))) {
+        lines.emplace();
+        lines->reserve(qsizetype(read->size()));
+        for (const std::string& line : *read) lines->append(QString::fromStdString(line));
+    }
+    use.Finish();
+    return lines;
+}
+
+void TQelIniFileStore::WriteList(const QString& section, const QStringList& lines) {
+    Use use(*this);
+    std::vector<std::string> bytes;
+    bytes.reserve(std::size_t(lines.size()));
+    for (const QString& line : lines) bytes.push_back(Bytes(line));
+    WriteListSection(*FFile, Bytes(section), bytes);
+    FModified = true;
+    use.Finish();
 }
 
 int TQelIniFileStore::ReadInteger(const QString& section, const QString& key, int fallback) {

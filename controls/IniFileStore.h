@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -53,6 +54,10 @@ public:
     // The section's keys and values in file order, each key once; reads a
     // long list without a look-up per key.
     QList<std::pair<QString, QString>> ReadSectionValues(const QString& section);
+    // A list in a section of its own, as "Count" and "Item0".. (see
+    // platform/ini/ListSection.h); none when the section's Count is not above 0.
+    std::optional<QStringList> ReadList(const QString& section);
+    void WriteList(const QString& section, const QStringList& lines);
 
 private:
     // Keeps the file loaded for the length of one read or write.

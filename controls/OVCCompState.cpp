@@ -19,9 +19,6 @@ const QString kFormHeight = QStringLiteral("FormHeight");
 const QString kFormWidth = QStringLiteral("FormWidth");
 const QString kFormTop = QStringLiteral("FormTop");
 const QString kFormLeft = QStringLiteral("FormLeft");
-const QString kCount = QStringLiteral("Count");
-
-QString ItemKey(int index) { return QStringLiteral("Item") + QString::number(index); }
 
 // Opens the store for one pass and closes it on every way out; a close that
 // fails to write the file raises from Finish().
@@ -216,12 +213,7 @@ void TQelOvcCompState::RestoreProperty(StoredProperty& property, const QString& 
         }
         case StoredKind::String: property.Write(ReadValue(key, current.toString())); return;
         case StoredKind::StringList: {
-            const QString section = ListSection(key);
-            const int count = TextToInteger(TrimValue(FStorage->ReadString(section, kCount, QStringLiteral("0"))));
-            if (count <= 0) return;
-            QStringList lines;
-            for (int i = 0; i < count; ++i) lines.append(FStorage->ReadString(section, ItemKey(i), QString()));
-            property.Write(lines);
+            if (const std::optional<QStringList> lines = FStorage->ReadList(ListSection(key))) property.Write(*lines);
             return;
         }
         case StoredKind::Font: {
@@ -299,12 +291,7 @@ void TQelOvcCompState::SaveProperty(const StoredProperty& property, const QStrin
         case StoredKind::String: WriteValue(key, value.toString(), true); return;
         case StoredKind::StringList: {
             // The lines go as they are: list entries may carry meaningful blanks.
-            const QString section = ListSection(key);
-            const QStringList lines = value.toStringList();
-            FStorage->EraseSection(section);
-            if (lines.isEmpty()) return;
-            FStorage->WriteString(section, kCount, QString::number(lines.size()));
-            for (int i = 0; i < lines.size(); ++i) FStorage->WriteString(section, ItemKey(i), lines.at(i));
+            FStorage->WriteList(ListSection(key), value.toStringList());
             return;
         }
         case StoredKind::Font:

@@ -4,64 +4,38 @@
 #include "app/variables/Vars.h"
 #include "controls/ErrorReport.h"
 #include "controls/IniFileStore.h"
-#include "controls/StateValues.h"
 #include "util/Exception.h"
 
 #include <QAction>
 #include <QWidget>
 
-#include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace sw {
 namespace {
 
 const QString kItemsSection = TCustomVariables::kItemsSection;
-const QString kItemPrefix = QStringLiteral("Item");
-
-// n for the key "Item<n>" (as written, in any letter case), or none.
-std::optional<int> ItemNumber(const QString& key) {
-    if (!key.startsWith(kItemPrefix, Qt::CaseInsensitive)) return std::nullopt;
-    bool ok = false;
-    const QString digits = key.mid(kItemPrefix.size());
-    const int number = digits.toInt(&ok);
-    if (!ok || number < 0 || digits != QString::number(number)) return std::nullopt;
-    return number;
-}
 
 }  // namespace
 
 TVariableList ReadVariables(TQelIniFileStore& store) {
-    store.Open();
-    const int count = TextToInteger(TrimValue(store.ReadString(kItemsSection, "Count", "0")));
-    // The items the file holds, not Count look-ups: a hand-edited Count of
-    // two thousand million costs nothing. A missing item would read as an
-    // empty line, which is no variable.
-    std::vector<std::pair<int, std::string>> items;
-    if (count > 0) {
-        for (const auto& [key, value] : store.ReadSectionValues(kItemsSection))
-            if (const std::optional<int> number = ItemNumber(key); number && *number < count)
-                items.emplace_back(*number, value.toStdString());
-    }
-    store.Close();
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A missing item reads as an empty line, which is no variable.
+    const std::optional<QStringList> read = store.ReadList(kItemsSection);
     std::vector<std::string> lines;
-    lines.reserve(items.size());
-    for (auto& item : items) lines.push_back(std::move(item.second));
+    if (read) {
+        lines.reserve(std::size_t(read->size()));
+        for (const QString& line : *read) lines.push_back(line.toStdString());
+    }
     return TVariableList::FromLines(lines);
 }
 
 void WriteVariables(TQelIniFileStore& store, const TVariableList& variables) {
-    store.Open();
-    store.EraseSection(kItemsSection);
-    if (!variables.Empty()) {
-        store.WriteInteger(kItemsSection, "Count", int(variables.Count()));
-        for (std::size_t i = 0; i < variables.Count(); ++i)
-            store.WriteString(kItemsSection, kItemPrefix + QString::number(i),
-                              QString::fromStdString(variables.Line(i)));
-    }
-    store.Close();
+    QStringList lines;
+    lines.reserve(qsizetype(variables.Count()));
+    for (std::size_t i = 0; i < variables.Count(); ++i) lines.append(QString::fromStdString(variables.Line(i)));
+    store.WriteList(kItemsSection, lines);
 }
 
 TCustomVariables::TCustomVariables(QWidget* mainWindow, QAction* pmoVars, TQelIniFileStore* store)

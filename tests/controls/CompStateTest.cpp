@@ -165,12 +165,26 @@ TEST_F(StateStorage, InputLineComesBackWithoutSurroundingBlanks) {
 }
 
 TEST_F(StateStorage, LargerCountGivesEmptyLinesForMissingItems) {
-    WriteFile(QStringLiteral("[MainFormControls.lbxClipBrd.Items]\nCount=4\nItem0=001 5\nItem2=003 9\n"));
-    auto window = NewWindow();
-    window->compState->RestoreState();
-    QStringList lines;
-    for (int i = 0; i < window->lbxClipBrd->count(); ++i) lines.append(window->lbxClipBrd->item(i)->text());
-    EXPECT_EQ(lines, QStringList({"001 5", "", "003 9", ""}));
+    // A hand-edited Count of two thousand million must neither loop nor
+    // allocate: the list gets no more empty lines than the section holds items.
+    const struct {
+        const char* name;
+        const char* items;
+        QStringList lines;
+    } cases[] = {
+        {"a few missing", "Count=4\nItem0=001 5\nItem2=003 9\n", {"001 5", "", "003 9", ""}},
+        {"two thousand million", "Count=2000000000\nItem0=001 5\nItem2=003 9\n", {"001 5", "", "003 9", ""}},
+        {"two thousand million, no items", "Count=2000000000\n", {}},
+    };
+    for (const auto& c : cases) {
+        WriteFile(QStringLiteral("[MainFormControls.lbxClipBrd.Items]\n") + QLatin1String(c.items));
+        auto window = NewWindow();
+        window->lbxClipBrd->addItem(QStringLiteral("initial"));
+        window->compState->RestoreState();
+        QStringList lines;
+        for (int i = 0; i < window->lbxClipBrd->count(); ++i) lines.append(window->lbxClipBrd->item(i)->text());
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
 }
 
 TEST_F(StateStorage, ListCountThatIsNoNumberKeepsTheLines) {
