@@ -1,7 +1,7 @@
 #include "controls/ComboBox.h"
 
 #include "controls/EditKeys.h"
-#include "controls/FocusNavigation.h"
+#include "controls/KeyDispatch.h"
 #include "platform/VirtualKeys.h"
 
 #include <QAbstractItemView>
@@ -220,19 +220,8 @@ void TQelComboBox::keyPressEvent(QKeyEvent* event) {
     const int virtualKey = VirtualKeyFromEvent(*event);
     const ShiftState shift = ShiftStateOf(event->modifiers());
     const KeyRoute route = RouteEditKey(virtualKey, shift, FEnterAsTab && !DropDownVisible(), FArrowsHandling);
-    if (route == KeyRoute::FocusForward || route == KeyRoute::FocusBackward) {
-        MoveFocusFrom(*this, route == KeyRoute::FocusForward, true);
-        event->accept();
-        return;
-    }
-    if (virtualKey != 0) {
-        int key = virtualKey;
-        emit KeyDown(key, shift);
-        if (key == 0) {
-            event->accept();
-            return;
-        }
-    }
+    if (FocusMovedByKey(*this, route, true, *event)) return;
+    if (KeyConsumedByHandlers(*this, &TQelComboBox::KeyDown, virtualKey, shift, *event)) return;
     if (FActiveEntry && SearchTyped(*event)) {
         event->accept();
         return;

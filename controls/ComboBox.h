@@ -14,7 +14,7 @@
 #include "controls/AppColors.h"
 #include "controls/Defs.h"
 #include "controls/EditTypes.h"
-#include "controls/PublishedGeometry.h"
+#include "controls/PublishedProperties.h"
 #include "util/Keys.h"
 
 #include <QComboBox>
@@ -28,7 +28,7 @@ class QStringListModel;
 
 namespace sw {
 
-class TQelComboBox : public QComboBox, public TPublishedGeometry<TQelComboBox> {
+class TQelComboBox : public QComboBox, public TPublishedProperties<TQelComboBox> {
     Q_OBJECT
     Q_PROPERTY(int ItemIndex READ currentIndex WRITE SelectItem)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
@@ -40,15 +40,7 @@ class TQelComboBox : public QComboBox, public TPublishedGeometry<TQelComboBox> {
     Q_PROPERTY(bool ExpandTabs READ ExpandTabs WRITE SetExpandTabs)
     Q_PROPERTY(bool ActiveEntry READ ActiveEntry WRITE SetActiveEntry)
     Q_PROPERTY(TComboType ComboType READ ComboType WRITE SetComboType)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
-    Q_PROPERTY(int Right READ Right WRITE SetRight)
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-    Q_PROPERTY(QString TagText READ TagText WRITE SetTagText)
+    SW_PUBLISHED_PROPERTIES
 
 public:
     enum TComboType { ctNormal, ctFullState, ctAbbrevState, ctState };
@@ -103,11 +95,6 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    int Tag() const { return FTag; }
-    void SetTag(int tag) { FTag = tag; }
-    QString TagText() const { return FTagText; }
-    void SetTagText(const QString& text) { FTagText = text; }
-
     // Fills `rect` and draws item `index` as the list and the closed box do.
     void DrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state, const QPalette& palette);
 
@@ -137,8 +124,6 @@ private:
     TComboType FComboType = ctNormal;
     TQelColors* FColorFocused;
     DrawTextEvent FOnDrawText;
-    int FTag = 0;
-    QString FTagText;
     QStringListModel* FItems;
     bool FPopupPrepared = false;
 };

@@ -2,6 +2,7 @@
 
 #include "controls/Beep.h"
 #include "controls/EditKeys.h"
+#include "controls/KeyDispatch.h"
 #include "controls/EditValue.h"
 #include "controls/ErrorList.h"
 #include "controls/ErrorReport.h"
@@ -197,33 +198,19 @@ void TQelCustomEdit::keyPressEvent(QKeyEvent* event) {
     const int virtualKey = VirtualKeyFromEvent(*event);
     const ShiftState shift = ShiftStateOf(event->modifiers());
     const KeyRoute route = RouteEditKey(virtualKey, shift, FEnterAsTab, FArrowsHandling);
-    if (route == KeyRoute::FocusForward || route == KeyRoute::FocusBackward) {
-        MoveFocusFrom(*this, route == KeyRoute::FocusForward, FCheckTabStop);
-        event->accept();
-        return;
-    }
+    if (FocusMovedByKey(*this, route, FCheckTabStop, *event)) return;
     if (route == KeyRoute::Default) {
         const int selStart = hasSelectedText() ? selectionStart() : cursorPosition();
         const EditCaret caret{cursorPosition(), selStart, static_cast<int>(selectedText().size()),
                               static_cast<int>(text().size())};
         FAutoExitPending = FAutoExit && FillsToMaxLength(virtualKey, shift, MaxLength(), caret);
     }
-    if (!DeliverKeyDown(virtualKey, shift)) {
-        event->accept();
-        return;
-    }
+    if (KeyConsumedByHandlers(*this, &TQelCustomEdit::KeyDown, virtualKey, shift, *event)) return;
     if (const auto typed = TypedCharacter(event->key(), event->modifiers(), event->text()))
         TypeCharacter(*event, *typed);
     else
         QLineEdit::keyPressEvent(event);
     if (route == KeyRoute::ControlOnly) event->accept();
-}
-
-bool TQelCustomEdit::DeliverKeyDown(int virtualKey, ShiftState shift) {
-    if (virtualKey == 0) return true;
-    int key = virtualKey;
-    emit KeyDown(key, shift);
-    return key != 0;
 }
 
 void TQelCustomEdit::TypeCharacter(QKeyEvent& event, char16_t typed) {
@@ -249,14 +236,9 @@ void TQelCustomEdit::keyReleaseEvent(QKeyEvent* event) {
     const int virtualKey = VirtualKeyFromEvent(*event);
     // X11 pairs every auto-repeated press with a release; a held key is
     // released once, at the end, for the handlers that count held keys.
-    if (virtualKey != 0 && !event->isAutoRepeat()) {
-        int key = virtualKey;
-        emit KeyUp(key, ShiftStateOf(event->modifiers()));
-        if (key == 0) {
-            event->accept();
-            return;
-        }
-    }
+    if (!event->isAutoRepeat() &&
+        KeyConsumedByHandlers(*this, &TQelCustomEdit::KeyUp, virtualKey, ShiftStateOf(event->modifiers()), *event))
+        return;
     QLineEdit::keyReleaseEvent(event);
 }
 

@@ -13,7 +13,7 @@
 #include "controls/Defs.h"
 #include "controls/EditTypes.h"
 #include "controls/Label.h"
-#include "controls/PublishedGeometry.h"
+#include "controls/PublishedProperties.h"
 #include "engine/Formulator.h"
 #include "util/Keys.h"
 #include "util/StringUtils.h"
@@ -123,11 +123,6 @@ public:
     // or a popup menu is open over it).
     bool Focused() const { return FEntered; }
 
-    int Tag() const { return FTag; }
-    void SetTag(int tag) { FTag = tag; }
-    QString TagText() const { return FTagText; }
-    void SetTagText(const QString& text) { FTagText = text; }
-
 signals:
     void KeyDown(int& key, sw::ShiftState shift);
     void KeyUp(int& key, sw::ShiftState shift);
@@ -154,7 +149,6 @@ private:
         TColor accelColor;
     };
 
-    bool DeliverKeyDown(int virtualKey, ShiftState shift);
     void TypeCharacter(QKeyEvent& event, char16_t typed);
     void TextChanged();
     void EnterField(Qt::FocusReason reason);
@@ -195,12 +189,10 @@ private:
     QPointer<TQelErrorList> FErrorList;
     QPointer<TQelCustomLabel> FLabelComponent;
     std::vector<AttachedLabel> FLabels;
-    int FTag = 0;
-    QString FTagText;
 };
 
 // The field as the windows place it: publishes the properties by name.
-class TQelEdit : public TQelCustomEdit, public TPublishedGeometry<TQelEdit> {
+class TQelEdit : public TQelCustomEdit, public TPublishedProperties<TQelEdit> {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE SetText)
     Q_PROPERTY(QString AllowedChars READ AllowedChars WRITE SetAllowedChars)
@@ -215,15 +207,7 @@ class TQelEdit : public TQelCustomEdit, public TPublishedGeometry<TQelEdit> {
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
     Q_PROPERTY(int ColorFont READ ColorFont WRITE SetColorFont)
     Q_PROPERTY(int Color READ Color WRITE SetColor)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
-    Q_PROPERTY(int Right READ Right WRITE SetRight)
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-    Q_PROPERTY(QString TagText READ TagText WRITE SetTagText)
+    SW_PUBLISHED_PROPERTIES
 
 public:
     explicit TQelEdit(QWidget* parent = nullptr);

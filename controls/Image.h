@@ -5,7 +5,7 @@
 // the image is first drawn, so that hidden pictures cost nothing and shown
 // ones stay sharp at any scale.
 
-#include "controls/PublishedGeometry.h"
+#include "controls/PublishedProperties.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -15,18 +15,10 @@
 
 namespace sw {
 
-class TQelImage : public QLabel, public TPublishedGeometry<TQelImage> {
+class TQelImage : public QLabel, public TPublishedProperties<TQelImage> {
     Q_OBJECT
     Q_PROPERTY(bool MouseIn READ MouseIn)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
-    Q_PROPERTY(int Right READ Right WRITE SetRight)
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-    Q_PROPERTY(QString TagText READ TagText WRITE SetTagText)
+    SW_PUBLISHED_PROPERTIES
 
 public:
     using PictureProvider = std::function<QPixmap(const QString& name, qreal devicePixelRatio)>;
@@ -45,11 +37,6 @@ public:
     void MouseEntered();
     void MouseLeft();
 
-    int Tag() const { return FTag; }
-    void SetTag(int tag) { FTag = tag; }
-    QString TagText() const { return FTagText; }
-    void SetTagText(const QString& text) { FTagText = text; }
-
 signals:
     void OnMouseEnter(sw::TQelImage* sender);
     void OnMouseLeave(sw::TQelImage* sender);
@@ -65,8 +52,6 @@ private:
     QString FPictureName;
     QPixmap FPicture;  // the named picture at FPictureRatio, once painted
     qreal FPictureRatio = 0;
-    int FTag = 0;
-    QString FTagText;
 };
 
 }  // namespace sw

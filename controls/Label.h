@@ -5,7 +5,7 @@
 // a vertical caption switches to the label's own drawing.
 
 #include "controls/Defs.h"
-#include "controls/PublishedGeometry.h"
+#include "controls/PublishedProperties.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -18,21 +18,13 @@ class TQelCustomEdit;
 enum class TGradient { gradUp, gradDown, gradRight, gradLeft, gradNone };
 enum class TLabelType { mltData, mltLabel, mltNone };
 
-class TQelCustomLabel : public QLabel, public TPublishedGeometry<TQelCustomLabel> {
+class TQelCustomLabel : public QLabel, public TPublishedProperties<TQelCustomLabel> {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool ShowAccelChar READ ShowAccelChar WRITE SetShowAccelChar)
     Q_PROPERTY(int AccelColorChar READ AccelColorChar WRITE SetAccelColorChar)
     Q_PROPERTY(bool VerticalCaption READ VerticalCaption WRITE SetVerticalCaption)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
-    Q_PROPERTY(int Right READ Right WRITE SetRight)
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-    Q_PROPERTY(QString TagText READ TagText WRITE SetTagText)
+    SW_PUBLISHED_PROPERTIES
 
 public:
     explicit TQelCustomLabel(QWidget* parent = nullptr);
@@ -53,11 +45,6 @@ public:
     TLabelType LabelType() const { return FLabelType; }
     void SetLabelType(TLabelType type) { FLabelType = type; }
 
-    int Tag() const { return FTag; }
-    void SetTag(int tag) { FTag = tag; }
-    QString TagText() const { return FTagText; }
-    void SetTagText(const QString& text) { FTagText = text; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     // Extra drawing after the text; the framed label draws its frame here.
@@ -74,8 +61,6 @@ private:
     bool FVerticalCaption = false;
     TGradient FGradient = TGradient::gradNone;
     TLabelType FLabelType = TLabelType::mltNone;
-    int FTag = 0;
-    QString FTagText;
 };
 
 // The label of the windows: adds the optional one-pixel frame.

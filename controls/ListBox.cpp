@@ -1,6 +1,7 @@
 #include "controls/ListBox.h"
 
 #include "controls/EditKeys.h"
+#include "controls/KeyDispatch.h"
 #include "controls/FocusNavigation.h"
 #include "platform/VirtualKeys.h"
 
@@ -335,14 +336,9 @@ void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect)
 
 void TQelCustomListBox::keyPressEvent(QKeyEvent* event) {
     const int virtualKey = VirtualKeyFromEvent(*event);
-    if (virtualKey != 0) {
-        int key = virtualKey;
-        emit KeyDown(key, ShiftStateOf(event->modifiers()));
-        if (key == 0) {
-            event->accept();
-            return;
-        }
-    }
+    if (KeyConsumedByHandlers(*this, &TQelCustomListBox::KeyDown, virtualKey, ShiftStateOf(event->modifiers()),
+                              *event))
+        return;
     QListWidget::keyPressEvent(event);
 }
 

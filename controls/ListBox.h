@@ -17,7 +17,7 @@
 
 #include "controls/AppColors.h"
 #include "controls/Defs.h"
-#include "controls/PublishedGeometry.h"
+#include "controls/PublishedProperties.h"
 #include "util/Keys.h"
 
 #include <QListWidget>
@@ -104,11 +104,6 @@ public:
     // or a popup menu is open over it).
     bool Focused() const { return FEntered; }
 
-    int Tag() const { return FTag; }
-    void SetTag(int tag) { FTag = tag; }
-    QString TagText() const { return FTagText; }
-    void SetTagText(const QString& text) { FTagText = text; }
-
     // Draws item `index` into `rect` as the list does on screen; public for
     // the item delegate.
     void PaintItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state);
@@ -171,13 +166,11 @@ private:
     int FScrollWidth = 0;
     int FTextExtent = 0;   // widest item text plus one X
     int FWidestCount = 0;  // items that wide
-    int FTag = 0;
-    QString FTagText;
 };
 
 // The list as the windows place it: publishes the properties by name (the
 // state storage keeps Items).
-class TQelListBox : public TQelCustomListBox, public TPublishedGeometry<TQelListBox> {
+class TQelListBox : public TQelCustomListBox, public TPublishedProperties<TQelListBox> {
     Q_OBJECT
     Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
@@ -191,15 +184,7 @@ class TQelListBox : public TQelCustomListBox, public TPublishedGeometry<TQelList
     Q_PROPERTY(bool ExpandTabs READ ExpandTabs WRITE SetExpandTabs)
     Q_PROPERTY(bool SelectNewest READ SelectNewest WRITE SetSelectNewest)
     Q_PROPERTY(int ScrollWidth READ ScrollWidth WRITE SetScrollWidth)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
-    Q_PROPERTY(int Right READ Right WRITE SetRight)
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-    Q_PROPERTY(QString TagText READ TagText WRITE SetTagText)
+    SW_PUBLISHED_PROPERTIES
 
 public:
     explicit TQelListBox(QWidget* parent = nullptr) : TQelCustomListBox(parent) {}

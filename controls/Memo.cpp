@@ -1,6 +1,7 @@
 #include "controls/Memo.h"
 
 #include "controls/EditKeys.h"
+#include "controls/KeyDispatch.h"
 #include "controls/FocusColors.h"
 #include "controls/FocusNavigation.h"
 #include "platform/VirtualKeys.h"
@@ -118,19 +119,8 @@ void TQelMemo::keyPressEvent(QKeyEvent* event) {
     const int virtualKey = VirtualKeyFromEvent(*event);
     const ShiftState shift = ShiftStateOf(event->modifiers());
     const KeyRoute route = RouteMemoKey(virtualKey, shift, FWantReturns, FEnterAsTab);
-    if (route == KeyRoute::FocusForward || route == KeyRoute::FocusBackward) {
-        MoveFocusFrom(*this, route == KeyRoute::FocusForward, true);
-        event->accept();
-        return;
-    }
-    if (virtualKey != 0) {
-        int key = virtualKey;
-        emit KeyDown(key, shift);
-        if (key == 0) {
-            event->accept();
-            return;
-        }
-    }
+    if (FocusMovedByKey(*this, route, true, *event)) return;
+    if (KeyConsumedByHandlers(*this, &TQelMemo::KeyDown, virtualKey, shift, *event)) return;
     // Without line breaks a plain or shifted Enter is left to the window.
     if (virtualKey == kVkReturn && !FWantReturns && !(shift & ssCtrl)) {
         event->ignore();

@@ -10,7 +10,7 @@
 
 #include "controls/AppColors.h"
 #include "controls/Defs.h"
-#include "controls/PublishedGeometry.h"
+#include "controls/PublishedProperties.h"
 #include "util/Keys.h"
 
 #include <QPlainTextEdit>
@@ -23,7 +23,7 @@ namespace sw {
 
 class FocusColors;
 
-class TQelMemo : public QPlainTextEdit, public TPublishedGeometry<TQelMemo> {
+class TQelMemo : public QPlainTextEdit, public TPublishedProperties<TQelMemo> {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE SetText)
     Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
@@ -38,15 +38,7 @@ class TQelMemo : public QPlainTextEdit, public TPublishedGeometry<TQelMemo> {
     Q_PROPERTY(TScrollStyle ScrollBars READ ScrollBars WRITE SetScrollBars)
     Q_PROPERTY(int ColorFont READ ColorFont WRITE SetColorFont)
     Q_PROPERTY(int Color READ Color WRITE SetColor)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
-    Q_PROPERTY(int Right READ Right WRITE SetRight)
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-    Q_PROPERTY(QString TagText READ TagText WRITE SetTagText)
+    SW_PUBLISHED_PROPERTIES
 
 public:
     enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
@@ -101,11 +93,6 @@ public:
     // The pane holds its window's focus (also while the window is inactive).
     bool Focused() const { return FEntered; }
 
-    int Tag() const { return FTag; }
-    void SetTag(int tag) { FTag = tag; }
-    QString TagText() const { return FTagText; }
-    void SetTagText(const QString& text) { FTagText = text; }
-
 signals:
     // A handler sets the key to 0 to consume it.
     void KeyDown(int& key, sw::ShiftState shift);
@@ -130,8 +117,6 @@ private:
     TQelColors* FColorFocused;
     std::unique_ptr<FocusColors> FColours;
     TQelComponentColors* FQelColors;
-    int FTag = 0;
-    QString FTagText;
 };
 
 }  // namespace sw

@@ -3,24 +3,17 @@
 // carries its name as objectName; ActivePage is the shown page's name, and
 // naming a page that does not exist leaves the shown page as it is.
 
-#include "controls/PublishedGeometry.h"
+#include "controls/PublishedProperties.h"
 
 #include <QStackedWidget>
 #include <QString>
 
 namespace sw {
 
-class TQelNoteBook : public QStackedWidget, public TPublishedGeometry<TQelNoteBook> {
+class TQelNoteBook : public QStackedWidget, public TPublishedProperties<TQelNoteBook> {
     Q_OBJECT
     Q_PROPERTY(QString ActivePage READ ActivePage WRITE SetActivePage)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
-    Q_PROPERTY(int Right READ Right WRITE SetRight)
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    SW_PUBLISHED_GEOMETRY_AND_TAG
 
 public:
     explicit TQelNoteBook(QWidget* parent = nullptr);
@@ -38,12 +31,6 @@ public:
     QString NextPage();
     // Index of the last page, 0 when there are none.
     int LastPageIndex() const;
-
-    int Tag() const { return FTag; }
-    void SetTag(int tag) { FTag = tag; }
-
-private:
-    int FTag = 0;
 };
 
 }  // namespace sw
