@@ -14,6 +14,7 @@
 #include "platform/SingleInstance.h"
 #include "util/Exception.h"
 #include "util/StringUtils.h"
+#include "util/Version.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -71,6 +72,11 @@ void ChooseQtPlatform() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before any GUI is made, so that it needs no display.
+    if (HasOption(argc, argv, "version")) {
+        std::printf("sumwright %s\n", sw::kProgramVersion);
+        return 0;
+    }
     if (HasOption(argc, argv, kEvaluateClipboard)) return HandToRunningInstance(argc, argv);
     ChooseQtPlatform();
     QApplication application(argc, argv);

@@ -167,6 +167,9 @@ unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION
 export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
 mkdir -p "$work/home"
 
+# The window's title names the program's version, which the program tells.
+title="Sumwright $("$build/app/sumwright" --version | sed 's/^sumwright //')"
+
 # One start of sumwright from a fresh program directory.
 start_sumwright() {
   local run=$work/run-$1
@@ -175,7 +178,7 @@ start_sumwright() {
   cp "$build/app/sumwright" "$run/program/sumwright"
   [ -z "${UNITS_FILE:-}" ] || cp "$UNITS_FILE" "$run/program/SmwCustomUnits.Ini"
   HOME=$work/home XDG_CONFIG_HOME=$run/config XDG_RUNTIME_DIR=$run/runtime \
-    "$work/mapwatch" "Sumwright 2.3b" "$settle_ms" "$run/program/sumwright"
+    "$work/mapwatch" "$title" "$settle_ms" "$run/program/sumwright"
   rm -rf "$run"
 }
 

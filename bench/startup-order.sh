@@ -46,6 +46,8 @@ export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
 mkdir -p "$work/program" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$build/app/sumwright" "$work/program/sumwright"
+# The window's title names the program's version, which the program tells.
+title="Sumwright $("$work/program/sumwright" --version | sed 's/^sumwright //')"
 HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime \
   valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/callgrind.out" \
   "$work/program/sumwright" >"$work/program.log" 2>&1 &
@@ -54,11 +56,11 @@ program_pid=$!
 # Under valgrind the start takes seconds: wait for the window, then for the
 # second after it that the start-up benchmark also counts.
 for ((i = 0; i < 1200; i++)); do
-  xwininfo -name "Sumwright 2.3b" 2>/dev/null | grep -q "Map State: IsViewable" && break
+  xwininfo -name "$title" 2>/dev/null | grep -q "Map State: IsViewable" && break
   kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; exit 1; }
   sleep 0.1
 done
-xwininfo -name "Sumwright 2.3b" 2>/dev/null | grep -q "Map State: IsViewable" ||
+xwininfo -name "$title" 2>/dev/null | grep -q "Map State: IsViewable" ||
   { echo "$label: the window was not mapped" >&2; exit 1; }
 sleep 30
 # Dumped before the end: closing the window runs code that a start never needs.

@@ -67,6 +67,8 @@ const std::vector<OptionSpec>& Options() {
          [](CliSettings& settings, std::string_view) { settings.decimalComma = true; }},
         {"help", "", "show this help and exit",
          [](CliSettings& settings, std::string_view) { settings.showHelp = true; }},
+        {"version", "", "show the program's name and version and exit",
+         [](CliSettings& settings, std::string_view) { settings.showVersion = true; }},
     };
     return options;
 }

@@ -30,6 +30,7 @@ struct CliSettings {
     // "," is the decimal point of expressions, variable values and results.
     bool decimalComma = false;
     bool showHelp = false;
+    bool showVersion = false;
 };
 
 // A command line that cannot be used; the message says what is wrong.

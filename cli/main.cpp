@@ -8,6 +8,7 @@
 #include "engine/Sumwright.h"
 #include "util/DecimalComma.h"
 #include "util/NumberText.h"
+#include "util/Version.h"
 
 #include <exception>
 #include <iostream>
@@ -92,6 +93,10 @@ int main(int argc, char** argv) {
     }
     if (settings.showHelp) {
         std::cout << sw::cli::HelpText();
+        return kAllEvaluated;
+    }
+    if (settings.showVersion) {
+        std::cout << "sumwright-cli " << sw::kProgramVersion << "\n";
         return kAllEvaluated;
     }
 

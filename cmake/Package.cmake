@@ -3,6 +3,10 @@
 # finds in the programs, so they follow the libraries they were built with.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sumwright)
+# The program's own version, letters included, so that the package and
+# `sumwright --version` agree.
+set(CPACK_PACKAGE_VERSION "${SUMWRIGHT_VERSION}")
+set(CPACK_DEBIAN_PACKAGE_VERSION "${SUMWRIGHT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Sumwright developers")
 set(CPACK_PACKAGE_CONTACT "Sumwright developers <${SUMWRIGHT_SUPPORT_MAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for expressions with units and numerals")

@@ -39,7 +39,9 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-window_id() { xdotool search --name '^Sumwright 2.3b' 2>/dev/null | head -n 1; }
+# The window's title names the program's version, which the program tells.
+title="Sumwright $("$build/app/sumwright" --version | sed 's/^sumwright //')"
+window_id() { xdotool search --name "^$title" 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(window_id)" ]; }
 
 for scale in "${scales[@]}"; do

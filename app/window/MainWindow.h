@@ -17,6 +17,7 @@
 #include "app/startup/Options.h"
 #include "app/startup/SettingsPlace.h"
 #include "app/window/Layout.h"
+#include "util/Version.h"
 
 #include <QPixmap>
 #include <QString>
@@ -52,7 +53,7 @@ class TfrmMain : public QWidget {
 
 public:
     static constexpr const char* kProductName = "Sumwright";
-    static constexpr const char* kVersion = "2.3b";
+    static constexpr const char* kVersion = kProgramVersion;
     static constexpr const char* kStateSection = "MainFormControls";
     static constexpr int kInitialLeft = 854;
     static constexpr int kInitialTop = 553;

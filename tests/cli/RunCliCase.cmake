@@ -1,9 +1,10 @@
 # Runs sumwright-cli on one case and checks what it printed and its exit status.
-#   -DCLI=<program> -DCASE=<folder/name> -DEXPECTED_STATUS=<n>
+#   -DCLI=<program> -DCASE=<folder/name> -DEXPECTED_STATUS=<n> -DVERSION=<text>
 # The case's files, all optional but one of the .out kinds:
 #   name.args        one argument per line
 #   name.in          standard input (otherwise empty)
-#   name.out         the exact standard output
+#   name.out         the exact standard output; @SUMWRIGHT_VERSION@ in it
+#                    stands for the program's version
 #   name.out-has     lines that must each occur in standard output
 #   name.err-has     lines that must each occur in standard error
 # Data files that a case needs (name.Ini) lie beside it.
@@ -32,6 +33,7 @@ endif()
 
 if(EXISTS "${CASE}.out")
   file(READ "${CASE}.out" expected)
+  string(REPLACE "@SUMWRIGHT_VERSION@" "${VERSION}" expected "${expected}")
   if(NOT output STREQUAL expected)
     message(FATAL_ERROR "stdout differs.\nexpected:\n${expected}\nactual:\n${output}")
   endif()

@@ -23,7 +23,7 @@ window_count() { e2e_window_count; }
 
 e2e_start_program
 e2e_wait_window >/dev/null
-echo "window: $(xwininfo -root -tree | grep '"Sumwright 2.3b"')"
+echo "window: $(xwininfo -root -tree | grep "\"$E2E_TITLE\"")"
 
 timeout 30 "$work/program/sumwright" >"$work/second.log" 2>&1
 second_status=$?
@@ -37,7 +37,7 @@ echo "second start: status 0, one window"
 # Keys go through the X server (XTest) to the window that has the input focus;
 # without a window manager the focus is given by hand.
 window_id=$(xdotool search --name '^Sumwright 2\.3b$' | head -n 1)
-[ -n "$window_id" ] || fail "xdotool finds no window titled \"Sumwright 2.3b\""
+[ -n "$window_id" ] || fail "xdotool finds no window titled \"$E2E_TITLE\""
 xdotool windowfocus --sync "$window_id" || fail "cannot focus the window"
 xdotool type --delay 20 '2+3' || fail "xdotool type"
 xdotool key --delay 20 Return Return ctrl+c || fail "xdotool key"

@@ -16,7 +16,8 @@
 # A check that the program did NOT act first awaits the trace line saying it
 # handled the event; a pause proves nothing.
 
-E2E_TITLE="Sumwright 2.3b"
+# The version comes from CMake through ctest's environment (SUMWRIGHT_VERSION).
+E2E_TITLE="Sumwright ${SUMWRIGHT_VERSION:?ctest sets SUMWRIGHT_VERSION to the version of the program}"
 E2E_WORK=$(mktemp -d)
 E2E_PROGRAM_DIR="$E2E_WORK/program"
 E2E_INI="$E2E_PROGRAM_DIR/Sumwright.INI"

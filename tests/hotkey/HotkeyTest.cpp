@@ -5,6 +5,7 @@
 #include "app/window/MainWindow.h"
 #include "controls/Label.h"
 #include "controls/TrayIcon.h"
+#include "util/Version.h"
 
 #include "WindowTest.h"
 
@@ -114,27 +115,29 @@ TEST_F(HotkeyTest, DialogKeyRules) {
 TEST_F(HotkeyTest, CaptionAndTrayHint) {
     const struct {
         const char* stored;
-        const char* caption;
+        const char* hotkey;  // after the title
     } rows[] = {
-        {"49221", "Sumwright 2.3b  (Ctrl+Alt+E)"},
-        {"0", "Sumwright 2.3b"},
-        {"8308", "Sumwright 2.3b  (Shift+F5)"},
-        {"57357", "Sumwright 2.3b  (Shift+Ctrl+Alt+Return)"},
+        {"49221", "  (Ctrl+Alt+E)"},
+        {"0", ""},
+        {"8308", "  (Shift+F5)"},
+        {"57357", "  (Shift+Ctrl+Alt+Return)"},
         // A code no key can have, from a hand-edited file, is no hotkey.
-        {"16384", "Sumwright 2.3b"},
-        {"-5", "Sumwright 2.3b"},
+        {"16384", ""},
+        {"-5", ""},
     };
+    const QString title = QStringLiteral("Sumwright ") + kProgramVersion;
     for (const auto& row : rows) {
+        const QString caption = title + row.hotkey;
         FDir.WriteSettings(QByteArray("[MainFormControls]\npmoShortcut.Tag=") + row.stored + "\n");
         Start();
-        EXPECT_EQ(FWindow->windowTitle(), row.caption) << row.stored;
-        EXPECT_EQ(Tray()->Hint(), row.caption) << row.stored;
-        EXPECT_EQ(Tray()->toolTip(), row.caption) << row.stored;
+        EXPECT_EQ(FWindow->windowTitle(), caption) << row.stored;
+        EXPECT_EQ(Tray()->Hint(), caption) << row.stored;
+        EXPECT_EQ(Tray()->toolTip(), caption) << row.stored;
         Stop();
     }
     Start();
     PressInDialog({{Qt::Key_E, Qt::ControlModifier | Qt::AltModifier}, {Qt::Key_Return}});
-    EXPECT_EQ(FWindow->windowTitle(), "Sumwright 2.3b  (Ctrl+Alt+E)");
+    EXPECT_EQ(FWindow->windowTitle(), title + "  (Ctrl+Alt+E)");
     EXPECT_EQ(current_, "Hotkey disabled");
 }
 

@@ -36,6 +36,16 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" && 
 result=$("$prefix/bin/sumwright-cli" 1+1)
 [ "$result" = "2" ] && pass "sumwright-cli 1+1 prints 2" || fail "sumwright-cli 1+1 printed '$result'"
 
+# ---- the version, which names the window
+version_line=$("$prefix/bin/sumwright" --version)
+title="Sumwright ${version_line#sumwright }"
+[ "$version_line" = "sumwright $(dpkg-query -W -f='${Version}' sumwright 2>/dev/null)" ] \
+  && pass "sumwright --version prints the package's version: $version_line" \
+  || fail "sumwright --version printed '$version_line', the package's version is $(dpkg-query -W -f='${Version}' sumwright 2>/dev/null)"
+cli_version=$("$prefix/bin/sumwright-cli" --version)
+[ "$cli_version" = "sumwright-cli ${version_line#sumwright }" ] && pass "sumwright-cli --version: $cli_version" \
+  || fail "sumwright-cli --version printed '$cli_version'"
+
 # ---- the window
 for tool in Xvfb xwininfo xprop; do
   command -v "$tool" >/dev/null 2>&1 || { fail "$tool is not installed"; exit 1; }
@@ -71,7 +81,7 @@ wait_for 100 xwininfo -root >/dev/null 2>&1 || { fail "Xvfb did not start"; exit
 settings_before=$(ls "$prefix/bin/Sumwright.INI" 2>/dev/null)
 "$prefix/bin/sumwright" >"$work/program.log" 2>&1 &
 program_pid=$!
-window_id() { xwininfo -root -tree | grep '"Sumwright 2.3b"' | awk '{print $1}' | head -n 1; }
+window_id() { xwininfo -root -tree | grep -F "\"$title\"" | awk '{print $1}' | head -n 1; }
 has_window() { [ -n "$(window_id)" ]; }
 if wait_for 200 has_window; then
   pass "the installed window started"
@@ -90,7 +100,7 @@ if wait_for 200 has_window; then
   [ "$(ls "$prefix/bin/Sumwright.INI" 2>/dev/null)" = "$settings_before" ] && pass "nothing written beside the program" \
     || fail "a settings file appeared in $prefix/bin"
 else
-  fail "no window titled \"Sumwright 2.3b\""
+  fail "no window titled \"$title\""
   cat "$work/program.log" >&2
 fi
 

@@ -13,6 +13,7 @@
 #include "platform/Splitter.h"
 #include "platform/StayOnTop.h"
 #include "util/StringUtils.h"
+#include "util/Version.h"
 
 #include "WindowTest.h"
 
@@ -38,6 +39,9 @@
 
 namespace sw {
 namespace {
+
+// The window's title: the product and the version the build gives it.
+QString Title() { return QStringLiteral("Sumwright ") + kProgramVersion; }
 
 // The lines of one section of a settings file's text, in file order.
 QStringList SectionLines(const QByteArray& text, const QString& section) {
@@ -213,7 +217,7 @@ TEST_F(MainWindowTest, FirstStartPlaceSizeCaptionAndStayOnTop) {
     EXPECT_EQ(window.size(), QSize(406, 389));
     window.show();
     EXPECT_EQ(window.frameGeometry().size(), QSize(406, 389)) << "the outer size, frame included";
-    EXPECT_EQ(window.windowTitle(), "Sumwright 2.3b");
+    EXPECT_EQ(window.windowTitle(), Title());
     EXPECT_TRUE(IsStayOnTop(window));
     EXPECT_EQ(Control("pnlKeypad")->width(), 102);
     EXPECT_EQ(Control("edtInput")->objectName(),
@@ -223,9 +227,9 @@ TEST_F(MainWindowTest, FirstStartPlaceSizeCaptionAndStayOnTop) {
 
 TEST_F(MainWindowTest, CaptionNamesTheHotkey) {
     FDir.WriteSettings("[MainFormControls]\npmoShortcut.Tag=49221\n");
-    EXPECT_EQ(Start().windowTitle(), "Sumwright 2.3b  (Ctrl+Alt+E)");
-    EXPECT_EQ(TfrmMain::MainCaption(0), "Sumwright 2.3b");
-    EXPECT_EQ(TfrmMain::MainCaption(0x2074), "Sumwright 2.3b  (Shift+F5)");
+    EXPECT_EQ(Start().windowTitle(), Title() + "  (Ctrl+Alt+E)");
+    EXPECT_EQ(TfrmMain::MainCaption(0), Title());
+    EXPECT_EQ(TfrmMain::MainCaption(0x2074), Title() + "  (Shift+F5)");
 }
 
 // ---- Layout ----
@@ -631,7 +635,7 @@ TEST_F(MainWindowTest, UnreadableSettingsFilesStartWithDefaults) {
         EXPECT_TRUE(Item("pmoTop")->isChecked()) << row.name;
         EXPECT_EQ(window.Options().CategoriesPerPage, 5) << row.name;
         EXPECT_EQ(window.Options().EachesSize, 60) << row.name;
-        EXPECT_EQ(window.windowTitle(), "Sumwright 2.3b") << row.name;
+        EXPECT_EQ(window.windowTitle(), Title()) << row.name;
         Stop();
         const QString saved = QString::fromUtf8(FDir.ReadSettings());
         for (const char* key : {"\nCategoriesPerPage=5\n", "\nEachesSize=60\n", "\nStartMinimized=0\n",

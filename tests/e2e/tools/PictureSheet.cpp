@@ -4,6 +4,7 @@
 #include "app/startup/About.h"
 #include "app/startup/Loading.h"
 #include "app/startup/Pictures.h"
+#include "util/Version.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -27,9 +28,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: sw_picture_sheet <splash.png> <about.png>\n");
         return 2;
     }
-    sw::ShowLoading("Sumwright", "2.3b", sw::CalculatorPicture(), true);
+    sw::ShowLoading("Sumwright", sw::kProgramVersion, sw::CalculatorPicture(), true);
     sw::LoadingWindow()->move(10, 250);  // apart, also on a small scaled screen
-    sw::TfrmAbout about("Sumwright", "2.3b", sw::CalculatorPicture());
+    sw::TfrmAbout about("Sumwright", sw::kProgramVersion, sw::CalculatorPicture());
     about.move(10, 10);
     about.show();
     int status = 0;
