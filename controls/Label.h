@@ -15,9 +15,6 @@ namespace sw {
 
 class TQelCustomEdit;
 
-enum class TGradient { gradUp, gradDown, gradRight, gradLeft, gradNone };
-enum class TLabelType { mltData, mltLabel, mltNone };
-
 class TQelCustomLabel : public QLabel, public TPublishedProperties<TQelCustomLabel> {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -39,11 +36,6 @@ public:
     void SetAccelColorChar(TColor color);
     bool VerticalCaption() const { return FVerticalCaption; }
     void SetVerticalCaption(bool vertical);
-    // Kept for the owner; only gradNone is drawn.
-    TGradient Gradient() const { return FGradient; }
-    void SetGradient(TGradient gradient) { FGradient = gradient; }
-    TLabelType LabelType() const { return FLabelType; }
-    void SetLabelType(TLabelType type) { FLabelType = type; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,8 +51,6 @@ private:
     bool FShowAccelChar = true;
     TColor FAccelColorChar = clNone;
     bool FVerticalCaption = false;
-    TGradient FGradient = TGradient::gradNone;
-    TLabelType FLabelType = TLabelType::mltNone;
 };
 
 // The label of the windows: adds the optional one-pixel frame.

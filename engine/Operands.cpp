@@ -111,12 +111,6 @@ void TQelSumwright::ApplyConstant(std::string& text) {
     }
 }
 
-void TQelSumwright::ApplyFunction(std::string& body) {
-    if (const BuiltInFunction* function = FindFunctionPrefix(body)) {
-        body = FunctionValueText(*function, std::string_view(body).substr(function->name.size()));
-    }
-}
-
 // The stages after the unit split. The body is a view for as long as possible,
 // so that a long run of function names or factorial marks costs no copies.
 std::string TQelSumwright::EvaluateBody(std::string_view body, std::string unit) {

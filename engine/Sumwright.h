@@ -86,8 +86,6 @@ public:
     static void SplitUnit(std::string& text, std::string& unit);
     // "E" and "PI" (any letter case) to the constants' number texts.
     static void ApplyConstant(std::string& text);
-    // A body that begins with a function name becomes the function's value text.
-    void ApplyFunction(std::string& body);
     std::string ApplyOperator(std::string_view left, std::string_view right, char op);
     // The quantity text of a number with a written unit: 5 and "km/hr" give
     // 1.38888888888888889'm/s' with m and s selected.

@@ -77,7 +77,7 @@ public:
     const TOptions& Options() const { return FOptions; }
     const TPanelMinimums& PanelMinimums() const { return FMinimums; }
 
-    // Menu commands that tests and the About box's link run directly.
+    // Menu commands that tests run directly.
     void ApplyFont();
     void pumMainPopup(QWidget* control);
     void pmoHelpClick();

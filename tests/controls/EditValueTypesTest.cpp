@@ -1,5 +1,4 @@
 #include "controls/Beep.h"
-#include "controls/ComponentLookup.h"
 #include "controls/Edit.h"
 #include "controls/ErrorReport.h"
 #include "values/Clock.h"
@@ -235,24 +234,6 @@ TEST_F(TypedEdit, DateWordsReadTodayFromTheClockAndYearDisplayRewritesTheDate) {
     EXPECT_TRUE(second.text().contains("2024"));
     EXPECT_EQ(second.Value(), QVariant(values::DateToSerial({2024, 2, 1})));
     EXPECT_TRUE(reports.empty());
-}
-
-TEST_F(TypedEdit, ObjectAtIndexReportsBadIndexesAndItems) {
-    const QVariantList list{7, QString("12"), QString("x")};
-    EXPECT_EQ(ObjectAtIndex(list, 0), 7);
-    EXPECT_EQ(ObjectAtIndex(list, 1), 12);
-    EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(ObjectAtIndex(list, 3), -1);
-    EXPECT_EQ(ObjectAtIndex(list, 2), -1);
-    EXPECT_EQ(reports, (std::vector<QString>{"3 is an invalid index on the list of objects.",
-                                             "The object at position 2 cannot be converted to an integer."}));
-}
-
-TEST_F(TypedEdit, PropInfoByNameFindsPublishedPropertiesWithoutCase) {
-    const auto property = PropInfoByName(first, "yeardisplay");
-    ASSERT_TRUE(property.has_value());
-    EXPECT_STREQ(property->name(), "YearDisplay");
-    EXPECT_FALSE(PropInfoByName(first, "NoSuchProperty").has_value());
 }
 
 }  // namespace
