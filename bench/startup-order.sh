@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Writes bench/startup-order.txt: the code sections of the functions that the
-# calculator runs from its start until a few seconds after its window is
-# mapped. The Release link of `sumwright` lays these sections out together,
+# Writes bench/startup-order.txt: the symbols (mangled names) of the functions
+# that the calculator runs from its start until a few seconds after its window
+# is mapped. The Release link of `sumwright` (lld, --symbol-ordering-file, see
+# cmake/StartupOrder.cmake) lays these functions out together,
 # so that the start touches a few pages of the program file instead of pages
 # all over it (the kernel maps the 64 KiB around every page touched).
 #
@@ -11,7 +12,8 @@
 # configuration, under a private Xvfb. A function that is missing from the
 # list is only placed with the rest of the code, so a list that lags behind
 # the code costs pages, not correctness: rerun this after changing what the
-# start does, and commit the list.
+# start does, and commit the list. Each Release build of sumwright prints how
+# many listed symbols the program no longer has (bench/startup-order-missing.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -100,25 +102,21 @@ for dump in dumps:
             # callgrind marks recursion levels as name'2
             ran.append(name.split("'")[0])
 
-# Each function's own section, from the objects the program was linked from.
-section_of = {}
-objects = sorted(glob.glob(os.path.join(build, "**", "*.o"), recursive=True))
-for i in range(0, len(objects), 200):
-    table = subprocess.run(["objdump", "-t", *objects[i : i + 200]], capture_output=True, text=True, check=True).stdout
-    for line in table.splitlines():
-        fields = line.split()
-        # value, flags ending in "F", section, size, [.hidden], name
-        if "F" in fields[1:3]:
-            section = fields[fields.index("F", 1) + 1]
-            if section.startswith(".text."):
-                section_of.setdefault(fields[-1], section)
+# The functions the program file defines, by their symbols.
+defined = set()
+table = subprocess.run(["nm", "--defined-only", program], capture_output=True, text=True, check=True).stdout
+for line in table.splitlines():
+    fields = line.split()
+    # address, type, name: text symbols only (global, local or weak)
+    if len(fields) == 3 and fields[1] in "TtWw":
+        defined.add(fields[2])
 
 # Sorted by name: the start runs all of them, so their order among
 # themselves matters little, and a sorted list changes only where the code did.
-order = sorted({section_of[name] for name in ran if name in section_of})
+order = sorted({name for name in ran if name in defined})
 if len(order) < 100:
-    sys.exit(f"startup-order: only {len(order)} sections found; is the build compiled with -ffunction-sections?")
+    sys.exit(f"startup-order: only {len(order)} of the {len(ran)} functions run are symbols of the program")
 with open(target, "w") as out:
     out.write("\n".join(order) + "\n")
-print(f"startup-order: {len(order)} sections of {len(ran)} functions run at start-up -> {target}")
+print(f"startup-order: {len(order)} symbols of {len(ran)} functions run at start-up -> {target}")
 EOF
