@@ -138,7 +138,7 @@ echo "case: started plainly: XWayland"
 start_in_session
 e2e_wait_for 200 shell_is xwayland ||
   e2e_fail "started plainly, the window's shell is '$(window_shell)', not xwayland"
-x11_title_is "Sumwright 2.3b  (Ctrl+Alt+E)" || e2e_fail "no X11 window on XWayland; titles there: '$(x11_title)'"
+x11_title_is "$E2E_TITLE  (Ctrl+Alt+E)" || e2e_fail "no X11 window on XWayland; titles there: '$(x11_title)'"
 
 # ---- the clipboard of a Wayland client, evaluated from a shortcut without DISPLAY ----
 echo "case: the clipboard of a Wayland client, evaluated from a shortcut without DISPLAY"
@@ -201,7 +201,7 @@ for start in 1 2; do
   start_in_session
   e2e_wait_for 200 binds_are "$start" ||
     e2e_fail "start $start: binds recorded: $(cat "$record"); program: $(cat "$E2E_WORK/program.log")"
-  e2e_wait_for 100 x11_title_is "Sumwright 2.3b  (Ctrl+Alt+K)" ||
+  e2e_wait_for 100 x11_title_is "$E2E_TITLE  (Ctrl+Alt+K)" ||
     e2e_fail "start $start: the title '$(x11_title)' does not show the key the desktop bound"
   wayland_copy "6*$((start + 6))"
   press_through_portal || e2e_fail "start $start: the stand-in had no binding to press"
@@ -210,7 +210,7 @@ for start in 1 2; do
   dbus-send --session --print-reply --dest="$standin_name" /org/freedesktop/portal/desktop \
     org.example.SumwrightTest.ChangeTrigger "string:Ctrl+Shift+F$start" | grep -q 'boolean true' ||
     e2e_fail "start $start: the stand-in had no binding to change"
-  e2e_wait_for 100 x11_title_is "Sumwright 2.3b  (Ctrl+Shift+F$start)" ||
+  e2e_wait_for 100 x11_title_is "$E2E_TITLE  (Ctrl+Shift+F$start)" ||
     e2e_fail "start $start: after ShortcutsChanged the title is '$(x11_title)'"
   e2e_stop_program
 done

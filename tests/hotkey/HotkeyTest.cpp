@@ -317,8 +317,9 @@ TEST_F(HotkeyTest, DialogShowsBoundKeyAndNote) {
 }
 
 TEST_F(HotkeyTest, CaptionWithTheKeyBound) {
-    EXPECT_EQ(TfrmMain::MainCaption(QString("Ctrl+Alt+K")), "Sumwright 2.3b  (Ctrl+Alt+K)");
-    EXPECT_EQ(TfrmMain::MainCaption(QString()), "Sumwright 2.3b");
+    const QString title = QStringLiteral("Sumwright ") + kProgramVersion;
+    EXPECT_EQ(TfrmMain::MainCaption(QString("Ctrl+Alt+K")), title + "  (Ctrl+Alt+K)");
+    EXPECT_EQ(TfrmMain::MainCaption(QString()), title);
 }
 
 }  // namespace
