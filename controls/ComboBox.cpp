@@ -2,6 +2,7 @@
 
 #include "controls/EditKeys.h"
 #include "controls/FocusNavigation.h"
+#include "controls/WindowShortcuts.h"
 #include "platform/VirtualKeys.h"
 
 #include <QAbstractItemView>
@@ -212,6 +213,10 @@ bool TQelComboBox::event(QEvent* event) {
             event->accept();
             return true;
         }
+        if (IsWindowShortcut(*this, key)) {
+            event->ignore();
+            return true;
+        }
     }
     return QComboBox::event(event);
 }
@@ -228,7 +233,7 @@ void TQelComboBox::keyPressEvent(QKeyEvent* event) {
     if (virtualKey != 0) {
         int key = virtualKey;
         emit KeyDown(key, shift);
-        if (key == 0) {
+        if (key == 0 || IsWindowShortcut(*this, *event)) {
             event->accept();
             return;
         }

@@ -8,6 +8,7 @@
 #include "controls/FocusColors.h"
 #include "controls/FocusNavigation.h"
 #include "controls/SystemDateFormat.h"
+#include "controls/WindowShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "values/Clock.h"
 
@@ -189,6 +190,11 @@ bool TQelCustomEdit::event(QEvent* event) {
             event->accept();
             return true;
         }
+        // The window's shortcuts come before the line edit's own bindings.
+        if (IsWindowShortcut(*this, key)) {
+            event->ignore();
+            return true;
+        }
     }
     return QLineEdit::event(event);
 }
@@ -208,7 +214,8 @@ void TQelCustomEdit::keyPressEvent(QKeyEvent* event) {
                               static_cast<int>(text().size())};
         FAutoExitPending = FAutoExit && FillsToMaxLength(virtualKey, shift, MaxLength(), caret);
     }
-    if (!DeliverKeyDown(virtualKey, shift)) {
+    if (!DeliverKeyDown(virtualKey, shift) || IsWindowShortcut(*this, *event)) {
+        // A shortcut key whose item is disabled does nothing here either.
         event->accept();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "controls/EditKeys.h"
 #include "controls/FocusNavigation.h"
+#include "controls/WindowShortcuts.h"
 #include "platform/VirtualKeys.h"
 
 #include <QFocusEvent>
@@ -333,12 +334,21 @@ void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect)
     canvas.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
+bool TQelCustomListBox::event(QEvent* event) {
+    // The window's shortcuts come before the list's own bindings.
+    if (event->type() == QEvent::ShortcutOverride && IsWindowShortcut(*this, static_cast<const QKeyEvent&>(*event))) {
+        event->ignore();
+        return true;
+    }
+    return QListWidget::event(event);
+}
+
 void TQelCustomListBox::keyPressEvent(QKeyEvent* event) {
     const int virtualKey = VirtualKeyFromEvent(*event);
     if (virtualKey != 0) {
         int key = virtualKey;
         emit KeyDown(key, ShiftStateOf(event->modifiers()));
-        if (key == 0) {
+        if (key == 0 || IsWindowShortcut(*this, *event)) {
             event->accept();
             return;
         }

@@ -134,6 +134,7 @@ protected:
     // brush and pen carry the item's background and font colour. By default
     // the rectangle is filled and the text written two pixels from the left.
     virtual void DrawItem(QPainter& canvas, int index, const QRect& rect);
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

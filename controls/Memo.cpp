@@ -3,6 +3,7 @@
 #include "controls/EditKeys.h"
 #include "controls/FocusColors.h"
 #include "controls/FocusNavigation.h"
+#include "controls/WindowShortcuts.h"
 #include "platform/VirtualKeys.h"
 
 #include <QFocusEvent>
@@ -110,6 +111,11 @@ bool TQelMemo::event(QEvent* event) {
             event->accept();
             return true;
         }
+        // The window's shortcuts come before the text control's own bindings.
+        if (IsWindowShortcut(*this, key)) {
+            event->ignore();
+            return true;
+        }
     }
     return QPlainTextEdit::event(event);
 }
@@ -126,7 +132,7 @@ void TQelMemo::keyPressEvent(QKeyEvent* event) {
     if (virtualKey != 0) {
         int key = virtualKey;
         emit KeyDown(key, shift);
-        if (key == 0) {
+        if (key == 0 || IsWindowShortcut(*this, *event)) {
             event->accept();
             return;
         }

@@ -171,6 +171,13 @@ void TfrmVars::FormClose() { FTag = 0; }
 // ---- The list ----
 
 void TfrmVars::lbxVarsKeyDown(int& key, ShiftState shift) {
+    // Ctrl+Enter goes to the input line from here too, as from the main
+    // window's panes and lists.
+    if (key == kVkReturn && shift == ssCtrl) {
+        emit FocusInputRequested();
+        key = 0;
+        return;
+    }
     if (shift != 0) return;
     switch (key) {
         case kVkReturn:
