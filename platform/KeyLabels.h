@@ -1,7 +1,7 @@
 #pragma once
 // The label the user's keyboard layout gives a physical key, for the names of
 // shortcuts: the top-row key of 1 is "&" on a French layout, the E key "У"
-// on a Russian one.
+// on a Russian one, the US "]" key "+" on a German one.
 
 #include <QString>
 

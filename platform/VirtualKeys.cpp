@@ -15,13 +15,17 @@ constexpr int kPad = static_cast<int>(Qt::KeypadModifier);
 //   qtKey     the Qt key a US layout gives it (kPad marks the numeric pad);
 //   keycode   the xkb keycode of its physical key, 0 where the key is known by
 //             its Qt key only (named keys, whose Qt key is the same on every
-//             layout, and punctuation, which moves between layouts);
-//   numLockOff  on the numeric pad, the key it is with Num Lock off.
+//             layout);
+//   numLockOff  on the numeric pad, the key it is with Num Lock off;
+//   usShifted   a character Shift types on a US layout: read only from events
+//             without a keycode, since on other layouts another key types it
+//             (French ")" has a key of its own).
 struct TKeyRow {
     int virtualKey;
     int qtKey;
     unsigned keycode;
     int numLockOff;
+    bool usShifted = false;
 };
 
 // clang-format off
@@ -65,20 +69,21 @@ constexpr TKeyRow kKeys[] = {
     {45, Qt::Key_Insert, 0, 0},      {46, Qt::Key_Delete, 0, 0},       {47, Qt::Key_Help, 0, 0},
     {91, Qt::Key_Super_L, 0, 0},     {92, Qt::Key_Super_R, 0, 0},      {93, Qt::Key_Menu, 0, 0},
     {144, Qt::Key_NumLock, 0, 0},    {145, Qt::Key_ScrollLock, 0, 0},
-    // Punctuation as a US layout places it.
-    {186, Qt::Key_Semicolon, 0, 0},  {187, Qt::Key_Equal, 0, 0},       {188, Qt::Key_Comma, 0, 0},
-    {189, Qt::Key_Minus, 0, 0},      {190, Qt::Key_Period, 0, 0},      {191, Qt::Key_Slash, 0, 0},
-    {192, Qt::Key_QuoteLeft, 0, 0},  {219, Qt::Key_BracketLeft, 0, 0}, {220, Qt::Key_Backslash, 0, 0},
-    {221, Qt::Key_BracketRight, 0, 0}, {222, Qt::Key_Apostrophe, 0, 0},
-    // What Shift types on a US layout, back to the key that types it.
-    {48, Qt::Key_ParenRight, 0, 0},  {49, Qt::Key_Exclam, 0, 0},       {50, Qt::Key_At, 0, 0},
-    {51, Qt::Key_NumberSign, 0, 0},  {52, Qt::Key_Dollar, 0, 0},       {53, Qt::Key_Percent, 0, 0},
-    {54, Qt::Key_AsciiCircum, 0, 0}, {55, Qt::Key_Ampersand, 0, 0},    {56, Qt::Key_Asterisk, 0, 0},
-    {57, Qt::Key_ParenLeft, 0, 0},   {186, Qt::Key_Colon, 0, 0},       {187, Qt::Key_Plus, 0, 0},
-    {188, Qt::Key_Less, 0, 0},       {189, Qt::Key_Underscore, 0, 0},  {190, Qt::Key_Greater, 0, 0},
-    {191, Qt::Key_Question, 0, 0},   {192, Qt::Key_AsciiTilde, 0, 0},  {219, Qt::Key_BraceLeft, 0, 0},
-    {220, Qt::Key_Bar, 0, 0},        {221, Qt::Key_BraceRight, 0, 0},  {222, Qt::Key_QuoteDbl, 0, 0},
-    {9, Qt::Key_Backtab, 0, 0},      {91, Qt::Key_Meta, 0, 0},
+    // Punctuation by its place on a US keyboard, whatever the layout types there.
+    {186, Qt::Key_Semicolon, 47, 0},  {187, Qt::Key_Equal, 21, 0},       {188, Qt::Key_Comma, 59, 0},
+    {189, Qt::Key_Minus, 20, 0},      {190, Qt::Key_Period, 60, 0},      {191, Qt::Key_Slash, 61, 0},
+    {192, Qt::Key_QuoteLeft, 49, 0},  {219, Qt::Key_BracketLeft, 34, 0}, {220, Qt::Key_Backslash, 51, 0},
+    {221, Qt::Key_BracketRight, 35, 0}, {222, Qt::Key_Apostrophe, 48, 0},
+    // Events without a keycode only: what Shift types on a US layout, back
+    // to the key that types it.
+    {48, Qt::Key_ParenRight, 0, 0, true},  {49, Qt::Key_Exclam, 0, 0, true},     {50, Qt::Key_At, 0, 0, true},
+    {51, Qt::Key_NumberSign, 0, 0, true},  {52, Qt::Key_Dollar, 0, 0, true},     {53, Qt::Key_Percent, 0, 0, true},
+    {54, Qt::Key_AsciiCircum, 0, 0, true}, {55, Qt::Key_Ampersand, 0, 0, true},  {56, Qt::Key_Asterisk, 0, 0, true},
+    {57, Qt::Key_ParenLeft, 0, 0, true},   {186, Qt::Key_Colon, 0, 0, true},     {187, Qt::Key_Plus, 0, 0, true},
+    {188, Qt::Key_Less, 0, 0, true},       {189, Qt::Key_Underscore, 0, 0, true}, {190, Qt::Key_Greater, 0, 0, true},
+    {191, Qt::Key_Question, 0, 0, true},   {192, Qt::Key_AsciiTilde, 0, 0, true}, {219, Qt::Key_BraceLeft, 0, 0, true},
+    {220, Qt::Key_Bar, 0, 0, true},        {221, Qt::Key_BraceRight, 0, 0, true}, {222, Qt::Key_QuoteDbl, 0, 0, true},
+    {9, Qt::Key_Backtab, 0, 0},            {91, Qt::Key_Meta, 0, 0},
 };
 // clang-format on
 
@@ -91,9 +96,9 @@ const TKeyRow* RowOfKeycode(unsigned keycode) {
 
 // The first row of a Qt key; the pad's keys only with the keypad flag, so
 // that the main keyboard's "+" stays 187.
-const TKeyRow* RowOfQtKey(int qtKey) {
+const TKeyRow* RowOfQtKey(int qtKey, bool withUsShifted) {
     for (const TKeyRow& row : kKeys)
-        if (row.qtKey == qtKey) return &row;
+        if (row.qtKey == qtKey && (withUsShifted || !row.usShifted)) return &row;
     return nullptr;
 }
 
@@ -136,9 +141,9 @@ int VirtualKeyOf(unsigned xkbKeycode, int qtKey, Qt::KeyboardModifiers modifiers
         return row->virtualKey;
     }
     if (modifiers.testFlag(Qt::KeypadModifier)) {
-        if (const TKeyRow* row = RowOfQtKey(qtKey | kPad)) return row->virtualKey;
+        if (const TKeyRow* row = RowOfQtKey(qtKey | kPad, false)) return row->virtualKey;
     }
-    const TKeyRow* row = RowOfQtKey(qtKey);
+    const TKeyRow* row = RowOfQtKey(qtKey, xkbKeycode == 0);
     return row ? row->virtualKey : 0;
 }
 

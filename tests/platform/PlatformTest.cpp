@@ -253,10 +253,16 @@ TEST(VirtualKeysTest, PhysicalKeysOnEveryLayout) {
         {"fr A (on the Q key)", 24, Qt::Key_A, kNone, 81},
         {"de / is Shift+7", 16, Qt::Key_Slash, kShift, 55},
         {"de Z (on the Y key)", 29, Qt::Key_Z, kNone, 89},
-        {"de ß has no code", 20, Qt::Key_ssharp, kNone, 0},
+        {"de ß (on the - key)", 20, Qt::Key_ssharp, kNone, 189},
         {"ru у (on the E key)", 26, 0x423, kNone, 69},
         {"dvorak . (on the E key)", 26, Qt::Key_Period, kNone, 69},
-        {"us - is punctuation, by its Qt key", 20, Qt::Key_Minus, kNone, 189},
+        {"us -", 20, Qt::Key_Minus, kNone, 189},
+        {"us Shift+; types :", 47, Qt::Key_Colon, kShift, 186},
+        {"fr ) (on the - key)", 20, Qt::Key_ParenRight, kNone, 189},
+        {"fr Ctrl+) is no digit", 20, Qt::Key_ParenRight, kCtrl, 189},
+        {"de + (on the ] key)", 35, Qt::Key_Plus, kNone, 221},
+        {"de < (the key beside Shift) has no code", 94, Qt::Key_Less, kNone, 0},
+        {"Return", 36, Qt::Key_Return, kNone, 13},
         {"us F1", 67, Qt::Key_F1, kNone, 112},
         {"pad 1, Num Lock on", 87, Qt::Key_1, kPad, 97},
         {"pad 1, Num Lock off", 87, Qt::Key_End, kPad, 35},
@@ -290,6 +296,8 @@ TEST(VirtualKeysTest, PhysicalKeysRoundTrip) {
     for (int key = 'A'; key <= 'Z'; ++key) keys.push_back(key);
     for (int key = 96; key <= 107; ++key) keys.push_back(key);
     for (int key = 109; key <= 111; ++key) keys.push_back(key);
+    for (int key = 186; key <= 192; ++key) keys.push_back(key);
+    for (int key = 219; key <= 222; ++key) keys.push_back(key);
     for (int key : keys) {
         const unsigned keycode = VirtualKeyToXkbKeycode(key);
         EXPECT_NE(keycode, 0u) << key;
@@ -297,7 +305,8 @@ TEST(VirtualKeysTest, PhysicalKeysRoundTrip) {
         const auto modifiers = Qt::KeyboardModifiers(qtKey & Qt::KeyboardModifierMask);
         EXPECT_EQ(VirtualKeyOf(keycode, qtKey & ~Qt::KeyboardModifierMask, modifiers), key) << key;
     }
-    EXPECT_EQ(VirtualKeyToXkbKeycode(187), 0u);
+    EXPECT_EQ(VirtualKeyToXkbKeycode(187), 21u);
+    EXPECT_EQ(VirtualKeyToXkbKeycode(kVkEscape), 0u);
     EXPECT_EQ(VirtualKeyToXkbKeycode(kVkReturn), 104u);
 }
 
