@@ -214,7 +214,10 @@ void TQelCustomEdit::keyPressEvent(QKeyEvent* event) {
                               static_cast<int>(text().size())};
         FAutoExitPending = FAutoExit && FillsToMaxLength(virtualKey, shift, MaxLength(), caret);
     }
-    if (!DeliverKeyDown(virtualKey, shift) || IsWindowShortcut(*this, *event)) {
+    FKeyDownText = event->text();
+    const bool delivered = DeliverKeyDown(virtualKey, shift);
+    FKeyDownText.clear();
+    if (!delivered || IsWindowShortcut(*this, *event)) {
         // A shortcut key whose item is disabled does nothing here either.
         event->accept();
         return;

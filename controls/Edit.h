@@ -122,6 +122,10 @@ public:
     // The field holds its window's focus (also while the window is inactive
     // or a popup menu is open over it).
     bool Focused() const { return FEntered; }
+    // While KeyDown runs, the text the key types on the user's layout: the
+    // virtual key names the physical key (German "/" is the 7 key with
+    // Shift), the character rules need what was typed. Empty otherwise.
+    QString KeyDownText() const { return FKeyDownText; }
 
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
@@ -178,6 +182,7 @@ private:
     bool FAutoExit = false;
     bool FAutoSelect = true;
     bool FAutoExitPending = false;
+    QString FKeyDownText;
     bool FLoading = false;
     bool FEntered = false;
     bool FLeaving = false;
