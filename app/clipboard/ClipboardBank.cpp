@@ -2,12 +2,15 @@
 
 #include "controls/Beep.h"
 #include "controls/Edit.h"
+#include "controls/EditKeys.h"
 #include "controls/ListBox.h"
+#include "platform/VirtualKeys.h"
 #include "controls/WindowColors.h"
 #include "platform/Trace.h"
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -47,6 +50,23 @@ void TClipboardBank::edtInputKeyDown(int& key, ShiftState shift) {
         key = 0;
     else
         FKeyChords.CancelChord();
+}
+
+void TClipboardBank::TrackChordsIn(QWidget& control) { control.installEventFilter(this); }
+
+bool TClipboardBank::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (const int virtualKey = VirtualKeyFromEvent(key)) {
+            if (FKeyChords.TrackBankKey(virtualKey, ShiftStateOf(key.modifiers()))) return true;
+            FKeyChords.CancelChord();
+        }
+    } else if (event->type() == QEvent::KeyRelease) {
+        // X11 pairs every auto-repeated press with a release; only the last counts.
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!key.isAutoRepeat()) FKeyChords.KeyUp(VirtualKeyFromEvent(key));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TClipboardBank::ConfigureList() {

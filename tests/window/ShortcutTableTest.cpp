@@ -61,7 +61,7 @@ public:
         FDir.WriteSettings(kSettings);
         Start();
         FFontAsked = 0;
-        FWindow->FontDialog().SetChooser([this](const QFont&, QWidget*) -> std::optional<QFont> {
+        Find<TFontDialog>("dlgFont")->SetChooser([this](const QFont&, QWidget*) -> std::optional<QFont> {
             ++FFontAsked;
             return std::nullopt;
         });
@@ -222,6 +222,28 @@ TEST_F(ShortcutTableTest, CtrlEnterFromEveryControl) {
         if (std::string(control) == "edtInput") EXPECT_EQ(Find<TQelMemo>("memEnt")->LineCount(), entries + 1);
         EXPECT_EQ(Triggered(), QStringList());
         EXPECT_EQ(Input()->text(), kInput);
+        EXPECT_EQ(QApplication::clipboard()->text(), kClipboard);
+        FSpies.clear();
+        Stop();
+    }
+}
+
+// The custom clipboard's chords from every control of the main window: Ctrl
+// over the digit keys recalls an entry into the input line at its caret,
+// Ctrl+Shift stores the input line's selection (the variables window has
+// none of the main window's chords).
+TEST_F(ShortcutTableTest, ChordsFromEveryControlOfTheMainWindow) {
+    for (const char* control : kControls) {
+        if (std::string(control) == "lbxVars") continue;
+        SCOPED_TRACE(std::string("chords from ") + control);
+        StartFocused(control);
+        Press(Qt::Key_1, Qt::ControlModifier);
+        EXPECT_EQ(Input()->text(), "12+37");
+        Input()->setSelection(0, 2);
+        Press(Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(Find<TQelListBox>("lbxClipBrd")->Items(), QStringList({"0017", "00212"}));
+        EXPECT_EQ(Input()->text(), "12+37");
+        EXPECT_EQ(Triggered(), QStringList());
         EXPECT_EQ(QApplication::clipboard()->text(), kClipboard);
         FSpies.clear();
         Stop();
