@@ -11,7 +11,9 @@
 #   à à & on fr) inserts entry 001, and a store chord (Ctrl+Shift over
 #   0 0 2) stores the selection as entry 002;
 #   the numeric pad types digits and operators with Num Lock on, and moves
-#   the caret (Home, End) with Num Lock off.
+#   the caret (Home, End) with Num Lock off;
+#   the hotkey dialog (F3) records Ctrl+Alt on the top-row 1 key as the key
+#   49 and names it by the layout's label ("&" on fr).
 # The keys are pressed as the keyboard would: xdotool is given the keysym the
 # layout has on the physical key, read from the server's keyboard map.
 #   Layouts.sh <sumwright>   (SW_CLIPBOARD_TEXT names the clipboard reader)
@@ -137,14 +139,26 @@ run_layout() {
   e2e_wait_for 50 clipboard_is 42 || e2e_fail "$layout: after the hotkey on 6*7 the clipboard holds '$("$clipboard_text")'"
   echo "$layout: the hotkey turned 6*7 into 42"
 
+  # The hotkey dialog (F3) takes Ctrl+Alt and the top-row 1 key as the key
+  # 49 and names it as the layout labels it.
+  xdotool key F3 || e2e_fail "xdotool key F3"
+  e2e_wait_for 100 eval 'xdotool search --name "^Application Hotkey$" >/dev/null' || e2e_fail "$layout: F3 showed no dialog"
+  xdotool key --clearmodifiers "ctrl+alt+$(keysym_of 10)" && sleep 0.3 && xdotool key Return || e2e_fail "xdotool key"
+  title="Sumwright 2.3b  (Ctrl+Alt+$3)"
+  e2e_wait_for 100 find_captioned ||
+    e2e_fail "$layout: no window captioned \"$title\" ($(xdotool search --name Sumwright getwindowname %@))"
+  echo "$layout: the hotkey dialog took Ctrl+Alt+$3"
+
   e2e_stop_program
+  [ "$(e2e_ini_value MainFormControls pmoShortcut.Tag)" = 49201 ] ||
+    e2e_fail "$layout: pmoShortcut.Tag is $(e2e_ini_value MainFormControls pmoShortcut.Tag), not 49201 (Ctrl+Alt+1)"
   section="MainFormControls.lbxClipBrd.Items"
   entries="$(e2e_ini_value "$section" Count) $(e2e_ini_value "$section" Item0) $(e2e_ini_value "$section" Item1)"
   [ "$entries" = "2 0017 0028" ] || e2e_fail "$layout: the saved entries are: $entries"
 }
 
-run_layout us E
-run_layout de E
-run_layout fr E
-run_layout ru,us У
+run_layout us E 1
+run_layout de E 1
+run_layout fr E '&'
+run_layout ru,us У 1
 echo PASSED
