@@ -1,5 +1,6 @@
 #include "app/variables/Vars.h"
 
+#include "app/evaluation/InputWorkflow.h"
 #include "app/variables/AddVar.h"
 #include "app/variables/VariableList.h"
 #include "app/variables/VariablesRules.h"
@@ -173,7 +174,7 @@ void TfrmVars::FormClose() { FTag = 0; }
 void TfrmVars::lbxVarsKeyDown(int& key, ShiftState shift) {
     // Ctrl+Enter goes to the input line from here too, as from the main
     // window's panes and lists.
-    if (key == kVkReturn && shift == ssCtrl) {
+    if (ReturnsToInput(key, shift)) {
         emit FocusInputRequested();
         key = 0;
         return;
