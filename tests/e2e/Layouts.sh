@@ -20,7 +20,7 @@
 set -uo pipefail
 
 program=$1
-clipboard_text=${SW_CLIPBOARD_TEXT:?the clipboard reader}
+: "${SW_CLIPBOARD_TEXT:?the clipboard reader}"
 
 source "$(dirname "$0")/lib.sh"
 e2e_require Xvfb xwininfo xdotool openbox setxkbmap xmodmap xset xclip
@@ -60,14 +60,11 @@ set_num_lock() {
     e2e_fail "Num Lock did not turn $want"
 }
 
-clipboard_is() {
-  [ "$("$clipboard_text" 2>/dev/null)" = "$1" ]
-}
 # Enter evaluates, Enter again puts the result into the input, where it is
 # selected; Ctrl+C copies it for the check.
 expect_result() {
   xdotool key --delay 30 Return Return ctrl+c || e2e_fail "xdotool key"
-  e2e_wait_for 100 clipboard_is "$1" || e2e_fail "$layout, $2: the input holds '$("$clipboard_text")', not $1"
+  e2e_wait_for 100 e2e_clipboard_is "$1" || e2e_fail "$layout, $2: the input holds '$(e2e_clipboard_text)', not $1"
   echo "$layout, $2: $1"
 }
 # Holds the modifiers over the digit keys of `number`.
@@ -134,9 +131,9 @@ run_layout() {
 
   # The hotkey, pressed on the E key whatever the layout types there.
   printf '%s' '6*7' | xclip -selection clipboard
-  e2e_wait_for 50 clipboard_is '6*7' || e2e_fail "$layout: xclip did not take the clipboard"
+  e2e_wait_for 50 e2e_clipboard_is '6*7' || e2e_fail "$layout: xclip did not take the clipboard"
   xdotool key --clearmodifiers "ctrl+alt+$(keysym_of 26)" || e2e_fail "xdotool key the hotkey"
-  e2e_wait_for 50 clipboard_is 42 || e2e_fail "$layout: after the hotkey on 6*7 the clipboard holds '$("$clipboard_text")'"
+  e2e_wait_for 50 e2e_clipboard_is 42 || e2e_fail "$layout: after the hotkey on 6*7 the clipboard holds '$(e2e_clipboard_text)'"
   echo "$layout: the hotkey turned 6*7 into 42"
 
   # The hotkey dialog (F3) takes Ctrl+Alt and the top-row 1 key as the key

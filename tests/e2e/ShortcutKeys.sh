@@ -12,7 +12,7 @@
 set -uo pipefail
 
 program=$1
-clipboard_text=${SW_CLIPBOARD_TEXT:?the clipboard reader}
+: "${SW_CLIPBOARD_TEXT:?the clipboard reader}"
 
 source "$(dirname "$0")/lib.sh"
 e2e_require Xvfb xwininfo xdotool openbox xclip
@@ -34,12 +34,9 @@ Count=1
 Item0=0017
 EOF
 
-clipboard_is() {
-  [ "$("$clipboard_text" 2>/dev/null)" = "$1" ]
-}
 put_on_clipboard() {
   printf '%s' "$1" | xclip -selection clipboard
-  e2e_wait_for 50 clipboard_is "$1" || e2e_fail "xclip did not take the clipboard"
+  e2e_wait_for 50 e2e_clipboard_is "$1" || e2e_fail "xclip did not take the clipboard"
 }
 expect_setting() {
   local value
@@ -65,7 +62,7 @@ run_from() {
       # and Ctrl+C there copy its 5, which shows that it has the focus.
       xdotool mousemove --window "$window" 40 $((HEIGHT / 2)) click 1 && xdotool key --delay 30 ctrl+a ctrl+c ||
         e2e_fail "xdotool"
-      e2e_wait_for 50 clipboard_is 5 || e2e_fail "the click did not focus the Results pane: '$("$clipboard_text")'"
+      e2e_wait_for 50 e2e_clipboard_is 5 || e2e_fail "the click did not focus the Results pane: '$(e2e_clipboard_text)'"
       ;;
     lbxClipBrd)
       # The list fills the right-hand panel while the keypad is hidden.
@@ -87,7 +84,7 @@ run_from() {
   expect_setting pmoShrunk.Checked True
   expect_setting pmoBank.Checked False
   expect_setting edtInput.Text 2+3
-  clipboard_is "keep me" || e2e_fail "from $control the shortcuts left '$("$clipboard_text")' on the clipboard"
+  e2e_clipboard_is "keep me" || e2e_fail "from $control the shortcuts left '$(e2e_clipboard_text)' on the clipboard"
   echo "from $control: every shortcut ran its item; the input and the clipboard are as they were"
 }
 
