@@ -2,6 +2,7 @@
 
 #include "controls/EditKeys.h"
 #include "controls/KeyDispatch.h"
+#include "controls/WindowShortcuts.h"
 #include "platform/VirtualKeys.h"
 
 #include <QAbstractItemView>
@@ -212,6 +213,10 @@ bool TQelComboBox::event(QEvent* event) {
             event->accept();
             return true;
         }
+        if (IsWindowShortcut(*this, key)) {
+            event->ignore();
+            return true;
+        }
     }
     return QComboBox::event(event);
 }
@@ -221,7 +226,7 @@ void TQelComboBox::keyPressEvent(QKeyEvent* event) {
     const ShiftState shift = ShiftStateOf(event->modifiers());
     const KeyRoute route = RouteEditKey(virtualKey, shift, FEnterAsTab && !DropDownVisible(), FArrowsHandling);
     if (FocusMovedByKey(*this, route, true, *event)) return;
-    if (KeyConsumedByHandlers(*this, &TQelComboBox::KeyDown, virtualKey, shift, *event)) return;
+    if (KeyTakenBeforeControl(*this, FOnKeyDown, virtualKey, shift, *event)) return;
     if (FActiveEntry && SearchTyped(*event)) {
         event->accept();
         return;

@@ -14,6 +14,7 @@
 #include "controls/AppColors.h"
 #include "controls/Defs.h"
 #include "controls/EditTypes.h"
+#include "controls/KeyHandlers.h"
 #include "controls/PublishedProperties.h"
 #include "util/Keys.h"
 
@@ -98,9 +99,10 @@ public:
     // Fills `rect` and draws item `index` as the list and the closed box do.
     void DrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state, const QPalette& palette);
 
+    // The key-down handlers (OnKeyDown): each may consume a key by setting it to 0.
+    TKeyHandlers& OnKeyDown() { return FOnKeyDown; }
+
 signals:
-    // A handler sets the key to 0 to consume it.
-    void KeyDown(int& key, sw::ShiftState shift);
     // The user chose an item (by mouse, keys or the incremental search).
     void OnChange(sw::TQelComboBox* sender);
 
@@ -126,6 +128,7 @@ private:
     DrawTextEvent FOnDrawText;
     QStringListModel* FItems;
     bool FPopupPrepared = false;
+    TKeyHandlers FOnKeyDown;
 };
 
 }  // namespace sw

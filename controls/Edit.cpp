@@ -2,13 +2,14 @@
 
 #include "controls/Beep.h"
 #include "controls/EditKeys.h"
-#include "controls/KeyDispatch.h"
 #include "controls/EditValue.h"
 #include "controls/ErrorList.h"
 #include "controls/ErrorReport.h"
 #include "controls/FocusColors.h"
 #include "controls/FocusNavigation.h"
+#include "controls/KeyDispatch.h"
 #include "controls/SystemDateFormat.h"
+#include "controls/WindowShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "values/Clock.h"
 
@@ -190,6 +191,11 @@ bool TQelCustomEdit::event(QEvent* event) {
             event->accept();
             return true;
         }
+        // The window's shortcuts come before the line edit's own bindings.
+        if (IsWindowShortcut(*this, key)) {
+            event->ignore();
+            return true;
+        }
     }
     return QLineEdit::event(event);
 }
@@ -205,7 +211,10 @@ void TQelCustomEdit::keyPressEvent(QKeyEvent* event) {
                               static_cast<int>(text().size())};
         FAutoExitPending = FAutoExit && FillsToMaxLength(virtualKey, shift, MaxLength(), caret);
     }
-    if (KeyConsumedByHandlers(*this, &TQelCustomEdit::KeyDown, virtualKey, shift, *event)) return;
+    FKeyDownText = event->text();
+    const bool taken = KeyTakenBeforeControl(*this, FOnKeyDown, virtualKey, shift, *event);
+    FKeyDownText.clear();
+    if (taken) return;
     if (const auto typed = TypedCharacter(event->key(), event->modifiers(), event->text()))
         TypeCharacter(*event, *typed);
     else
@@ -236,8 +245,7 @@ void TQelCustomEdit::keyReleaseEvent(QKeyEvent* event) {
     const int virtualKey = VirtualKeyFromEvent(*event);
     // X11 pairs every auto-repeated press with a release; a held key is
     // released once, at the end, for the handlers that count held keys.
-    if (!event->isAutoRepeat() &&
-        KeyConsumedByHandlers(*this, &TQelCustomEdit::KeyUp, virtualKey, ShiftStateOf(event->modifiers()), *event))
+    if (!event->isAutoRepeat() && KeyConsumedByHandlers(FOnKeyUp, virtualKey, ShiftStateOf(event->modifiers()), *event))
         return;
     QLineEdit::keyReleaseEvent(event);
 }

@@ -12,6 +12,7 @@
 #include "controls/AppColors.h"
 #include "controls/Defs.h"
 #include "controls/EditTypes.h"
+#include "controls/KeyHandlers.h"
 #include "controls/Label.h"
 #include "controls/PublishedProperties.h"
 #include "engine/Formulator.h"
@@ -122,10 +123,17 @@ public:
     // The field holds its window's focus (also while the window is inactive
     // or a popup menu is open over it).
     bool Focused() const { return FEntered; }
+    // While KeyDown runs, the text the key types on the user's layout: the
+    // virtual key names the physical key (German "/" is the 7 key with
+    // Shift), the character rules need what was typed. Empty otherwise.
+    QString KeyDownText() const { return FKeyDownText; }
+
+    // The key-down and key-up handlers (OnKeyDown, OnKeyUp): each may consume
+    // a key by setting it to 0.
+    TKeyHandlers& OnKeyDown() { return FOnKeyDown; }
+    TKeyHandlers& OnKeyUp() { return FOnKeyUp; }
 
 signals:
-    void KeyDown(int& key, sw::ShiftState shift);
-    void KeyUp(int& key, sw::ShiftState shift);
     // The character about to be typed; a handler may change it, or set it to
     // the null character to type nothing.
     void KeyPress(QChar& key);
@@ -172,6 +180,9 @@ private:
     bool FAutoExit = false;
     bool FAutoSelect = true;
     bool FAutoExitPending = false;
+    QString FKeyDownText;
+    TKeyHandlers FOnKeyDown;
+    TKeyHandlers FOnKeyUp;
     bool FLoading = false;
     bool FEntered = false;
     bool FLeaving = false;

@@ -1,8 +1,9 @@
 #include "controls/ListBox.h"
 
 #include "controls/EditKeys.h"
-#include "controls/KeyDispatch.h"
 #include "controls/FocusNavigation.h"
+#include "controls/KeyDispatch.h"
+#include "controls/WindowShortcuts.h"
 #include "platform/VirtualKeys.h"
 
 #include <QFocusEvent>
@@ -334,11 +335,18 @@ void TQelCustomListBox::DrawItem(QPainter& canvas, int index, const QRect& rect)
     canvas.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
+bool TQelCustomListBox::event(QEvent* event) {
+    // The window's shortcuts come before the list's own bindings.
+    if (event->type() == QEvent::ShortcutOverride && IsWindowShortcut(*this, static_cast<const QKeyEvent&>(*event))) {
+        event->ignore();
+        return true;
+    }
+    return QListWidget::event(event);
+}
+
 void TQelCustomListBox::keyPressEvent(QKeyEvent* event) {
     const int virtualKey = VirtualKeyFromEvent(*event);
-    if (KeyConsumedByHandlers(*this, &TQelCustomListBox::KeyDown, virtualKey, ShiftStateOf(event->modifiers()),
-                              *event))
-        return;
+    if (KeyTakenBeforeControl(*this, FOnKeyDown, virtualKey, ShiftStateOf(event->modifiers()), *event)) return;
     QListWidget::keyPressEvent(event);
 }
 

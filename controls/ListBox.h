@@ -17,6 +17,7 @@
 
 #include "controls/AppColors.h"
 #include "controls/Defs.h"
+#include "controls/KeyHandlers.h"
 #include "controls/PublishedProperties.h"
 #include "util/Keys.h"
 
@@ -108,6 +109,9 @@ public:
     // the item delegate.
     void PaintItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state);
 
+    // The key-down handlers (OnKeyDown): each may consume a key by setting it to 0.
+    TKeyHandlers& OnKeyDown() { return FOnKeyDown; }
+
 signals:
     // Drawing events get the canvas prepared with the list's font, the item's
     // font colour as pen and its background as brush. OnDrawItem, when
@@ -120,8 +124,6 @@ signals:
     void OnItemDrawn(sw::TQelCustomListBox* sender, int index, sw::TOwnerDrawState state);
     // The items were replaced at once, as the state storage does.
     void OnItemsSet(sw::TQelCustomListBox* sender);
-    // A handler sets the key to 0 to consume it.
-    void KeyDown(int& key, sw::ShiftState shift);
     void OnDblClick(sw::TQelCustomListBox* sender);
 
 protected:
@@ -129,6 +131,7 @@ protected:
     // brush and pen carry the item's background and font colour. By default
     // the rectangle is filled and the text written two pixels from the left.
     virtual void DrawItem(QPainter& canvas, int index, const QRect& rect);
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -154,6 +157,7 @@ private:
     TQelColors* FColorFocused;
     TQelColors* FColorSelected;
     TQelComponentColors* FQelColors;
+    TKeyHandlers FOnKeyDown;
     TColor FColor = clWindow;
     bool FTabStop = true;
     int FItemHeight = 16;

@@ -1,9 +1,10 @@
 #include "controls/Memo.h"
 
 #include "controls/EditKeys.h"
-#include "controls/KeyDispatch.h"
 #include "controls/FocusColors.h"
 #include "controls/FocusNavigation.h"
+#include "controls/KeyDispatch.h"
+#include "controls/WindowShortcuts.h"
 #include "platform/VirtualKeys.h"
 
 #include <QFocusEvent>
@@ -111,6 +112,11 @@ bool TQelMemo::event(QEvent* event) {
             event->accept();
             return true;
         }
+        // The window's shortcuts come before the text control's own bindings.
+        if (IsWindowShortcut(*this, key)) {
+            event->ignore();
+            return true;
+        }
     }
     return QPlainTextEdit::event(event);
 }
@@ -120,7 +126,7 @@ void TQelMemo::keyPressEvent(QKeyEvent* event) {
     const ShiftState shift = ShiftStateOf(event->modifiers());
     const KeyRoute route = RouteMemoKey(virtualKey, shift, FWantReturns, FEnterAsTab);
     if (FocusMovedByKey(*this, route, true, *event)) return;
-    if (KeyConsumedByHandlers(*this, &TQelMemo::KeyDown, virtualKey, shift, *event)) return;
+    if (KeyTakenBeforeControl(*this, FOnKeyDown, virtualKey, shift, *event)) return;
     // Without line breaks a plain or shifted Enter is left to the window.
     if (virtualKey == kVkReturn && !FWantReturns && !(shift & ssCtrl)) {
         event->ignore();

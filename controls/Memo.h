@@ -10,6 +10,7 @@
 
 #include "controls/AppColors.h"
 #include "controls/Defs.h"
+#include "controls/KeyHandlers.h"
 #include "controls/PublishedProperties.h"
 #include "util/Keys.h"
 
@@ -93,9 +94,10 @@ public:
     // The pane holds its window's focus (also while the window is inactive).
     bool Focused() const { return FEntered; }
 
+    // The key-down handlers (OnKeyDown): each may consume a key by setting it to 0.
+    TKeyHandlers& OnKeyDown() { return FOnKeyDown; }
+
 signals:
-    // A handler sets the key to 0 to consume it.
-    void KeyDown(int& key, sw::ShiftState shift);
     void OnDblClick(sw::TQelMemo* sender);
 
 protected:
@@ -117,6 +119,7 @@ private:
     TQelColors* FColorFocused;
     std::unique_ptr<FocusColors> FColours;
     TQelComponentColors* FQelColors;
+    TKeyHandlers FOnKeyDown;
 };
 
 }  // namespace sw

@@ -49,11 +49,12 @@ std::string TQelSumwright::ApplyUnit(const std::string& number, const std::strin
     bool divided = false;
     bool exponentNext = false;
     std::string_view rest = unit;
-    for (;;) {
+    // A unit that ends in "*" or "/" leaves its value expression ending in
+    // that operator: 5'm*' is (5*1*), whose own evaluation reports the missing
+    // operand, after any fault of the value before it.
+    while (!rest.empty()) {
         const std::size_t end = FindUnitOperator(rest) - 1;
         const std::string_view item = rest.substr(0, end);
-        // An operator at the very end is followed by an empty item, which is
-        // neither a symbol nor an exponent.
         const char op = end < rest.size() ? rest[end] : '\0';
         if (op == '/') {
             if (divided) throw EQelExpression("Unit symbol can only have one division operator");
@@ -67,9 +68,6 @@ std::string TQelSumwright::ApplyUnit(const std::string& number, const std::strin
             product += item;
             expression += item;
         } else {
-            // A unit that ends in "*" or "/" leaves its value expression
-            // ending in that operator: 5'm*' is (5*1*), which lacks an operand.
-            if (item.empty() && op == '\0') throw EQelExpression("Missing operand");
             product += FUnitCategories.GetCategory(item).SelectedSymbol();
             if (op != '^') product += "^1";
             expression += FloatToFullText(FUnitCategories.Convert(item, 1.0L));
@@ -80,6 +78,8 @@ std::string TQelSumwright::ApplyUnit(const std::string& number, const std::strin
         exponentNext = op == '^';
         rest.remove_prefix(end + 1);
     }
+    // A "^" at the end has an empty exponent, which is no integer.
+    if (exponentNext && rest.empty()) throw EQelExpression("Invalid unit symbol");
     const std::string canonical = NormalizeUnit(product);
     expression += ')';
     std::string value = Evaluate(expression);

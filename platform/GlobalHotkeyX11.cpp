@@ -3,6 +3,7 @@
 // Lock, since the server compares the whole modifier state. The key events
 // arrive among Qt's native events, where a filter takes them.
 #include "platform/GlobalHotkey.h"
+#include "platform/VirtualKeys.h"
 #include "util/KeySyms.h"
 
 #include <QAbstractNativeEventFilter>
@@ -33,6 +34,14 @@ std::vector<xcb_keycode_t> KeycodesOf(xcb_key_symbols_t* symbols, unsigned keysy
     for (xcb_keycode_t* code = found; code && *code != XCB_NO_SYMBOL; ++code) keycodes.push_back(*code);
     std::free(found);
     return keycodes;
+}
+
+// A digit, letter or numeric pad key is its physical key on every layout
+// (Ctrl+Alt+E stays on the E key where a Russian layout types "у" and has
+// no keysym "e"); other keys are found by their keysym.
+std::vector<xcb_keycode_t> KeycodesOfKey(xcb_key_symbols_t* symbols, int virtualKey, unsigned keysym) {
+    if (const unsigned keycode = VirtualKeyToXkbKeycode(virtualKey)) return {xcb_keycode_t(keycode)};
+    return KeycodesOf(symbols, keysym);
 }
 
 // The modifier bit the keyboard map gives `keycodes` (Num Lock is usually
@@ -124,7 +133,7 @@ bool TGlobalHotkey::Register(int code) {
     grab->Modifiers = shortcut.Modifiers;
     xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(connection);
     if (!symbols) return false;
-    grab->Keycodes = KeycodesOf(symbols, shortcut.Keysym);
+    grab->Keycodes = KeycodesOfKey(symbols, code & 0xFF, shortcut.Keysym);
     grab->NumLock = ModifierMaskOf(connection, KeycodesOf(symbols, kKeysymNumLock));
     grab->ScrollLock = ModifierMaskOf(connection, KeycodesOf(symbols, kKeysymScrollLock));
     xcb_key_symbols_free(symbols);

@@ -83,8 +83,7 @@ void TCategoriesPanel::AddCategoryRow(int c) {
     combo->SetArrowsHandling(ahNone);
     combo->ColorFocused()->Assign(*FFocusColors);
     connect(combo, &TQelComboBox::OnChange, this, &TCategoriesPanel::cbxCatChange);
-    connect(combo, &TQelComboBox::KeyDown, this,
-            [this, combo](int& key, ShiftState shift) { cbxCatKeyDown(combo, key, shift); });
+    combo->OnKeyDown().Add(this, [this, combo](int& key, ShiftState shift) { cbxCatKeyDown(combo, key, shift); });
     FStoredProperties.append(combo->objectName() + ".Tag");
 
     auto* label = new TQelLabel(page);

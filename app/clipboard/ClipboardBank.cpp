@@ -2,12 +2,15 @@
 
 #include "controls/Beep.h"
 #include "controls/Edit.h"
+#include "controls/EditKeys.h"
 #include "controls/ListBox.h"
 #include "controls/WindowColors.h"
 #include "platform/Trace.h"
+#include "platform/VirtualKeys.h"
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -33,12 +36,12 @@ TClipboardBank::TClipboardBank(TQelListBox& list, TQelEdit& input, const TMenuIt
             });
     connect(&lbxClipBrd, &TQelCustomListBox::OnItemsSet, this, &TClipboardBank::CleanEntries);
     connect(&lbxClipBrd, &TQelCustomListBox::OnDblClick, this, &TClipboardBank::lbxClipBrdDblClick);
-    connect(&lbxClipBrd, &TQelCustomListBox::KeyDown, this, &TClipboardBank::lbxClipBrdKeyDown);
+    lbxClipBrd.OnKeyDown().Add(this, [this](int& key, ShiftState shift) { lbxClipBrdKeyDown(key, shift); });
     connect(FItems.Paste, &QAction::triggered, this, &TClipboardBank::lbxClipBrdDblClick);
     connect(FItems.Add, &QAction::triggered, this, &TClipboardBank::pmoCBAddClick);
     connect(FItems.Delete, &QAction::triggered, this, &TClipboardBank::pmoCBDeleteClick);
-    connect(&edtInput, &TQelEdit::KeyDown, this, &TClipboardBank::edtInputKeyDown);
-    connect(&edtInput, &TQelEdit::KeyUp, this, [this](int& key, ShiftState) { FKeyChords.KeyUp(key); });
+    edtInput.OnKeyDown().Add(this, [this](int& key, ShiftState shift) { edtInputKeyDown(key, shift); });
+    edtInput.OnKeyUp().Add(this, [this](int& key, ShiftState) { FKeyChords.KeyUp(key); });
     FKeyChords.SetOnChord([this](const TBankChord& chord) { ChordFinished(chord); });
 }
 
@@ -47,6 +50,23 @@ void TClipboardBank::edtInputKeyDown(int& key, ShiftState shift) {
         key = 0;
     else
         FKeyChords.CancelChord();
+}
+
+void TClipboardBank::TrackChordsIn(QWidget& control) { control.installEventFilter(this); }
+
+bool TClipboardBank::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (const int virtualKey = VirtualKeyFromEvent(key)) {
+            if (FKeyChords.TrackBankKey(virtualKey, ShiftStateOf(key.modifiers()))) return true;
+            FKeyChords.CancelChord();
+        }
+    } else if (event->type() == QEvent::KeyRelease) {
+        // X11 pairs every auto-repeated press with a release; only the last counts.
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!key.isAutoRepeat()) FKeyChords.KeyUp(VirtualKeyFromEvent(key));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TClipboardBank::ConfigureList() {

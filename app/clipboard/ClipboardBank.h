@@ -54,6 +54,10 @@ public:
     // The input line's keys: a key that belongs to a chord goes no further
     // (the bank is made before the input line's other handlers).
     void edtInputKeyDown(int& key, ShiftState shift);
+    // The chords work from `control` too (the panes, the list, the category
+    // combos), so that they work wherever the focus is in the window; its
+    // keys reach the chords before the control.
+    void TrackChordsIn(QWidget& control);
     // The context menu opens on `control`: the three items show only on the
     // list, and are enabled as far as they can act.
     void SetCustomClipboardItems(QWidget* control);
@@ -65,6 +69,9 @@ signals:
     // The last entry was deleted, or Ctrl+Enter was pressed in the list:
     // the input line is to take the focus.
     void InputFocusRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConfigureList();

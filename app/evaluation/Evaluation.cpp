@@ -33,9 +33,9 @@ TEvaluation::TEvaluation(const TControls& controls, const TFormatRows& formats, 
       FFormats(formats),
       FScientificNotation(kDefaultScientificNotation),
       FOpenUrl(&QDesktopServices::openUrl) {
-    connect(FControls.Input, &TQelEdit::KeyDown, this, &TEvaluation::edtInputKeyDown);
+    FControls.Input->OnKeyDown().Add(this, [this](int& key, ShiftState shift) { edtInputKeyDown(key, shift); });
     for (TQelMemo* pane : {FControls.Results, FControls.Entries})
-        connect(pane, &TQelMemo::KeyDown, this, &TEvaluation::KeyDownCtrlEnter);
+        pane->OnKeyDown().Add(this, [this](int& key, ShiftState shift) { KeyDownCtrlEnter(key, shift); });
     for (const TFormatItems& row : FFormats)
         for (QAction* item : {row.Main, row.Tray})
             connect(item, &QAction::triggered, this, [this, item] { pmoResultClick(item); });
@@ -63,8 +63,9 @@ void TEvaluation::edtInputKeyDown(int& key, ShiftState shift) {
     // A key the custom clipboard's chords took goes no further.
     if (key == 0) return;
     TQelEdit& input = *FControls.Input;
-    // Caps Lock changes letters only, and no letter goes on calculating.
-    const std::string typed = KeyToText(key, shift, false);
+    // What the layout typed decides, not the key: German "/" is Shift+7.
+    // Ctrl and Alt type nothing here, as the key-to-text rule has it.
+    const std::string typed = shift & (ssCtrl | ssAlt) ? std::string() : ToText(input.KeyDownText());
     const QString text = input.text();
     const bool wholeSelected = text.isEmpty() || input.selectedText() == text;
     if (const std::optional<std::string> continued = ContinueWithResult(ToText(text), typed, wholeSelected)) {

@@ -69,7 +69,7 @@ void TfrmAddVar::CreateControls() {
     for (TQelEdit* field : {edtName, edtValue}) {
         field->ColorFocused()->SetFont(DefaultWindowColors().FocusedFont);
         field->ColorFocused()->SetBackground(DefaultWindowColors().FocusedBackground);
-        connect(field, &TQelEdit::KeyDown, this, &TfrmAddVar::edtValueKeyDown);
+        field->OnKeyDown().Add(this, [this, field](int& key, ShiftState shift) { edtValueKeyDown(field, key, shift); });
     }
     setTabOrder(edtName, edtValue);
 }
@@ -94,14 +94,14 @@ void TfrmAddVar::showEvent(QShowEvent* event) {
     (edtName->isReadOnly() ? edtValue : edtName)->setFocus();
 }
 
-void TfrmAddVar::edtValueKeyDown(int& key, ShiftState shift) {
+void TfrmAddVar::edtValueKeyDown(const TQelEdit* sender, int& key, ShiftState shift) {
     if (shift != 0) return;
     if (key == kVkEscape) {
         key = 0;
         reject();
         return;
     }
-    if (key != kVkReturn || sender() != edtValue) return;
+    if (key != kVkReturn || sender != edtValue) return;
     key = 0;
     const std::string name = edtName->text().toStdString();
     if (name.empty()) return;

@@ -35,8 +35,8 @@ public:
     TQelEdit* NameField() const { return edtName; }
     TQelEdit* ValueField() const { return edtValue; }
 
-    // Key-down of both fields.
-    void edtValueKeyDown(int& key, ShiftState shift);
+    // Key-down of both fields; `sender` is the field.
+    void edtValueKeyDown(const TQelEdit* sender, int& key, ShiftState shift);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,5 +1,6 @@
 #include "app/variables/Vars.h"
 
+#include "app/evaluation/InputWorkflow.h"
 #include "app/variables/AddVar.h"
 #include "app/variables/VariableList.h"
 #include "app/variables/VariablesRules.h"
@@ -75,7 +76,7 @@ void TfrmVars::CreateControls() {
             [this](TQelCustomListBox* sender, QPainter* canvas, int index, const QRect& rect, TOwnerDrawState) {
                 lbxVarsDrawText(sender, canvas, index, rect);
             });
-    connect(lbxVars, &TQelCustomListBox::KeyDown, this, &TfrmVars::lbxVarsKeyDown);
+    lbxVars->OnKeyDown().Add(this, [this](int& key, ShiftState shift) { lbxVarsKeyDown(key, shift); });
     lbxVars->installEventFilter(this);
     connect(lbxVars, &TQelCustomListBox::OnDblClick, this, [this] { pmoEditClick(); });
 
@@ -171,6 +172,13 @@ void TfrmVars::FormClose() { FTag = 0; }
 // ---- The list ----
 
 void TfrmVars::lbxVarsKeyDown(int& key, ShiftState shift) {
+    // Ctrl+Enter goes to the input line from here too, as from the main
+    // window's panes and lists.
+    if (ReturnsToInput(key, shift)) {
+        emit FocusInputRequested();
+        key = 0;
+        return;
+    }
     if (shift != 0) return;
     switch (key) {
         case kVkReturn:

@@ -12,6 +12,7 @@
 #include "app/startup/Loading.h"
 #include "app/startup/Pictures.h"
 #include "app/variables/CustomVariables.h"
+#include "controls/ComboBox.h"
 #include "controls/Edit.h"
 #include "controls/ErrorReport.h"
 #include "controls/Image.h"
@@ -19,6 +20,7 @@
 #include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/Memo.h"
+#include "controls/NoteBook.h"
 #include "controls/OVCCompState.h"
 #include "controls/Panels.h"
 #include "controls/WindowColors.h"
@@ -145,6 +147,10 @@ void TfrmMain::FormCreate() {
     FCategoryCount = FCategories->BuildCategoryPanel(FEvaluation->UnitCategories(), FOptions, FPlace.ProgramDirectory,
                                                      *edtInput->ColorFocused());
     for (const QString& entry : FCategories->StoredProperties()) compState->AppendStoredProperty(entry);
+    // The custom clipboard's chords work wherever the focus is.
+    for (QWidget* control : std::initializer_list<QWidget*>{memRes, memEnt, lbxClipBrd})
+        FClipboardBank->TrackChordsIn(*control);
+    for (TQelComboBox* combo : nbk->findChildren<TQelComboBox*>()) FClipboardBank->TrackChordsIn(*combo);
     // Ties the cbxCat entries just added to their combos before the restore.
     compState->LookupControls();
     edtInput->setFocus();

@@ -110,7 +110,7 @@ TEST(ComboBox, KeyDownSeesKeysAndMayConsumeThem) {
     ShowActive(w.window);
     w.combo->SetArrowsHandling(ahNone);
     QList<std::pair<int, ShiftState>> seen;
-    QObject::connect(w.combo, &TQelComboBox::KeyDown, [&](int& key, ShiftState shift) {
+    w.combo->OnKeyDown().Add(nullptr, [&](int& key, ShiftState shift) {
         seen.append({key, shift});
         if (key == kVkDown) key = 0;
     });

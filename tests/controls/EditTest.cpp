@@ -124,7 +124,7 @@ TEST_F(EditWindow, EnterWithoutEnterAsTabReachesKeyDownAndTypesNothing) {
     first.SetEnterAsTab(false);
     first.SetText("2+3");
     std::vector<int> keys;
-    QObject::connect(&first, &TQelCustomEdit::KeyDown, [&](int& key, ShiftState) { keys.push_back(key); });
+    first.OnKeyDown().Add(nullptr, [&](int& key, ShiftState) { keys.push_back(key); });
     QTest::keyClick(&first, Qt::Key_Return);
     EXPECT_EQ(keys, std::vector<int>{13});
     EXPECT_EQ(first.text(), "2+3");
@@ -161,8 +161,7 @@ TEST_F(EditWindow, EnterMovesTheFocusForwardAndShiftEnterBackward) {
 
 TEST_F(EditWindow, CtrlEnterIsNotHandledAndReachesKeyDown) {
     std::vector<std::pair<int, ShiftState>> keys;
-    QObject::connect(&first, &TQelCustomEdit::KeyDown,
-                     [&](int& key, ShiftState shift) { keys.emplace_back(key, shift); });
+    first.OnKeyDown().Add(nullptr, [&](int& key, ShiftState shift) { keys.emplace_back(key, shift); });
     QTest::keyClick(&first, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(first.hasFocus());
     EXPECT_EQ(keys, (std::vector<std::pair<int, ShiftState>>{{17, ssCtrl}, {13, ssCtrl}}))
@@ -220,14 +219,13 @@ TEST_F(EditWindow, ArrowsReachKeyDownAndShortcutsAsTheHandlingSays) {
         int fired = 0;
         QObject::connect(&action, &QAction::triggered, [&] { ++fired; });
         std::vector<int> keys;
-        const auto connection =
-            QObject::connect(&first, &TQelCustomEdit::KeyDown, [&](int& key, ShiftState) { keys.push_back(key); });
+        const auto connection = first.OnKeyDown().Add(nullptr, [&](int& key, ShiftState) { keys.push_back(key); });
         first.SetArrowsHandling(row.handling);
         QTest::keyClick(&first, Qt::Key_Down);
         EXPECT_TRUE(first.hasFocus()) << row.handling;
         EXPECT_EQ(fired, row.shortcutFires ? 1 : 0) << row.handling;
         EXPECT_EQ(keys, row.shortcutFires ? std::vector<int>{} : std::vector<int>{40}) << row.handling;
-        QObject::disconnect(connection);
+        first.OnKeyDown().Remove(connection);
         window.removeAction(&action);
     }
 }
@@ -235,7 +233,7 @@ TEST_F(EditWindow, ArrowsReachKeyDownAndShortcutsAsTheHandlingSays) {
 TEST_F(EditWindow, ArrowsWithoutHandlingReachKeyDownUnchanged) {
     first.SetArrowsHandling(ahNone);
     std::vector<int> keys;
-    QObject::connect(&first, &TQelCustomEdit::KeyDown, [&](int& key, ShiftState) { keys.push_back(key); });
+    first.OnKeyDown().Add(nullptr, [&](int& key, ShiftState) { keys.push_back(key); });
     QTest::keyClick(&first, Qt::Key_Up);
     QTest::keyClick(&first, Qt::Key_Down);
     EXPECT_EQ(keys, (std::vector<int>{38, 40}));
@@ -530,7 +528,7 @@ TEST_F(EditWindow, InputLineSwallowsEscapeEnterAndLineFeedWithoutABeep) {
     ConfigureAsInputLine(first);
     QTest::keyClicks(&first, "2+3");
     std::vector<int> keys;
-    QObject::connect(&first, &TQelCustomEdit::KeyDown, [&](int& key, ShiftState) {
+    first.OnKeyDown().Add(nullptr, [&](int& key, ShiftState) {
         if (!IsModifierKey(key)) keys.push_back(key);
     });
     QTest::keyClick(&first, Qt::Key_Escape);
@@ -574,18 +572,18 @@ TEST_F(EditWindow, InputLineDeliversVirtualKeysToKeyDownAndKeyUp) {
     for (const auto& row : cases) {
         std::vector<std::pair<int, ShiftState>> downs;
         std::vector<std::pair<int, ShiftState>> ups;
-        const auto down = QObject::connect(&first, &TQelCustomEdit::KeyDown, [&](int& key, ShiftState shift) {
+        const auto down = first.OnKeyDown().Add(nullptr, [&](int& key, ShiftState shift) {
             if (!IsModifierKey(key)) downs.emplace_back(key, shift);
         });
-        const auto up = QObject::connect(&first, &TQelCustomEdit::KeyUp, [&](int& key, ShiftState shift) {
+        const auto up = first.OnKeyUp().Add(nullptr, [&](int& key, ShiftState shift) {
             if (!IsModifierKey(key)) ups.emplace_back(key, shift);
         });
         QTest::keyClick(&first, row.key, row.modifiers);
         const std::vector<std::pair<int, ShiftState>> expected{{row.virtualKey, row.shift}};
         EXPECT_EQ(downs, expected) << "key-down of virtual key " << row.virtualKey;
         EXPECT_EQ(ups, expected) << "key-up of virtual key " << row.virtualKey;
-        QObject::disconnect(down);
-        QObject::disconnect(up);
+        first.OnKeyDown().Remove(down);
+        first.OnKeyUp().Remove(up);
     }
 }
 
@@ -593,8 +591,8 @@ TEST_F(EditWindow, AHeldKeyIsReleasedOnceAtTheEnd) {
     ConfigureAsInputLine(first);
     int downs = 0;
     int ups = 0;
-    QObject::connect(&first, &TQelCustomEdit::KeyDown, [&](int& key, ShiftState) { downs += key == '5'; });
-    QObject::connect(&first, &TQelCustomEdit::KeyUp, [&](int& key, ShiftState) { ups += key == '5'; });
+    first.OnKeyDown().Add(nullptr, [&](int& key, ShiftState) { downs += key == '5'; });
+    first.OnKeyUp().Add(nullptr, [&](int& key, ShiftState) { ups += key == '5'; });
     // As X11 delivers a held key: each repeated press comes with a release.
     QTest::sendKeyEvent(QTest::Press, &first, Qt::Key_5, '5', Qt::NoModifier);
     for (int i = 0; i < 3; ++i) {
@@ -612,7 +610,7 @@ TEST_F(EditWindow, AHeldKeyIsReleasedOnceAtTheEnd) {
 
 TEST_F(EditWindow, KeyConsumedByKeyDownIsNotTyped) {
     ConfigureAsInputLine(first);
-    QObject::connect(&first, &TQelCustomEdit::KeyDown, [](int& key, ShiftState) {
+    first.OnKeyDown().Add(nullptr, [](int& key, ShiftState) {
         if (key == 'X' || key == 13) key = 0;
     });
     int keyPresses = 0;
@@ -625,7 +623,7 @@ TEST_F(EditWindow, KeyConsumedByKeyDownIsNotTyped) {
 
 TEST_F(EditWindow, InputLineLeavesUpAndDownToTheWindow) {
     ConfigureAsInputLine(first);
-    QObject::connect(&first, &TQelCustomEdit::KeyDown, [&](int& key, ShiftState) {
+    first.OnKeyDown().Add(nullptr, [&](int& key, ShiftState) {
         if (key == 38) first.setText("previous");
     });
     QTest::keyClick(&first, Qt::Key_Up);

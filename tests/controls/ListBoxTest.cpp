@@ -294,7 +294,7 @@ TEST(ListBox, KeysReachTheWindowAsVirtualKeys) {
     layout->addWidget(list);
     list->SetItems({"a", "b"});
     std::vector<int> keys;
-    QObject::connect(list, &TQelCustomListBox::KeyDown, [&](int& key, ShiftState) {
+    list->OnKeyDown().Add(nullptr, [&](int& key, ShiftState) {
         keys.push_back(key);
         if (key == kVkDelete) key = 0;
     });

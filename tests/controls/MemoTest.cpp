@@ -203,7 +203,7 @@ TEST_F(MemoWindow, EnterMovesTheFocusOnAndShiftEnterBack) {
 
 TEST_F(MemoWindow, CtrlEnterIsLeftToTheWindowsKeyDown) {
     std::vector<std::pair<int, ShiftState>> keys;
-    QObject::connect(&memo, &TQelMemo::KeyDown, [&](int& key, ShiftState shift) {
+    memo.OnKeyDown().Add(nullptr, [&](int& key, ShiftState shift) {
         if (key == 13) {
             keys.emplace_back(key, shift);
             before.setFocus();

@@ -133,6 +133,16 @@ TEST(UnitsTest, WrittenUnitErrors) {
         {"5'm*'", "Expression: Missing operand"},
         {"68'm/'", "Expression: Missing operand"},
         {"5'm/s*'", "Expression: Missing operand"},
+        // The value's own faults come first, as in any expression that ends
+        // with an operator: (5*1000^2147483647)/() overflows before "()" is
+        // reached, while in (5*1000^2147483647*) every operand is read before
+        // any operator runs.
+        {"5'km^2147483647/'", "Expression: Result was too large"},
+        {"5'km^2147483647*'", "Expression: Missing operand"},
+        {"1E4932'km/'", "Expression: Result was too large"},
+        {"5'm^2147483647*m*'", "Expression: Unit exponent out of range"},
+        {"5'm^2147483647*m/'", "Expression: Unit exponent out of range"},
+        {"5'm/xyz*'", "UnitConversion: Unit 'xyz' not found in any category"},
         {"5'm^'", "Expression: Invalid unit symbol"},
         // Each item is checked in its turn, left to right.
         {"5'xyz/s/N'", "UnitConversion: Unit 'xyz' not found in any category"},

@@ -165,6 +165,28 @@ TEST_F(EvaluationTest, KeysAfterAnEvaluation) {
     }
 }
 
+// The character typed decides, whatever key and modifiers typed it: German
+// "/" is Shift+7 and "~" AltGr++, French "*" and ")" need no Shift.
+TEST_F(EvaluationTest, OperatorsOfOtherLayoutsAfterAnEvaluation) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* expected;
+    } rows[] = {
+        {Qt::Key_Slash, Qt::ShiftModifier, "2+3/"},     {Qt::Key_AsciiTilde, Qt::NoModifier, "2+3~"},
+        {Qt::Key_Asterisk, Qt::NoModifier, "2+3*"},     {Qt::Key_ParenRight, Qt::NoModifier, "(2+3)"},
+        {Qt::Key_Minus, Qt::KeypadModifier, "2+3-"},    {Qt::Key_Slash, Qt::KeypadModifier, "2+3/"},
+        {Qt::Key_7, Qt::ShiftModifier, "7"},
+    };
+    for (const auto& row : rows) {
+        Evaluate("1");
+        Evaluate("2+3");
+        ASSERT_EQ(Input()->selectedText(), "2+3");
+        Press(row.key, row.modifiers);
+        EXPECT_EQ(Input()->text(), row.expected) << row.expected;
+    }
+}
+
 TEST_F(EvaluationTest, OperatorOnThePartlySelectedInputReplacesTheSelection) {
     Type("2+3");
     Input()->setSelection(0, 1);

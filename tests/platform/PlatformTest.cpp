@@ -7,6 +7,7 @@
 #include "platform/VirtualKeys.h"
 #include "util/Exception.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -225,6 +226,95 @@ TEST(VirtualKeysTest, KeyEventsAsVirtualKeys) {
         const QKeyEvent event(QEvent::KeyPress, row.qtKey, row.modifiers);
         EXPECT_EQ(VirtualKeyFromEvent(event), row.virtualKey) << row.qtKey;
     }
+}
+
+// Key presses as X11 and Wayland report them: the xkb keycode of the physical
+// key, the Qt key the layout made of it and the modifiers.
+TEST(VirtualKeysTest, PhysicalKeysOnEveryLayout) {
+    constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+    constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+    constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+    constexpr Qt::KeyboardModifiers kPad = Qt::KeypadModifier;
+    const struct {
+        const char* what;
+        unsigned keycode;
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        int virtualKey;
+    } rows[] = {
+        {"us 1", 10, Qt::Key_1, kNone, 49},
+        {"us Shift+1", 10, Qt::Key_Exclam, kShift, 49},
+        {"us 0", 19, Qt::Key_0, kNone, 48},
+        {"fr & (the 1 key)", 10, Qt::Key_Ampersand, kNone, 49},
+        {"fr Ctrl+é (the 2 key)", 11, Qt::Key_Eacute, kCtrl, 50},
+        {"fr Ctrl+\" (the 3 key)", 12, Qt::Key_QuoteDbl, kCtrl, 51},
+        {"fr Ctrl+_ (the 8 key)", 17, Qt::Key_Underscore, kCtrl, 56},
+        {"fr à (the 0 key)", 19, Qt::Key_Agrave, kNone, 48},
+        {"fr A (on the Q key)", 24, Qt::Key_A, kNone, 81},
+        {"de / is Shift+7", 16, Qt::Key_Slash, kShift, 55},
+        {"de Z (on the Y key)", 29, Qt::Key_Z, kNone, 89},
+        {"de ß (on the - key)", 20, Qt::Key_ssharp, kNone, 189},
+        {"ru у (on the E key)", 26, 0x423, kNone, 69},
+        {"dvorak . (on the E key)", 26, Qt::Key_Period, kNone, 69},
+        {"us -", 20, Qt::Key_Minus, kNone, 189},
+        {"us Shift+; types :", 47, Qt::Key_Colon, kShift, 186},
+        {"fr ) (on the - key)", 20, Qt::Key_ParenRight, kNone, 189},
+        {"fr Ctrl+) is no digit", 20, Qt::Key_ParenRight, kCtrl, 189},
+        {"de + (on the ] key)", 35, Qt::Key_Plus, kNone, 221},
+        {"de < (the key beside Shift) has no code", 94, Qt::Key_Less, kNone, 0},
+        {"Return", 36, Qt::Key_Return, kNone, 13},
+        {"us F1", 67, Qt::Key_F1, kNone, 112},
+        {"pad 1, Num Lock on", 87, Qt::Key_1, kPad, 97},
+        {"pad 1, Num Lock off", 87, Qt::Key_End, kPad, 35},
+        {"pad 5, Num Lock on", 84, Qt::Key_5, kPad, 101},
+        {"pad 5, Num Lock off", 84, Qt::Key_Clear, kPad, 12},
+        {"pad 0, Num Lock off", 90, Qt::Key_Insert, kPad, 45},
+        {"pad 7, Num Lock off", 79, Qt::Key_Home, kPad, 36},
+        {"pad 9, Num Lock on", 81, Qt::Key_9, kPad, 105},
+        {"pad 8, Shift with Num Lock on", 80, Qt::Key_Up, kPad | kShift, 38},
+        {"pad decimal, Num Lock on", 91, Qt::Key_Period, kPad, 110},
+        {"de pad decimal, Num Lock on", 91, Qt::Key_Comma, kPad, 110},
+        {"pad decimal, Num Lock off", 91, Qt::Key_Delete, kPad, 46},
+        {"pad +", 86, Qt::Key_Plus, kPad, 107},
+        {"pad -", 82, Qt::Key_Minus, kPad, 109},
+        {"pad *", 63, Qt::Key_Asterisk, kPad, 106},
+        {"pad /", 106, Qt::Key_Slash, kPad, 111},
+        {"pad Enter", 104, Qt::Key_Enter, kPad, 13},
+        {"no keycode: Shift+1 as on a US layout", 0, Qt::Key_Exclam, kShift, 49},
+        {"no keycode: pad 1", 0, Qt::Key_1, kPad, 97},
+        {"no keycode: pad Home", 0, Qt::Key_Home, kPad, 36},
+        {"no keycode: main +", 0, Qt::Key_Plus, kShift, 187},
+        {"no keycode: a layout's own letter", 0, Qt::Key_Eacute, kNone, 0},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(VirtualKeyOf(row.keycode, row.qtKey, row.modifiers), row.virtualKey) << row.what;
+}
+
+TEST(VirtualKeysTest, PhysicalKeysRoundTrip) {
+    std::vector<int> keys;
+    for (int key = '0'; key <= '9'; ++key) keys.push_back(key);
+    for (int key = 'A'; key <= 'Z'; ++key) keys.push_back(key);
+    for (int key = 96; key <= 107; ++key) keys.push_back(key);
+    for (int key = 109; key <= 111; ++key) keys.push_back(key);
+    for (int key = 186; key <= 192; ++key) keys.push_back(key);
+    for (int key = 219; key <= 222; ++key) keys.push_back(key);
+    for (int key : keys) {
+        const unsigned keycode = VirtualKeyToXkbKeycode(key);
+        EXPECT_NE(keycode, 0u) << key;
+        const int qtKey = VirtualKeyToQtKey(key);
+        const auto modifiers = Qt::KeyboardModifiers(qtKey & Qt::KeyboardModifierMask);
+        EXPECT_EQ(VirtualKeyOf(keycode, qtKey & ~Qt::KeyboardModifierMask, modifiers), key) << key;
+    }
+    EXPECT_EQ(VirtualKeyToXkbKeycode(187), 21u);
+    EXPECT_EQ(VirtualKeyToXkbKeycode(kVkEscape), 0u);
+    EXPECT_EQ(VirtualKeyToXkbKeycode(kVkReturn), 104u);
+}
+
+// Off X11 and Wayland the native scan code is no xkb keycode: the Qt key counts.
+TEST(VirtualKeysTest, ScanCodesOfOtherPlatformsAreNotRead) {
+    ASSERT_NE(QGuiApplication::platformName(), "xcb");
+    const QKeyEvent event(QEvent::KeyPress, Qt::Key_Ampersand, Qt::ShiftModifier, 10, 0, 0, "&");
+    EXPECT_EQ(VirtualKeyFromEvent(event), 55);
 }
 
 TEST(VirtualKeysTest, EveryTypingKeyHasAQtKey) {

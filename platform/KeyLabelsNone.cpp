@@ -1,0 +1,8 @@
+// Without X11 no keyboard map is read: keys keep their US names.
+#include "platform/KeyLabels.h"
+
+namespace sw {
+
+QString PhysicalKeyLabel(int) { return {}; }
+
+}  // namespace sw
