@@ -133,7 +133,6 @@ void TQelOvcCompState::WindowDestroying() {
 bool TQelOvcCompState::eventFilter(QObject* watched, QEvent* event) {
     if (watched != FWindow) return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
-    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) ApplyPendingOuterSize();
     if (type != QEvent::Close) return QObject::eventFilter(watched, event);
     // The window's own close handler decides first; a close it accepts saves.
     static_cast<QObject*>(FWindow)->event(event);
@@ -237,37 +236,21 @@ void TQelOvcCompState::RestoreProperty(StoredProperty& property, const QString& 
 }
 
 void TQelOvcCompState::RestoreFormBounds() {
-    const QRect outer = FWindow->frameGeometry();
-    const int frameHeight = outer.height() - FWindow->height();
-    const int frameWidth = outer.width() - FWindow->width();
+    // Place and size are the inner ones, the window manager's frame left out:
+    // window managers tell the frame's size late or not at all, and place a
+    // window by its inner corner, so these come back the same at every start.
+    QRect inner = FWindow->geometry();
     if (FStoreFormSize) {
-        const int height = BoundsTextToInteger(ReadValue(kFormHeight, QString()), outer.height());
-        FWindow->resize(FWindow->width(), height - frameHeight);
-        const int width = BoundsTextToInteger(ReadValue(kFormWidth, QString()), outer.width());
-        FWindow->resize(width - frameWidth, FWindow->height());
-        // Before its first show a window has no frame yet; once the frame is
-        // known the inner size is corrected, or the window would grow by its
-        // frame at every start.
-        if (frameHeight == 0 && frameWidth == 0) FPendingOuterSize = QSize(width, height);
+        inner.setHeight(BoundsTextToInteger(ReadValue(kFormHeight, QString()), inner.height()));
+        inner.setWidth(BoundsTextToInteger(ReadValue(kFormWidth, QString()), inner.width()));
     }
     if (FStoreFormPosition) {
-        // A window's pos() is the place of its frame.
-        const int top = BoundsTextToInteger(ReadValue(kFormTop, QString()), FWindow->pos().y());
-        FWindow->move(FWindow->pos().x(), top);
-        const int left = BoundsTextToInteger(ReadValue(kFormLeft, QString()), FWindow->pos().x());
-        FWindow->move(left, FWindow->pos().y());
+        inner.moveTop(BoundsTextToInteger(ReadValue(kFormTop, QString()), inner.top()));
+        inner.moveLeft(BoundsTextToInteger(ReadValue(kFormLeft, QString()), inner.left()));
+        FWindow->setGeometry(inner);
+    } else {
+        FWindow->resize(inner.size());
     }
-}
-
-void TQelOvcCompState::ApplyPendingOuterSize() {
-    if (!FPendingOuterSize.isValid()) return;
-    const QRect outer = FWindow->frameGeometry();
-    const QRect inner = FWindow->geometry();
-    if (outer == inner) return;
-    const QSize target = FPendingOuterSize;
-    FPendingOuterSize = QSize();
-    FWindow->resize(target.width() - (outer.width() - inner.width()),
-                    target.height() - (outer.height() - inner.height()));
 }
 
 void TQelOvcCompState::SaveEntries() {
@@ -317,22 +300,19 @@ void TQelOvcCompState::SaveProperty(const StoredProperty& property, const QStrin
 }
 
 void TQelOvcCompState::SaveFormBounds() {
-    QRect outer = FWindow->frameGeometry();
-    if (FStoreFormSize && FWindow->isMaximized()) {
+    QRect inner = FWindow->geometry();
+    if (FWindow->isMaximized()) {
         // The next start shows the window normal, at the place it had before.
-        const QRect normal = FWindow->normalGeometry();
-        const QRect inner = FWindow->geometry();
-        outer = normal.adjusted(outer.left() - inner.left(), outer.top() - inner.top(), outer.right() - inner.right(),
-                                outer.bottom() - inner.bottom());
-        FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMaximized);
+        inner = FWindow->normalGeometry();
+        if (FStoreFormSize) FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMaximized);
     }
     if (FStoreFormSize) {
-        WriteValue(kFormHeight, QString::number(outer.height()), false);
-        WriteValue(kFormWidth, QString::number(outer.width()), false);
+        WriteValue(kFormHeight, QString::number(inner.height()), false);
+        WriteValue(kFormWidth, QString::number(inner.width()), false);
     }
     if (FStoreFormPosition) {
-        WriteValue(kFormTop, QString::number(outer.top()), false);
-        WriteValue(kFormLeft, QString::number(outer.left()), false);
+        WriteValue(kFormTop, QString::number(inner.top()), false);
+        WriteValue(kFormLeft, QString::number(inner.left()), false);
     }
 }
 

@@ -224,11 +224,12 @@ TEST_F(StateStorage, MaximisedWindowStoresItsNormalBounds) {
     auto window = NewWindow();
     window->compState->RestoreState();
     window->show();
-    const QRect normal = window->frameGeometry();
+    // The inner bounds: the frame is the window manager's.
+    const QRect normal = window->geometry();
     window->showMaximized();
     QCoreApplication::processEvents();
     ASSERT_TRUE(window->isMaximized());
-    ASSERT_NE(window->frameGeometry(), normal);
+    ASSERT_NE(window->geometry(), normal);
     window->compState->SaveState();
     EXPECT_FALSE(window->isMaximized());
     EXPECT_TRUE(FileText().endsWith(QStringLiteral("FormHeight=%1\nFormWidth=%2\nFormTop=%3\nFormLeft=%4\n")
