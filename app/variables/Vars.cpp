@@ -154,7 +154,7 @@ void TfrmVars::FormShow() {
     const QRect main = FMainWindow->frameGeometry();
     const QRect own = frameGeometry();
     QScreen* screen = FMainWindow->screen();
-    const QRect desktop = screen ? screen->geometry() : QRect(main.topLeft(), own.size());
+    const QRect desktop = screen ? screen->availableGeometry() : QRect(main.topLeft(), own.size());
     const TPoint corner =
         VariablesWindowPlace({main.x(), main.y(), main.width(), main.height()}, own.width(), own.height(),
                              {desktop.x(), desktop.y(), desktop.width(), desktop.height()});
