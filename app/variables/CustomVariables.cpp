@@ -124,11 +124,13 @@ void TCustomVariables::MainWindowMinimized() {
 }
 
 void TCustomVariables::MainWindowRestored() {
-    if (!FWindow || FWindow->Tag() != 1 || FWindow->isMinimized()) return;
+    if (!FWindow || FWindow->Tag() != 1) return;
     if (!FMainWindow->isVisible() || FMainWindow->isMinimized()) {
         FShowWithMainWindow = true;
         return;
     }
+    // A window manager may have minimised it along with the main window.
+    FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMinimized);
     FWindow->show();
 }
 

@@ -64,12 +64,11 @@ hotkey_dialog_shown() {
   [ -n "$hotkey_dialog" ] && [ -n "$(xprop -id "$hotkey_dialog" _NET_WM_ALLOWED_ACTIONS | sed -n 's/.*= *//p')" ]
 }
 e2e_wait_for 100 hotkey_dialog_shown || fail "F3 shows no hotkey dialog"
-for action in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
-  e2e_window_allows "$hotkey_dialog" "$action" && fail "the hotkey dialog offers $action"
-done
+e2e_window_has_no_minimise_maximise "$hotkey_dialog" ||
+  fail "the hotkey dialog has a minimise or maximise button: $(xprop -id "$hotkey_dialog" _MOTIF_WM_HINTS _NET_WM_ALLOWED_ACTIONS)"
 xdotool key Escape || fail "xdotool Escape"
 e2e_wait_for 50 eval '! hotkey_dialog_shown' || fail "Escape did not close the hotkey dialog"
-echo "F3: the hotkey dialog offers neither minimise nor maximise; Escape closes it"
+echo "F3: the hotkey dialog has neither a minimise nor a maximise button; Escape closes it"
 
 if [ -n "${SW_SCREENSHOT:-}" ]; then
   sleep 1

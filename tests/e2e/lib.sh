@@ -155,6 +155,19 @@ e2e_frame_of() {
 e2e_window_allows() {
   xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q "_NET_WM_ACTION_$2\b"
 }
+# Whether the window asks for neither a minimise nor a maximise button: its
+# Motif hints, decorations without 0x20 and 0x40 and functions without 0x8
+# and 0x10. What a window manager still offers in its own menu differs
+# (openbox keeps maximising for a resizable tool window).
+e2e_window_has_no_minimise_maximise() {
+  local hints flags functions decorations
+  hints=$(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | tr -d ',')
+  read -r flags functions decorations _ <<<"$hints"
+  [ -n "$decorations" ] || return 1
+  (( (flags & 1) && (functions & 0x18) )) && return 1
+  (( (flags & 2) && (decorations & 0x60) )) && return 1
+  return 0
+}
 # Whether two frames ("x y width height") share any pixel.
 e2e_frames_overlap() {
   local ax ay aw ah bx by bw bh
