@@ -236,20 +236,18 @@ void TQelOvcCompState::RestoreProperty(StoredProperty& property, const QString& 
 }
 
 void TQelOvcCompState::RestoreFormBounds() {
-    // Place and size are the inner ones, the window manager's frame left out:
-    // window managers tell the frame's size late or not at all, and place a
-    // window by its inner corner, so these come back the same at every start.
-    QRect inner = FWindow->geometry();
+    // The size is the inner one: window managers tell the frame's size late,
+    // so a frame size restored as the inner size grew the window at every start.
     if (FStoreFormSize) {
-        inner.setHeight(BoundsTextToInteger(ReadValue(kFormHeight, QString()), inner.height()));
-        inner.setWidth(BoundsTextToInteger(ReadValue(kFormWidth, QString()), inner.width()));
+        const int height = BoundsTextToInteger(ReadValue(kFormHeight, QString()), FWindow->height());
+        const int width = BoundsTextToInteger(ReadValue(kFormWidth, QString()), FWindow->width());
+        FWindow->resize(width, height);
     }
     if (FStoreFormPosition) {
-        inner.moveTop(BoundsTextToInteger(ReadValue(kFormTop, QString()), inner.top()));
-        inner.moveLeft(BoundsTextToInteger(ReadValue(kFormLeft, QString()), inner.left()));
-        FWindow->setGeometry(inner);
-    } else {
-        FWindow->resize(inner.size());
+        // A window's pos() is the place of its frame, as far as Qt knows the frame.
+        const int top = BoundsTextToInteger(ReadValue(kFormTop, QString()), FWindow->pos().y());
+        const int left = BoundsTextToInteger(ReadValue(kFormLeft, QString()), FWindow->pos().x());
+        FWindow->move(left, top);
     }
 }
 
@@ -301,9 +299,12 @@ void TQelOvcCompState::SaveProperty(const StoredProperty& property, const QStrin
 
 void TQelOvcCompState::SaveFormBounds() {
     QRect inner = FWindow->geometry();
+    QPoint place = FWindow->pos();
     if (FWindow->isMaximized()) {
         // The next start shows the window normal, at the place it had before.
-        inner = FWindow->normalGeometry();
+        const QRect normal = FWindow->normalGeometry();
+        place += normal.topLeft() - inner.topLeft();
+        inner = normal;
         if (FStoreFormSize) FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMaximized);
     }
     if (FStoreFormSize) {
@@ -311,8 +312,8 @@ void TQelOvcCompState::SaveFormBounds() {
         WriteValue(kFormWidth, QString::number(inner.width()), false);
     }
     if (FStoreFormPosition) {
-        WriteValue(kFormTop, QString::number(inner.top()), false);
-        WriteValue(kFormLeft, QString::number(inner.left()), false);
+        WriteValue(kFormTop, QString::number(place.y()), false);
+        WriteValue(kFormLeft, QString::number(place.x()), false);
     }
 }
 

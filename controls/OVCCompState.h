@@ -1,6 +1,6 @@
 #pragma once
 // TQelOvcCompState: keeps chosen properties of a window's controls, and the
-// window's inner size and position (its frame left out), in the window's section of the settings
+// window's inner size and its frame's position, in the window's section of the settings
 // file. Entries are "control.Property"; controls are found by objectName and
 // properties by name, both without regard to case (see StoredProperty.h).
 //

@@ -224,8 +224,9 @@ TEST_F(StateStorage, MaximisedWindowStoresItsNormalBounds) {
     auto window = NewWindow();
     window->compState->RestoreState();
     window->show();
-    // The inner bounds: the frame is the window manager's.
+    // The inner size, and the frame's place.
     const QRect normal = window->geometry();
+    const QPoint normalPlace = window->pos();
     window->showMaximized();
     QCoreApplication::processEvents();
     ASSERT_TRUE(window->isMaximized());
@@ -235,8 +236,8 @@ TEST_F(StateStorage, MaximisedWindowStoresItsNormalBounds) {
     EXPECT_TRUE(FileText().endsWith(QStringLiteral("FormHeight=%1\nFormWidth=%2\nFormTop=%3\nFormLeft=%4\n")
                                         .arg(normal.height())
                                         .arg(normal.width())
-                                        .arg(normal.top())
-                                        .arg(normal.left())))
+                                        .arg(normalPlace.y())
+                                        .arg(normalPlace.x())))
         << FileText().toStdString();
 }
 
