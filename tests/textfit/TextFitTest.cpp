@@ -3,6 +3,7 @@
 // the widget, no ancestor clips it and no other text overlaps it. Each window
 // is checked at application fonts of 8 to 16 points; ctest runs the program
 // once per scale factor (QT_SCALE_FACTOR 1, 1.5 and 2).
+#include "app/evaluation/Evaluation.h"
 #include "app/hotkey/HotkeyDialog.h"
 #include "app/hotkey/HotkeyRules.h"
 #include "app/startup/About.h"
@@ -164,7 +165,7 @@ protected:
 TEST_F(TextFitTest, MainWindowWithEveryPanelAndItsOwnFont) {
     ForEachFontSize([this](int points) {
         TfrmMain& window = Start();
-        window.FontDialog().SetFont(QFont(FDesignedFont.family(), points));
+        Find<TFontDialog>("dlgFont")->SetFont(QFont(FDesignedFont.family(), points));
         window.ApplyFont();
         Item("pmoBank")->trigger();
         Find<QListWidget>("lbxClipBrd")->addItems({"001 5", "002 12.5'km'"});
@@ -225,7 +226,7 @@ TEST_F(TextFitTest, WarningsAndTheErrorReport) {
         Start();
         EXPECT_EQ(FDialogName, "dlgCustomUnitsReport");
 
-        FWindow->SetUrlOpener([](const QUrl&) { return true; });
+        Feature<TEvaluation>().SetUrlOpener([](const QUrl&) { return true; });
         CheckNextMessageBox(points);
         auto* input = Find<QLineEdit>("edtInput");
         input->setFocus();
