@@ -2,10 +2,14 @@
 # Starts the real program under Xvfb from a temporary program directory, so
 # that its settings file is written there: finds its window, checks that a
 # second start ends at once with status 0, types 2+3 and Enter twice into the
-# input line (the input then holds the result 5, which Ctrl+C copies), ends
-# the session with SIGTERM and reads the settings file the program wrote.
+# input line (the input then holds the result 5, which Ctrl+C copies);
+# Ctrl+T switches Stay on Top off and on through the window manager, on the
+# same X window, never unmapped; F3's hotkey dialog asks for neither a
+# minimise nor a maximise button; ends the session with SIGTERM and reads the
+# settings file the program wrote.
 #   MainWindow.sh <sumwright>, with SW_SCREEN_GRAB and SW_CLIPBOARD_TEXT set
 # With SW_SCREENSHOT=<file.png> it also saves a picture of the window's area.
+# Window managers: openbox xfwm4
 set -uo pipefail
 
 program=$1
