@@ -8,12 +8,15 @@
 #include "platform/VirtualKeys.h"
 
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -161,6 +164,57 @@ void TQelMemo::changeEvent(QEvent* event) {
 void TQelMemo::mouseDoubleClickEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseDoubleClickEvent(event);
     emit OnDblClick(this);
+}
+
+bool TQelMemo::BlockCut(const QTextBlock& block) const {
+    if (WordWrap() || !block.isValid() || !block.layout() || block.layout()->lineCount() == 0) return false;
+    const qreal room = viewport()->width() - 2 * document()->documentMargin();
+    return block.layout()->lineAt(0).naturalTextWidth() > room;
+}
+
+bool TQelMemo::LineCut(int index) const { return BlockCut(document()->findBlockByNumber(index)); }
+
+void TQelMemo::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    PaintCutMarks();
+}
+
+void TQelMemo::PaintCutMarks() {
+    if (WordWrap()) return;
+    QPainter painter(viewport());
+    const QFontMetrics metrics(font());
+    const int markWidth = metrics.horizontalAdvance(CutMark()) + 2;
+    const bool rightAligned = Alignment().testFlag(Qt::AlignRight);
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF place = blockBoundingGeometry(block).translated(offset);
+        if (place.top() > viewport()->height()) break;
+        if (!block.isVisible() || !BlockCut(block)) continue;
+        // A right-aligned line loses its start, a left-aligned one its end.
+        const int left = rightAligned ? 0 : viewport()->width() - markWidth;
+        const QRect mark(left, int(place.top()), markWidth, int(place.height()));
+        painter.fillRect(mark, viewport()->palette().color(viewport()->backgroundRole()));
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(mark, Qt::AlignCenter, CutMark());
+    }
+}
+
+void TQelMemo::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    if (FShowLastLinesOnResize) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+bool TQelMemo::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QTextBlock block = cursorForPosition(help->pos()).block();
+        const QRectF place = blockBoundingGeometry(block).translated(contentOffset());
+        if (place.contains(help->pos()) && BlockCut(block)) {
+            QToolTip::showText(help->globalPos(), block.text(), viewport());
+            return true;
+        }
+    }
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 }  // namespace sw

@@ -15,6 +15,7 @@
 #include "util/Keys.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QString>
 #include <QStringList>
 
@@ -78,6 +79,13 @@ public:
     void SetEnterAsTab(bool enterAsTab) { FEnterAsTab = enterAsTab; }
     bool WordWrap() const { return lineWrapMode() != NoWrap; }
     void SetWordWrap(bool wrap) { setLineWrapMode(wrap ? WidgetWidth : NoWrap); }
+    // Without word wrap, a line wider than the pane is cut: an ellipsis marks
+    // the cut edge and the line's tooltip holds its whole text.
+    bool LineCut(int index) const;
+    static QString CutMark() { return QStringLiteral("\u2026"); }
+    // On: every change of the pane's size scrolls the newest lines into view.
+    bool ShowLastLinesOnResize() const { return FShowLastLinesOnResize; }
+    void SetShowLastLinesOnResize(bool show) { FShowLastLinesOnResize = show; }
     Qt::Alignment Alignment() const;
     void SetAlignment(Qt::Alignment alignment);
     TScrollStyle ScrollBars() const { return FScrollBars; }
@@ -107,14 +115,20 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void Select(int start, int length);
+    bool BlockCut(const QTextBlock& block) const;
+    void PaintCutMarks();
     int ClampedPosition(int position) const;
 
     bool FWantReturns = true;
     bool FEnterAsTab = true;
     bool FEntered = false;
+    bool FShowLastLinesOnResize = false;
     TScrollStyle FScrollBars = ssNone;
     TQelColors* FColorFocused;
     std::unique_ptr<FocusColors> FColours;

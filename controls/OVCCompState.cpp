@@ -130,7 +130,6 @@ void TQelOvcCompState::WindowDestroying() {
 bool TQelOvcCompState::eventFilter(QObject* watched, QEvent* event) {
     if (watched != FWindow) return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
-    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) ApplyPendingOuterSize();
     if (type != QEvent::Close) return QObject::eventFilter(watched, event);
     // The window's own close handler decides first; a close it accepts saves.
     static_cast<QObject*>(FWindow)->event(event);
@@ -229,37 +228,19 @@ void TQelOvcCompState::RestoreProperty(StoredProperty& property, const QString& 
 }
 
 void TQelOvcCompState::RestoreFormBounds() {
-    const QRect outer = FWindow->frameGeometry();
-    const int frameHeight = outer.height() - FWindow->height();
-    const int frameWidth = outer.width() - FWindow->width();
+    // The size is the inner one: window managers tell the frame's size late,
+    // so a frame size restored as the inner size grew the window at every start.
     if (FStoreFormSize) {
-        const int height = BoundsTextToInteger(ReadValue(kFormHeight, QString()), outer.height());
-        FWindow->resize(FWindow->width(), height - frameHeight);
-        const int width = BoundsTextToInteger(ReadValue(kFormWidth, QString()), outer.width());
-        FWindow->resize(width - frameWidth, FWindow->height());
-        // Before its first show a window has no frame yet; once the frame is
-        // known the inner size is corrected, or the window would grow by its
-        // frame at every start.
-        if (frameHeight == 0 && frameWidth == 0) FPendingOuterSize = QSize(width, height);
+        const int height = BoundsTextToInteger(ReadValue(kFormHeight, QString()), FWindow->height());
+        const int width = BoundsTextToInteger(ReadValue(kFormWidth, QString()), FWindow->width());
+        FWindow->resize(width, height);
     }
     if (FStoreFormPosition) {
-        // A window's pos() is the place of its frame.
+        // A window's pos() is the place of its frame, as far as Qt knows the frame.
         const int top = BoundsTextToInteger(ReadValue(kFormTop, QString()), FWindow->pos().y());
-        FWindow->move(FWindow->pos().x(), top);
         const int left = BoundsTextToInteger(ReadValue(kFormLeft, QString()), FWindow->pos().x());
-        FWindow->move(left, FWindow->pos().y());
+        FWindow->move(left, top);
     }
-}
-
-void TQelOvcCompState::ApplyPendingOuterSize() {
-    if (!FPendingOuterSize.isValid()) return;
-    const QRect outer = FWindow->frameGeometry();
-    const QRect inner = FWindow->geometry();
-    if (outer == inner) return;
-    const QSize target = FPendingOuterSize;
-    FPendingOuterSize = QSize();
-    FWindow->resize(target.width() - (outer.width() - inner.width()),
-                    target.height() - (outer.height() - inner.height()));
 }
 
 void TQelOvcCompState::SaveEntries() {
@@ -304,22 +285,22 @@ void TQelOvcCompState::SaveProperty(const StoredProperty& property, const QStrin
 }
 
 void TQelOvcCompState::SaveFormBounds() {
-    QRect outer = FWindow->frameGeometry();
-    if (FStoreFormSize && FWindow->isMaximized()) {
+    QRect inner = FWindow->geometry();
+    QPoint place = FWindow->pos();
+    if (FWindow->isMaximized()) {
         // The next start shows the window normal, at the place it had before.
         const QRect normal = FWindow->normalGeometry();
-        const QRect inner = FWindow->geometry();
-        outer = normal.adjusted(outer.left() - inner.left(), outer.top() - inner.top(), outer.right() - inner.right(),
-                                outer.bottom() - inner.bottom());
-        FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMaximized);
+        place += normal.topLeft() - inner.topLeft();
+        inner = normal;
+        if (FStoreFormSize) FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMaximized);
     }
     if (FStoreFormSize) {
-        WriteValue(kFormHeight, QString::number(outer.height()), false);
-        WriteValue(kFormWidth, QString::number(outer.width()), false);
+        WriteValue(kFormHeight, QString::number(inner.height()), false);
+        WriteValue(kFormWidth, QString::number(inner.width()), false);
     }
     if (FStoreFormPosition) {
-        WriteValue(kFormTop, QString::number(outer.top()), false);
-        WriteValue(kFormLeft, QString::number(outer.left()), false);
+        WriteValue(kFormTop, QString::number(place.y()), false);
+        WriteValue(kFormLeft, QString::number(place.x()), false);
     }
 }
 

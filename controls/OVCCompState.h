@@ -1,6 +1,6 @@
 #pragma once
 // TQelOvcCompState: keeps chosen properties of a window's controls, and the
-// window's outer size and position, in the window's section of the settings
+// window's inner size and its frame's position, in the window's section of the settings
 // file. Entries are "control.Property"; controls are found by objectName and
 // properties by name, both without regard to case (see StoredProperty.h).
 //
@@ -90,7 +90,6 @@ private:
     void SaveEntries();
     void SaveEntry(const Entry& entry);
     void SaveFormBounds();
-    void ApplyPendingOuterSize();
     QString ListSection(const QString& key) const;
     QString ReadValue(const QString& key, const QString& current);
     void WriteValue(const QString& key, const QString& value, bool writeWhenEmpty);
@@ -110,8 +109,6 @@ private:
     // guarded, since restoring a property may delete a control.
     QHash<QString, QPointer<QObject>> FControlIndex;
     bool FIndexed = false;
-    // The stored outer size while the window's frame is not yet known.
-    QSize FPendingOuterSize;
 };
 
 }  // namespace sw

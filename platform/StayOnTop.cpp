@@ -1,7 +1,7 @@
 #include "platform/StayOnTop.h"
 
-#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace sw {
 
@@ -9,12 +9,16 @@ bool IsStayOnTop(const QWidget& window) { return window.windowFlags().testFlag(Q
 
 void SetStayOnTop(QWidget& window, bool on) {
     if (IsStayOnTop(window) == on) return;
-    const bool wasVisible = window.isVisible();
-    const QPointer<QWidget> focus = window.focusWidget();
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (!wasVisible) return;
-    window.show();
-    if (focus) focus->setFocus();
+    QWindow* native = window.windowHandle();
+    if (!native) {
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        return;
+    }
+    // setWindowFlag would re-create the native window, hiding it.
+    const Qt::WindowFlags flags = on ? window.windowFlags() | Qt::WindowStaysOnTopHint
+                                     : window.windowFlags() & ~Qt::WindowStaysOnTopHint;
+    window.overrideWindowFlags(flags);
+    native->setFlags(flags);
 }
 
 }  // namespace sw

@@ -6,9 +6,10 @@ class QWidget;
 namespace sw {
 
 bool IsStayOnTop(const QWidget& window);
-// Changing the hint makes Qt re-create the native window, which hides it: a
-// window that was shown is shown again, and the widget that had the focus
-// gets it back.
+// A window that is up keeps its native window: the window system is told
+// through it (on X11 the window manager gets _NET_WM_STATE_ABOVE), so the
+// window is neither hidden nor shown again. A window not yet created takes
+// the hint when it is.
 void SetStayOnTop(QWidget& window, bool on);
 
 }  // namespace sw

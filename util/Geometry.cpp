@@ -1,5 +1,7 @@
 #include "util/Geometry.h"
 
+#include <algorithm>
+
 namespace sw {
 
 TPoint KeepOnScreen(const TRect& frame, const TRect& screen) {
@@ -9,6 +11,16 @@ TPoint KeepOnScreen(const TRect& frame, const TRect& screen) {
     if (corner.Y + frame.Height > screen.Top + screen.Height) corner.Y = screen.Top + screen.Height - frame.Height;
     if (corner.Y < screen.Top) corner.Y = screen.Top;
     return corner;
+}
+
+TRect FitIntoWorkArea(const TRect& frame, const TRect& workArea, TSize minimumFrame) {
+    TRect fitted = frame;
+    if (fitted.Width > workArea.Width) fitted.Width = std::max(workArea.Width, minimumFrame.Width);
+    if (fitted.Height > workArea.Height) fitted.Height = std::max(workArea.Height, minimumFrame.Height);
+    const TPoint corner = KeepOnScreen(fitted, workArea);
+    fitted.Left = corner.X;
+    fitted.Top = corner.Y;
+    return fitted;
 }
 
 }  // namespace sw

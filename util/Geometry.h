@@ -29,4 +29,9 @@ struct TPoint {
 // of (above) the screen's origin.
 TPoint KeepOnScreen(const TRect& frame, const TRect& screen);
 
+// A window's frame fitted into a work area (the screen less the panels): a
+// frame larger than the work area is shrunk to it, but never below
+// `minimumFrame`, then moved fully inside by KeepOnScreen.
+TRect FitIntoWorkArea(const TRect& frame, const TRect& workArea, TSize minimumFrame);
+
 }  // namespace sw

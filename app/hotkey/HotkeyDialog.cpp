@@ -5,15 +5,15 @@
 #include "controls/Label.h"
 #include "platform/VirtualKeys.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace sw {
 namespace {
-
-constexpr int kLabelRight = 88;
-constexpr int kValueLeft = 96;
-constexpr int kLineHeight = 16;
-constexpr int kNoteHeight = 64;
 
 QString CodeText(int code) { return code == 0 ? QString("Hotkey disabled") : ShortcutCodeText(code); }
 
@@ -23,23 +23,42 @@ TfrmHotkey::TfrmHotkey(int code, QWidget* parent, const QString& shown, const QS
     setObjectName("frmHotkey");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle("Application Hotkey");
-    setFixedSize(kClientWidth, kClientHeight + (note.isEmpty() ? 0 : kNoteHeight));
-    AddLabel("QelLabel1", QRect(8, 8, 281, 33),
-             "The hotkey is a key combination you can press at any time in Windows to Evaluate the Clipboard.")
-        ->setWordWrap(true);
-    AddLabel("QelLabel4", QRect(8, 40, 281, 41),
-             "Simply press the keys you wish to use for your new hotkey. Then press ENTER to accept or ESCAPE "
-             "to cancel. Press the SPACEBAR to disable hotkey use.")
-        ->setWordWrap(true);
-    AddLabel("QelLabel2", QRect(0, 88, kLabelRight, kLineHeight), "Current Hotkey:")->setAlignment(Qt::AlignRight);
-    lblCur = AddLabel("lblCur", QRect(kValueLeft, 88, kClientWidth - kValueLeft, kLineHeight),
-                      shown.isEmpty() || code == 0 ? CodeText(code) : shown);
-    AddLabel("QelLabel3", QRect(0, 104, kLabelRight, kLineHeight), "New Hotkey:")->setAlignment(Qt::AlignRight);
-    lblNew = AddLabel("lblNew", QRect(kValueLeft, 104, kClientWidth - kValueLeft, kLineHeight), "");
-    if (!note.isEmpty()) {
-        lblNote = AddLabel("lblNote", QRect(8, kClientHeight, kClientWidth - 10, kNoteHeight - 4), note);
-        lblNote->setWordWrap(true);
+    // Layouts size the dialog for its texts in any font: fixed places cut them.
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    // Wide enough for the designed width, more for a large font.
+    const int textWidth = std::max(kClientWidth - 16, fontMetrics().averageCharWidth() * 44);
+    for (auto [name, text] :
+         {std::pair{"QelLabel1", "The hotkey is a key combination you can press at any time, from any program, to "
+                                 "evaluate the clipboard."},
+          std::pair{"QelLabel4", "Simply press the keys you wish to use for your new hotkey. Then press ENTER to "
+                                 "accept or ESCAPE to cancel. Press the SPACEBAR to disable hotkey use."}}) {
+        TQelLabel* label = AddLabel(name, text);
+        label->setWordWrap(true);
+        label->setFixedWidth(textWidth);
+        label->setFixedHeight(label->heightForWidth(textWidth));
+        layout->addWidget(label);
     }
+    auto* codes = new QGridLayout;
+    codes->setHorizontalSpacing(8);
+    codes->addWidget(AddLabel("QelLabel2", "Current Hotkey:"), 0, 0, Qt::AlignRight);
+    lblCur = AddLabel("lblCur", shown.isEmpty() || code == 0 ? CodeText(code) : shown);
+    codes->addWidget(lblCur, 0, 1);
+    codes->addWidget(AddLabel("QelLabel3", "New Hotkey:"), 1, 0, Qt::AlignRight);
+    lblNew = AddLabel("lblNew", "");
+    codes->addWidget(lblNew, 1, 1);
+    codes->setColumnStretch(1, 1);
+    layout->addLayout(codes);
+    if (!note.isEmpty()) {
+        lblNote = AddLabel("lblNote", note);
+        lblNote->setWordWrap(true);
+        lblNote->setFixedWidth(textWidth);
+        lblNote->setFixedHeight(lblNote->heightForWidth(textWidth));
+        layout->addWidget(lblNote);
+    }
+    adjustSize();
     if (parent) {
         QRect place(QPoint(0, 0), size());
         place.moveCenter(parent->frameGeometry().center());
@@ -47,12 +66,11 @@ TfrmHotkey::TfrmHotkey(int code, QWidget* parent, const QString& shown, const QS
     }
 }
 
-TQelLabel* TfrmHotkey::AddLabel(const char* name, const QRect& place, const QString& caption) {
+TQelLabel* TfrmHotkey::AddLabel(const char* name, const QString& caption) {
     auto* label = new TQelLabel(this);
     label->setObjectName(name);
     label->SetShowAccelChar(false);
     label->SetCaption(caption);
-    label->setGeometry(place);
     return label;
 }
 
@@ -80,6 +98,8 @@ void TfrmHotkey::FormKeyDown(int key, ShiftState shift) {
         case THotkeyDialogAction::Record:
             FNewShortCut = answer.NewCode;
             lblNew->SetCaption(answer.Disables ? QString("Disable hotkey") : ShortcutCodeText(answer.NewCode));
+            // The dialog widens for a long combination rather than cut it.
+            adjustSize();
             return;
     }
 }

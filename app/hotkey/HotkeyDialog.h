@@ -16,8 +16,8 @@ class TfrmHotkey : public QDialog {
     Q_OBJECT
 
 public:
+    // The least client width; the height follows the texts.
     static constexpr int kClientWidth = 291;
-    static constexpr int kClientHeight = 125;
 
     // `code` is the hotkey held now (0 for none); `shown`, when given, is
     // the key the desktop really bound for it. A `note` on how the hotkey is
@@ -33,7 +33,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    TQelLabel* AddLabel(const char* name, const QRect& place, const QString& caption);
+    TQelLabel* AddLabel(const char* name, const QString& caption);
 
     int FNewShortCut = 0;
     TQelLabel* lblCur = nullptr;

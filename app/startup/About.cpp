@@ -72,6 +72,10 @@ TfrmAbout::TfrmAbout(const QString& name, const QString& version, const QPixmap&
     QPalette palette = FLnkHelp->palette();
     palette.setColor(QPalette::WindowText, QColor(160, 200, 255));
     FLnkHelp->setPalette(palette);
+    // Like the plate's other texts, the link keeps its own size whatever the desktop's font.
+    QFont linkFont = FLnkHelp->font();
+    linkFont.setPointSize(9);
+    FLnkHelp->setFont(linkFont);
     FLnkHelp->setGeometry(96, 132, 190, 18);
 
     FImgClose = new QLabel(this);

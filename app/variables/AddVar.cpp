@@ -15,7 +15,8 @@ namespace sw {
 namespace {
 
 constexpr int kMargin = 4;
-constexpr int kLabelWidth = 40;
+// Between a label and its field.
+constexpr int kLabelGap = 6;
 constexpr int kFieldHeight = 22;
 constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 // Kept for the field's settings; a free-text field filters nothing.
@@ -24,13 +25,14 @@ constexpr const char* kValueChars = "*+-/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_ab
 }  // namespace
 
 TfrmAddVar::TfrmAddVar(const TVariableList& variables, TQelIniFileStore* store, QWidget* parent)
-    : QDialog(parent, Qt::Tool), FVariables(variables) {
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      FVariables(variables) {
     setObjectName("frmAddVar");
     setWindowTitle("Custom Variable");
     CreateControls();
-    setFixedHeight(kHeight);
+    setFixedHeight(DialogHeight());
     setMinimumWidth(kMinWidth);
-    resize(kInitialWidth, kHeight);
+    resize(kInitialWidth, DialogHeight());
     QelOvcCompState1 = new TQelOvcCompState(this);
     QelOvcCompState1->setObjectName("QelOvcCompState1");
     QelOvcCompState1->SetSection(kStateSection);
@@ -50,6 +52,7 @@ void TfrmAddVar::CreateControls() {
     lblName = new TQelLabel(this);
     lblName->setObjectName("lblName");
     lblName->SetCaption("Name:");
+    lblName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edtName = new TQelEdit(this);
     edtName->setObjectName("edtName");
     edtName->setToolTip("Custom Variable's Name");
@@ -59,6 +62,7 @@ void TfrmAddVar::CreateControls() {
     lblValue = new TQelLabel(this);
     lblValue->setObjectName("lblValue");
     lblValue->SetCaption("Value:");
+    lblValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edtValue = new TQelEdit(this);
     edtValue->setObjectName("edtValue");
     edtValue->setToolTip("Value or Formula");
@@ -74,13 +78,21 @@ void TfrmAddVar::CreateControls() {
     setTabOrder(edtName, edtValue);
 }
 
+int TfrmAddVar::FieldHeight() const { return std::max(kFieldHeight, edtName->sizeHint().height()); }
+
+int TfrmAddVar::DialogHeight() const { return std::max(kHeight, 3 * kMargin + 2 * FieldHeight()); }
+
 void TfrmAddVar::LayoutControls() {
-    const int fieldLeft = kMargin + kLabelWidth;
+    // The labels are as wide as their texts in the dialog's font, and keep a gap to the fields.
+    const int labelWidth = std::max(lblName->sizeHint().width(), lblValue->sizeHint().width());
+    const int fieldLeft = kMargin + labelWidth + kLabelGap;
     const int fieldWidth = std::max(width() - fieldLeft - kMargin, 0);
-    lblName->setGeometry(kMargin, kMargin + 3, kLabelWidth, kFieldHeight - 3);
-    edtName->setGeometry(fieldLeft, kMargin, fieldWidth, kFieldHeight);
-    lblValue->setGeometry(kMargin, 2 * kMargin + kFieldHeight + 3, kLabelWidth, kFieldHeight - 3);
-    edtValue->setGeometry(fieldLeft, 2 * kMargin + kFieldHeight, fieldWidth, kFieldHeight);
+    const int fieldHeight = FieldHeight();
+    const int secondTop = 2 * kMargin + fieldHeight;
+    lblName->setGeometry(kMargin, kMargin, labelWidth, fieldHeight);
+    edtName->setGeometry(fieldLeft, kMargin, fieldWidth, fieldHeight);
+    lblValue->setGeometry(kMargin, secondTop, labelWidth, fieldHeight);
+    edtValue->setGeometry(fieldLeft, secondTop, fieldWidth, fieldHeight);
 }
 
 void TfrmAddVar::resizeEvent(QResizeEvent* event) {

@@ -24,6 +24,7 @@ class TfrmAddVar : public QDialog {
 public:
     static constexpr const char* kStateSection = "AddVarControls";
     static constexpr int kInitialWidth = 321;
+    // The least height; a large font makes the dialog taller.
     static constexpr int kHeight = 68;
     static constexpr int kMinWidth = 120;
 
@@ -44,6 +45,9 @@ protected:
 private:
     void CreateControls();
     void LayoutControls();
+    // A field as tall as its font needs, at least the designed 22 pixels.
+    int FieldHeight() const;
+    int DialogHeight() const;
     void resizeEvent(QResizeEvent* event) override;
 
     const TVariableList& FVariables;

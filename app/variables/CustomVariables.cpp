@@ -7,6 +7,8 @@
 #include "util/Exception.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <exception>
@@ -47,6 +49,7 @@ TCustomVariables::TCustomVariables(QWidget* mainWindow, QAction* pmoVars, TQelIn
         ReportApplicationError(QString::fromUtf8(error.what()));
     }
     connect(pmoVars, &QAction::triggered, this, &TCustomVariables::ShowVariables);
+    mainWindow->installEventFilter(this);
 }
 
 TCustomVariables::~TCustomVariables() {
@@ -77,6 +80,15 @@ void TCustomVariables::SaveAndClose() {
     }
 }
 
+bool TCustomVariables::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FMainWindow && event->type() == QEvent::Show && FShowWithMainWindow) {
+        FShowWithMainWindow = false;
+        // After the main window's own show handling, which may move it.
+        QTimer::singleShot(0, this, &TCustomVariables::MainWindowRestored);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void TCustomVariables::MainWindowMinimized() {
     if (!FWindow || !FWindow->isVisible()) return;
     // Closed, but still marked open, so that the restore brings it back.
@@ -86,7 +98,14 @@ void TCustomVariables::MainWindowMinimized() {
 }
 
 void TCustomVariables::MainWindowRestored() {
-    if (FWindow && FWindow->Tag() == 1 && !FWindow->isMinimized()) FWindow->show();
+    if (!FWindow || FWindow->Tag() != 1) return;
+    if (!FMainWindow->isVisible() || FMainWindow->isMinimized()) {
+        FShowWithMainWindow = true;
+        return;
+    }
+    // A window manager may have minimised it along with the main window.
+    FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMinimized);
+    FWindow->show();
 }
 
 }  // namespace sw

@@ -54,6 +54,8 @@ public:
     void SaveAndClose();
     // The main window goes to the tray or comes back: the variables window is
     // closed keeping its open mark, and shown again when the mark is set.
+    // The window comes back once the main window shows, not while it is
+    // still hidden.
     void MainWindowMinimized();
     void MainWindowRestored();
 
@@ -63,6 +65,9 @@ signals:
     // F2 in the variables window.
     void FocusInputRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* FMainWindow;
     QPointer<TQelIniFileStore> FStore;
@@ -70,6 +75,8 @@ private:
     // A list that could not be read is not written over the file's.
     bool FReadFailed = false;
     QPointer<TfrmVars> FWindow;
+    // Restored while the main window was still hidden.
+    bool FShowWithMainWindow = false;
 };
 
 }  // namespace sw

@@ -14,7 +14,14 @@ int NextTabStop(int x, int stopWidth) {
 }
 
 TPoint VariablesWindowPlace(const TRect& mainFrame, int ownWidth, int ownHeight, const TRect& screen) {
-    return KeepOnScreen({mainFrame.Left - ownWidth, mainFrame.Top, ownWidth, ownHeight}, screen);
+    const int leftSide = mainFrame.Left - ownWidth;
+    const int rightSide = mainFrame.Left + mainFrame.Width;
+    const int roomLeft = mainFrame.Left - screen.Left;
+    const int roomRight = screen.Left + screen.Width - rightSide;
+    // Beside the main window, never over it: left when there is room, else
+    // right, else on the side with more room.
+    const bool left = roomLeft >= ownWidth || (roomRight < ownWidth && roomLeft >= roomRight);
+    return KeepOnScreen({left ? leftSide : rightSide, mainFrame.Top, ownWidth, ownHeight}, screen);
 }
 
 }  // namespace sw

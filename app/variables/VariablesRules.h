@@ -23,8 +23,9 @@ TDrawnVariable DrawnVariable(std::string_view entry);
 int NextTabStop(int x, int stopWidth);
 
 // The variables window's top-left corner: its right edge on the main window's
-// left edge and its top level with the main window's top, then moved fully
-// onto the screen. Frames are outer frames.
+// left edge and its top level with the main window's top; on the main
+// window's right when the left has no room; then moved fully onto the screen
+// (the work area). Frames are outer frames.
 TPoint VariablesWindowPlace(const TRect& mainFrame, int ownWidth, int ownHeight, const TRect& screen);
 
 }  // namespace sw

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace sw {
 namespace {
@@ -151,14 +152,23 @@ void TfrmVars::showEvent(QShowEvent* event) {
 }
 
 void TfrmVars::FormShow() {
-    const QRect main = FMainWindow->frameGeometry();
-    const QRect own = frameGeometry();
+    // Frames as the window manager draws them now; before its first show this
+    // window has none yet, and gets one like the main window's.
+    const QMargins mainMargins = FMainWindow->windowHandle() ? FMainWindow->windowHandle()->frameMargins() : QMargins();
+    const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QMargins ownMargins = known.isNull() ? mainMargins : known;
+    const QRect main = FMainWindow->geometry().marginsAdded(mainMargins);
+    const QRect own = geometry().marginsAdded(ownMargins);
     QScreen* screen = FMainWindow->screen();
-    const QRect desktop = screen ? screen->geometry() : QRect(main.topLeft(), own.size());
+    const QRect desktop = screen ? screen->availableGeometry() : QRect(main.topLeft(), own.size());
     const TPoint corner =
         VariablesWindowPlace({main.x(), main.y(), main.width(), main.height()}, own.width(), own.height(),
                              {desktop.x(), desktop.y(), desktop.width(), desktop.height()});
-    move(corner.X, corner.Y);
+    // Once Qt knows the frame it places the frame; before, the inner window.
+    if (known.isNull())
+        setGeometry(QRect(QPoint(corner.X, corner.Y), own.size()).marginsRemoved(ownMargins));
+    else
+        move(corner.X, corner.Y);
     FTag = 1;
 }
 

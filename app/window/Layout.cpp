@@ -13,7 +13,9 @@ int MainMinHeight(int inputHeight, int statusHeight) { return inputHeight + stat
 TSize MinimumClientSize(const TPanelMinimums& minimums, const TPanelState& state) {
     TSize size = minimums.Main;
     if (RightPanelShown(state)) {
-        size.Height = std::max(size.Height, minimums.Keypad.Height);
+        // Under the keypad the list needs room of its own, or Shrunk cuts the keys.
+        const int listHeight = state.KeypadShown && state.ClipboardShown ? kClipboardMinHeight : 0;
+        size.Height = std::max(size.Height, minimums.Keypad.Height + listHeight);
         size.Width += state.KeypadWidth + state.SplitterWidth;
     }
     if (state.CategoriesShown) {

@@ -21,6 +21,8 @@ inline constexpr int kMainMinWidth = 200;
 inline constexpr int kKeypadMinWidth = 102;
 inline constexpr int kKeypadMinHeight = 127;
 inline constexpr int kCategoriesMinWidth = 230;
+// The custom clipboard list's least height under the keypad: about two entries.
+inline constexpr int kClipboardMinHeight = 48;
 // splCanResize snaps the right-hand panel to its minimum below this margin.
 inline constexpr int kSplitterSnapMargin = 6;
 

@@ -73,6 +73,7 @@ void TfrmMain::CreateMainPane() {
         pane->setReadOnly(true);
         pane->SetWantReturns(false);
         pane->SetWordWrap(false);
+        pane->SetShowLastLinesOnResize(true);
         pane->ColorFocused()->SetFont(DefaultWindowColors().FocusedFont);
         pane->ColorFocused()->SetBackground(DefaultWindowColors().FocusedBackground);
         pane->SetColorFont(DefaultWindowColors().PaneFont);
@@ -132,6 +133,7 @@ void TfrmMain::CreateRightPanel() {
     lbxClipBrd->setObjectName("lbxClipBrd");
     lbxClipBrd->setToolTip("Custom Clipboard");
     lbxClipBrd->SetTabStop(false);
+    lbxClipBrd->setMinimumHeight(kClipboardMinHeight);
     lbxClipBrd->hide();
 
     auto* layout = new QVBoxLayout(pnlKeypad);
@@ -152,12 +154,18 @@ void TfrmMain::CreateCategoriesPanel() {
     pnlCategories = new TQelPanelS(this);
     pnlCategories->setObjectName("pnlCategories");
     MakeLowered(*pnlCategories);
+    // The rows have fixed places, 20 pixels apart: their texts keep the size
+    // those were made for whatever the desktop's font size.
+    QFont rowsFont = pnlCategories->font();
+    rowsFont.setPointSize(kStartFontPointSize);
+    pnlCategories->setFont(rowsFont);
     nbk = new TQelNoteBook(pnlCategories);
     nbk->setObjectName("nbk");
     nbk->AddPage("Cat0");
     auto* layout = new QVBoxLayout(pnlCategories);
-    layout->setContentsMargins(pnlCategories->frameWidth(), pnlCategories->frameWidth(), pnlCategories->frameWidth(),
-                               pnlCategories->frameWidth());
+    // The contents already leave out the bevel; a margin as well would cut
+    // two pixels off the last row.
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(nbk);
 }
 

@@ -25,6 +25,7 @@
 #include "controls/Panels.h"
 #include "controls/WindowColors.h"
 #include "platform/FontDialog.h"
+#include "platform/FrameExtents.h"
 #include "platform/Splitter.h"
 #include "platform/StayOnTop.h"
 #include "platform/VirtualKeys.h"
@@ -34,10 +35,14 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QWindow>
+
+#include <cmath>
 
 namespace sw {
 namespace {
@@ -68,6 +73,7 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     setWindowTitle(MainCaption(0));
     FormCreate();
     compState->RestoreState();
+    new TFrameExtentsWatch(*this, [this] { KeepInWorkArea(); });
 }
 
 TfrmMain::~TfrmMain() {
@@ -195,15 +201,34 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::FormShow() {
-    const QRect frame = frameGeometry();
-    const QRect desktop = screen() ? screen()->virtualGeometry() : frame;
-    const TPoint corner = KeepOnScreen({frame.x(), frame.y(), frame.width(), frame.height()},
-                                       {desktop.x(), desktop.y(), desktop.width(), desktop.height()});
-    if (corner.X != frame.x() || corner.Y != frame.y()) move(corner.X, corner.Y);
+    KeepInWorkArea();
     LayoutPanels();
     FClipboardBank->SelectFirstEntry();
     if (FStartMinimized) tmrMinimize->start();
     HideLoading();
+}
+
+void TfrmMain::KeepInWorkArea() {
+    // The frame's size as the window manager tells it now; Qt's own copy of
+    // it is updated only when the window moves.
+    QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // At a fractional scale the frame's size in device pixels is rounded: a
+    // pixel more on each side keeps the whole frame inside.
+    if (devicePixelRatio() != std::floor(devicePixelRatio())) margins += QMargins(1, 1, 1, 1);
+    const QRect inner = geometry();
+    const QRect frame = inner.marginsAdded(margins);
+    // A place on no screen (a monitor unplugged, a smaller screen) comes back
+    // to the window's own screen.
+    QScreen* place = QGuiApplication::screenAt(frame.center());
+    if (!place) place = screen();
+    if (!place) return;
+    const QRect work = place->availableGeometry();
+    const QSize minimum = minimumSize().grownBy(margins);
+    const TRect fitted = FitIntoWorkArea({frame.x(), frame.y(), frame.width(), frame.height()},
+                                         {work.x(), work.y(), work.width(), work.height()},
+                                         {minimum.width(), minimum.height()});
+    const QRect fittedInner = QRect(fitted.Left, fitted.Top, fitted.Width, fitted.Height).marginsRemoved(margins);
+    if (fittedInner != inner) setGeometry(fittedInner);
 }
 
 void TfrmMain::tmrMinimizeTimer() {

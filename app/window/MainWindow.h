@@ -128,6 +128,10 @@ private:
 
     void FormCreate();
     void FormShow();
+    // Moves the whole frame into the work area of its screen (the screen less
+    // the panels), shrunk to it when larger, never below the minimum size.
+    // Runs again whenever the window manager tells the frame's size.
+    void KeepInWorkArea();
     void FormDestroy();
     void compStateRestoreState();
     void compStateSaveState();

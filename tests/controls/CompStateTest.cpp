@@ -238,18 +238,20 @@ TEST_F(StateStorage, MaximisedWindowStoresItsNormalBounds) {
     auto window = NewWindow();
     window->compState->RestoreState();
     window->show();
-    const QRect normal = window->frameGeometry();
+    // The inner size, and the frame's place.
+    const QRect normal = window->geometry();
+    const QPoint normalPlace = window->pos();
     window->showMaximized();
     QCoreApplication::processEvents();
     ASSERT_TRUE(window->isMaximized());
-    ASSERT_NE(window->frameGeometry(), normal);
+    ASSERT_NE(window->geometry(), normal);
     window->compState->SaveState();
     EXPECT_FALSE(window->isMaximized());
     EXPECT_TRUE(FileText().endsWith(QStringLiteral("FormHeight=%1\nFormWidth=%2\nFormTop=%3\nFormLeft=%4\n")
                                         .arg(normal.height())
                                         .arg(normal.width())
-                                        .arg(normal.top())
-                                        .arg(normal.left())))
+                                        .arg(normalPlace.y())
+                                        .arg(normalPlace.x())))
         << FileText().toStdString();
 }
 

@@ -4,10 +4,15 @@
 
 #include "ActiveWindow.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QImage>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -145,6 +150,88 @@ TEST(Memo, RightAlignedLinesEndAtTheRightEdge) {
     for (int line = 0; line < 2; ++line) {
         EXPECT_GT(lineEnd(right, line), width - 12) << "line " << line;
         EXPECT_LT(lineEnd(left, line), width / 2) << "line " << line;
+    }
+}
+
+// A right-aligned history pane 160 pixels wide with a short and a long line.
+struct TCutPane {
+    QWidget window;
+    TQelMemo memo{&window};
+    const QString longLine = "45.9455668589129142'm^3/s^3'*1234567890123456789";
+    TCutPane() {
+        ConfigureAsHistory(memo);
+        memo.SetAlignment(Qt::AlignRight);
+        memo.setGeometry(0, 0, 160, 80);
+        memo.AddLine("5");
+        memo.AddLine(longLine);
+        ShowActive(window);
+    }
+    // The viewport's picture of line `index`'s left end, where the cut shows.
+    QImage LeftEnd(int index) {
+        const QRect line = memo.cursorRect(QTextCursor(memo.document()->findBlockByNumber(index)));
+        return memo.viewport()->grab(QRect(0, line.top(), 12, line.height())).toImage();
+    }
+};
+
+bool HasInk(const QImage& picture, const QColor& background) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) != background) return true;
+    return false;
+}
+
+TEST(Memo, LongLineIsMarkedWhereItIsCut) {
+    TCutPane pane;
+    const struct {
+        int line;
+        bool cut;
+    } rows[] = {{0, false}, {1, true}};
+    const QColor background = pane.memo.viewport()->palette().color(QPalette::Base);
+    for (const auto& row : rows) {
+        EXPECT_EQ(pane.memo.LineCut(row.line), row.cut) << "line " << row.line;
+        EXPECT_EQ(HasInk(pane.LeftEnd(row.line), background), row.cut) << "the mark at the left edge, line " << row.line;
+    }
+    pane.memo.SetWordWrap(true);
+    EXPECT_FALSE(pane.memo.LineCut(1)) << "a wrapped line is not cut";
+}
+
+TEST(Memo, CutLineShowsItsWholeTextAsTooltipAndCopiesWhole) {
+    TCutPane pane;
+    const QRect line = pane.memo.cursorRect(QTextCursor(pane.memo.document()->findBlockByNumber(1)));
+    const QPoint inside(pane.memo.viewport()->width() / 2, line.center().y());
+    QHelpEvent help(QEvent::ToolTip, inside, pane.memo.viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(pane.memo.viewport(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), pane.longLine);
+    QToolTip::hideText();
+
+    const int start = int(pane.memo.Text().size() - pane.longLine.size());
+    pane.memo.SetSelStart(start);
+    pane.memo.SetSelLength(int(pane.longLine.size()));
+    pane.memo.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), pane.longLine);
+}
+
+TEST(Memo, ResizingShowsTheNewestLinesWhenAsked) {
+    const struct {
+        bool follow;
+        bool atEnd;
+    } rows[] = {{true, true}, {false, false}};
+    for (const auto& row : rows) {
+        QWidget window;
+        TQelMemo memo(&window);
+        ConfigureAsHistory(memo);
+        memo.SetShowLastLinesOnResize(row.follow);
+        memo.setGeometry(0, 0, 200, 200);
+        ShowActive(window);
+        for (int i = 0; i < 40; ++i) memo.AddLine(QString::number(i));
+        memo.SetSelStart(0);
+        ASSERT_EQ(memo.verticalScrollBar()->value(), 0);
+        memo.resize(200, 90);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(memo.verticalScrollBar()->value() == memo.verticalScrollBar()->maximum(), row.atEnd)
+            << "follow " << row.follow;
+        EXPECT_GT(memo.verticalScrollBar()->maximum(), 0);
     }
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The custom clipboard in the real program under Xvfb and openbox. It starts
+# The custom clipboard in the real program under Xvfb and a window manager. It starts
 # with two entries (001 holding 12.5, 002 holding 7.5) and only the list in
 # the right-hand panel; then:
 #   c001+c002 and Enter gives 20 (Enter again puts it into the input, Ctrl+C
@@ -15,7 +15,7 @@ set -uo pipefail
 program=$1
 
 source "$(dirname "$0")/lib.sh"
-e2e_require Xvfb xwininfo xdotool openbox
+e2e_require Xvfb xwininfo xdotool
 [ -x "${SW_CLIPBOARD_TEXT:-}" ] || e2e_fail "SW_CLIPBOARD_TEXT does not name the clipboard reader"
 e2e_start_xvfb
 e2e_start_window_manager

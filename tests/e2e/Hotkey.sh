@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The global hotkey and the tray with the real program and real desktop
-# parts under Xvfb: openbox (minimising), trayer (an XEmbed notification
+# parts under Xvfb: a window manager (minimising), trayer (an XEmbed notification
 # area), xclip (the clipboard of another program) and xdotool (the hotkey
 # pressed at the X server, as a keyboard would). The hotkey is Ctrl+Alt+E
 # (49221) in the settings file.
@@ -9,11 +9,11 @@ set -uo pipefail
 
 program=$1
 source "$(dirname "$0")/lib.sh"
-e2e_require Xvfb xwininfo xprop xdotool xclip openbox trayer
+e2e_require Xvfb xwininfo xprop xdotool xclip trayer
 e2e_start_xvfb
 e2e_start_window_manager
 source "$(dirname "$0")/hotkey-steps.bash"
-hotkey_start_tray
+e2e_start_tray
 hotkey_start_program
 
 copy '2+3'

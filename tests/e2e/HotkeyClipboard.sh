@@ -9,7 +9,7 @@ set -uo pipefail
 
 program=$1
 source "$(dirname "$0")/lib.sh"
-e2e_require Xvfb xwininfo xdotool xclip openbox cmp
+e2e_require Xvfb xwininfo xdotool xclip cmp
 e2e_start_xvfb
 e2e_start_window_manager
 source "$(dirname "$0")/hotkey-steps.bash"

@@ -93,7 +93,7 @@ run_layout() {
   e2e_install_program "$program" "$settings"
   e2e_start_program
   e2e_wait_window >/dev/null
-  title="Sumwright 2.3b  (Ctrl+Alt+$label)"
+  title="Sumwright ${SUMWRIGHT_VERSION}  (Ctrl+Alt+$label)"
   e2e_wait_for 100 find_captioned ||
     e2e_fail "$layout: no window captioned \"$title\" ($(xdotool search --name Sumwright getwindowname %@))"
   echo "$layout: the caption names the hotkey $label"
@@ -141,7 +141,7 @@ run_layout() {
   xdotool key F3 || e2e_fail "xdotool key F3"
   e2e_wait_for 100 eval 'xdotool search --name "^Application Hotkey$" >/dev/null' || e2e_fail "$layout: F3 showed no dialog"
   xdotool key --clearmodifiers "ctrl+alt+$(keysym_of 10)" && sleep 0.3 && xdotool key Return || e2e_fail "xdotool key"
-  title="Sumwright 2.3b  (Ctrl+Alt+$3)"
+  title="Sumwright ${SUMWRIGHT_VERSION}  (Ctrl+Alt+$3)"
   e2e_wait_for 100 find_captioned ||
     e2e_fail "$layout: no window captioned \"$title\" ($(xdotool search --name Sumwright getwindowname %@))"
   echo "$layout: the hotkey dialog took Ctrl+Alt+$3"

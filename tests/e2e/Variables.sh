@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Custom variables in the real program under Xvfb: a variable from the
-# settings file resolves before the variables window was ever shown; F2 opens
-# the window, Ins and the dialog add a variable with real keys, Esc closes the
-# window and the new variable still resolves; after the session ends the
-# settings file holds both variables.
+# Custom variables in the real program under Xvfb and a window manager: a
+# variable from the settings file resolves before the variables window was
+# ever shown; F2 opens the window beside the main window, never
+# over it, with no minimise or maximise button; Ins and the dialog (no
+# minimise or maximise button either) add a variable with real keys, Esc
+# closes the window and the new variable still resolves; after the session
+# ends the settings file holds both variables.
 #   Variables.sh <sumwright>   (SW_CLIPBOARD_TEXT names the clipboard reader)
+# Window managers: openbox xfwm4
 set -uo pipefail
 
 program=$1
 source "$(dirname "$0")/lib.sh"
-e2e_require Xvfb xwininfo xdotool
+e2e_require Xvfb xwininfo xdotool xprop
 [ -x "${SW_CLIPBOARD_TEXT:-}" ] || e2e_fail "SW_CLIPBOARD_TEXT does not name the clipboard reader"
 
 settings="$E2E_WORK/settings.ini"
 printf '[CustomVariables.lbxVars.Items]\nCount=1\nItem0=rate=0.07\n' >"$settings"
 e2e_start_xvfb
+e2e_start_window_manager
 e2e_install_program "$program" "$settings"
 e2e_start_program
 main_id=$(e2e_wait_window)
@@ -38,8 +42,24 @@ e2e_evaluate_expecting "$main_id" '100*rate' 7
 xdotool windowfocus --sync "$main_id" && xdotool key F2 || e2e_fail "xdotool F2"
 vars_id=$(wait_for_window "Custom Variables")
 echo "F2 shows the Custom Variables window"
-xdotool windowfocus --sync "$vars_id" && xdotool key Insert || e2e_fail "xdotool Insert"
+framed() { [ -n "$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')" ]; }
+e2e_wait_for 100 framed "$vars_id" || e2e_fail "the variables window was not framed"
+beside() {
+  ! e2e_frames_overlap "$(e2e_frame_of "$main_id")" "$(e2e_frame_of "$vars_id")"
+}
+e2e_wait_for 50 beside ||
+  e2e_fail "the variables window $(e2e_frame_of "$vars_id") lies over the main window $(e2e_frame_of "$main_id")"
+echo "beside the main window: $(e2e_frame_of "$vars_id") and $(e2e_frame_of "$main_id")"
+e2e_window_has_no_minimise_maximise "$vars_id" ||
+  e2e_fail "the variables window has a minimise or maximise button: $(xprop -id "$vars_id" _MOTIF_WM_HINTS _NET_WM_ALLOWED_ACTIONS)"
+e2e_window_allows "$vars_id" CLOSE || e2e_fail "the variables window offers no close: $(xprop -id "$vars_id" _NET_WM_ALLOWED_ACTIONS)"
+echo "the variables window has a close button but neither minimise nor maximise"
+
+xdotool windowactivate --sync "$vars_id" && xdotool key Insert || e2e_fail "xdotool Insert"
 dialog_id=$(wait_for_window "Custom Variable")
+e2e_wait_for 100 framed "$dialog_id" || e2e_fail "the dialog was not framed"
+e2e_window_has_no_minimise_maximise "$dialog_id" ||
+  e2e_fail "the Custom Variable dialog has a minimise or maximise button: $(xprop -id "$dialog_id" _MOTIF_WM_HINTS _NET_WM_ALLOWED_ACTIONS)"
 xdotool windowfocus --sync "$dialog_id" || e2e_fail "cannot focus the dialog"
 xdotool type --delay 20 'tax' && xdotool key Return &&
   xdotool type --delay 20 'rate*100+1' && xdotool key Return || e2e_fail "typing into the dialog"

@@ -1,17 +1,7 @@
 # Steps shared by the hotkey's end-to-end tests (Hotkey.sh, HotkeyClipboard.sh),
 # sourced after lib.sh: the program with the hotkey Ctrl+Alt+E (49221) under
-# openbox and, when asked, a notification area (trayer); the clipboard through
-# xclip, and the hotkey pressed at the X server with xdotool.
-
-# The notification area: trayer has taken the tray selection.
-hotkey_has_tray() {
-  xdotool search --class trayer >/dev/null 2>&1
-}
-hotkey_start_tray() {
-  e2e_spawn "$E2E_WORK/trayer.log" trayer --edge bottom --align right --widthtype pixel --width 120 \
-    --height 24 --transparent false
-  e2e_wait_for 100 hotkey_has_tray || e2e_fail "trayer did not start: $(cat "$E2E_WORK/trayer.log")"
-}
+# a window manager and, when asked, a notification area (e2e_start_tray); the
+# clipboard through xclip, and the hotkey pressed at the X server with xdotool.
 
 # Starts the program with the hotkey and sets $window to its main window.
 hotkey_start_program() {

@@ -4,7 +4,9 @@
 # asks for. Every process started here is ended by its process id on exit.
 #   source "$(dirname "$0")/../e2e/lib.sh"
 #   e2e_require Xvfb xwininfo xdotool      # exit 77 (skipped) when one is missing
-#   e2e_start_xvfb
+#   e2e_start_xvfb [WIDTHxHEIGHT]             (1280x1024 unless given)
+#   e2e_start_window_manager                  (E2E_WINDOW_MANAGER: openbox or xfwm4)
+#   e2e_start_tray                            (trayer, reserving a strip at the top)
 #   e2e_install_program "$program" [settings.ini]
 #   e2e_start_program; e2e_wait_window
 #   ... e2e_fail "message" ...
@@ -74,24 +76,105 @@ e2e_spawn() {
 }
 
 e2e_start_xvfb() {
+  local size=${1:-1280x1024}
   # Xvfb takes a free display number itself and writes it to fd 3: tests that
   # run side by side (ctest -j) never pick the same number.
   : >"$E2E_WORK/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -noreset -nolisten tcp 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
   e2e_pids+=($!)
   e2e_wait_for 100 grep -q '[0-9]' "$E2E_WORK/display" || e2e_fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$E2E_WORK/display")"
   e2e_wait_for 100 xwininfo -root >/dev/null 2>&1 || e2e_fail "Xvfb did not start on $DISPLAY: $(cat "$E2E_WORK/xvfb.log")"
 }
 
-# A window manager, for stay-on-top, focus, minimising and restoring.
+# A window manager, for stay-on-top, focus, minimising and restoring: the one
+# E2E_WINDOW_MANAGER names (ctest runs some tests once under each), openbox
+# by default. The two draw frames of different sizes.
+E2E_WINDOW_MANAGER=${E2E_WINDOW_MANAGER:-openbox}
 e2e_start_window_manager() {
-  e2e_require openbox
-  e2e_spawn "$E2E_WORK/openbox.log" openbox --sm-disable
-  e2e_wait_for 100 e2e_has_window_manager || e2e_fail "openbox did not start: $(cat "$E2E_WORK/openbox.log")"
+  e2e_require "$E2E_WINDOW_MANAGER"
+  case $E2E_WINDOW_MANAGER in
+    openbox) e2e_spawn "$E2E_WORK/wm.log" openbox --sm-disable ;;
+    xfwm4) e2e_start_xfwm4 ;;
+    *) e2e_fail "unknown window manager $E2E_WINDOW_MANAGER" ;;
+  esac
+  e2e_wait_for 100 e2e_has_window_manager || e2e_fail "$E2E_WINDOW_MANAGER did not start: $(cat "$E2E_WORK/wm.log")"
+}
+# xfwm4 reads its settings from xfconfd over a session bus: both run here on
+# a private bus that only xfwm4 is told of, each ended by its own id.
+e2e_start_xfwm4() {
+  e2e_require dbus-daemon
+  local xfconfd bus="unix:path=$E2E_WORK/bus"
+  xfconfd=$(ls /usr/lib/*/xfce4/xfconf/xfconfd 2>/dev/null | head -n 1)
+  [ -x "$xfconfd" ] || { echo "SKIPPED: xfconfd is not installed (./dev installs xfwm4)"; exit 77; }
+  e2e_spawn "$E2E_WORK/dbus.log" dbus-daemon --session --nofork --nopidfile --address="$bus"
+  e2e_wait_for 100 test -S "$E2E_WORK/bus" || e2e_fail "dbus-daemon did not start: $(cat "$E2E_WORK/dbus.log")"
+  e2e_spawn "$E2E_WORK/xfconfd.log" env DBUS_SESSION_BUS_ADDRESS="$bus" "$xfconfd"
+  # No compositor: Xvfb has no GLX, and frames are what the tests look at.
+  e2e_spawn "$E2E_WORK/wm.log" env DBUS_SESSION_BUS_ADDRESS="$bus" xfwm4 --compositor=off --sm-client-disable
 }
 e2e_has_window_manager() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# A notification area that reserves a strip at the top of the screen, as a
+# desktop's panel does: the window manager leaves it out of the work area.
+E2E_TRAY_HEIGHT=32
+e2e_start_tray() {
+  e2e_require trayer
+  e2e_spawn "$E2E_WORK/trayer.log" trayer --edge top --align right --widthtype request \
+    --height "$E2E_TRAY_HEIGHT" --SetDockType true --SetPartialStrut true --transparent false
+  e2e_wait_for 100 e2e_has_tray || e2e_fail "trayer did not start: $(cat "$E2E_WORK/trayer.log")"
+  if e2e_has_window_manager; then
+    e2e_wait_for 100 e2e_work_area_reserved ||
+      e2e_fail "the work area leaves no room for the tray: $(xprop -root _NET_WORKAREA)"
+  fi
+}
+e2e_has_tray() {
+  xdotool search --class trayer >/dev/null 2>&1
+}
+e2e_work_area_reserved() {
+  [ "$(e2e_work_area | awk '{print $2}')" -ge "$E2E_TRAY_HEIGHT" ] 2>/dev/null
+}
+# The work area of the first desktop: "x y width height".
+e2e_work_area() {
+  xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',' | awk '{print $1, $2, $3, $4}'
+}
+
+# The frame of a managed window, "x y width height": the client's place and
+# size widened by the frame extents the window manager announces.
+e2e_frame_of() {
+  local id=$1 x y w h left right top bottom
+  read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+      /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+  read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
+  echo "$((x - ${left:-0})) $((y - ${top:-0})) $((w + ${left:-0} + ${right:-0})) $((h + ${top:-0} + ${bottom:-0}))"
+}
+
+# Whether the window manager offers `action` (MINIMIZE, MAXIMIZE_HORZ, ...)
+# for the window: what its title bar's buttons and menu offer.
+e2e_window_allows() {
+  xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q "_NET_WM_ACTION_$2\b"
+}
+# Whether the window asks for neither a minimise nor a maximise button: its
+# Motif hints, decorations without 0x20 and 0x40 and functions without 0x8
+# and 0x10. What a window manager still offers in its own menu differs
+# (openbox keeps maximising for a resizable tool window).
+e2e_window_has_no_minimise_maximise() {
+  local hints flags functions decorations
+  hints=$(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | tr -d ',')
+  read -r flags functions decorations _ <<<"$hints"
+  [ -n "$decorations" ] || return 1
+  (( (flags & 1) && (functions & 0x18) )) && return 1
+  (( (flags & 2) && (decorations & 0x60) )) && return 1
+  return 0
+}
+# Whether two frames ("x y width height") share any pixel.
+e2e_frames_overlap() {
+  local ax ay aw ah bx by bw bh
+  read -r ax ay aw ah <<<"$1"
+  read -r bx by bw bh <<<"$2"
+  [ "$ax" -lt $((bx + bw)) ] && [ "$bx" -lt $((ax + aw)) ] && [ "$ay" -lt $((by + bh)) ] && [ "$by" -lt $((ay + ah)) ]
 }
 
 # Copies the program into the temporary program directory, with a settings

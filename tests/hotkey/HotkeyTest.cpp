@@ -296,17 +296,21 @@ TEST_F(HotkeyTest, DialogShowsBoundKeyAndNote) {
         const char* shown;
         const char* note;
         const char* current;
-        int height;
     } rows[] = {
-        {"the code's own text", 49221, "", "", "Ctrl+Alt+E", TfrmHotkey::kClientHeight},
-        {"the key the desktop bound", 49221, "Ctrl+Alt+K", "", "Ctrl+Alt+K", TfrmHotkey::kClientHeight},
-        {"no hotkey whatever was bound", 0, "Ctrl+Alt+K", "", "Hotkey disabled", TfrmHotkey::kClientHeight},
-        {"with a note", 0x2074, "", "Bind it by hand.", "Shift+F5", TfrmHotkey::kClientHeight + 64},
+        {"the code's own text", 49221, "", "", "Ctrl+Alt+E"},
+        {"the key the desktop bound", 49221, "Ctrl+Alt+K", "", "Ctrl+Alt+K"},
+        {"no hotkey whatever was bound", 0, "Ctrl+Alt+K", "", "Hotkey disabled"},
+        {"with a note", 0x2074, "", "Bind it by hand.", "Shift+F5"},
     };
+    // The dialog's height follows its texts in the font; a note adds to it.
+    const int plainHeight = TfrmHotkey(49221).height();
     for (const auto& row : rows) {
         TfrmHotkey dialog(row.code, nullptr, row.shown, row.note);
         EXPECT_EQ(dialog.findChild<TQelLabel*>("lblCur")->Caption(), row.current) << row.name;
-        EXPECT_EQ(dialog.height(), row.height) << row.name;
+        if (*row.note == '\0')
+            EXPECT_EQ(dialog.height(), plainHeight) << row.name;
+        else
+            EXPECT_GT(dialog.height(), plainHeight) << row.name;
         auto* note = dialog.findChild<TQelLabel*>("lblNote");
         EXPECT_EQ(note != nullptr, *row.note != '\0') << row.name;
         if (note) {

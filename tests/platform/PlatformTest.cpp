@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,43 @@ TEST(StayOnTopTest, ShownWindowStaysShownAndKeepsItsFocus) {
     SetStayOnTop(window, false);
     EXPECT_FALSE(IsStayOnTop(window));
     EXPECT_TRUE(window.isVisible());
+}
+
+// Counts the show and hide events a widget gets.
+class TShowCounter : public QObject {
+public:
+    int Shows = 0;
+    int Hides = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) ++Shows;
+        if (event->type() == QEvent::Hide) ++Hides;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST(StayOnTopTest, ShownWindowKeepsItsNativeWindowAndIsNotShownAgain) {
+    QWidget window;
+    window.show();
+    QWindow* native = window.windowHandle();
+    ASSERT_NE(native, nullptr);
+    TShowCounter counter;
+    window.installEventFilter(&counter);
+    for (const bool on : {true, false, true}) {
+        SetStayOnTop(window, on);
+        EXPECT_EQ(IsStayOnTop(window), on);
+        EXPECT_EQ(native->flags().testFlag(Qt::WindowStaysOnTopHint), on) << "the window system is told";
+        EXPECT_EQ(window.windowHandle(), native) << "the same native window";
+    }
+    EXPECT_EQ(counter.Shows, 0);
+    EXPECT_EQ(counter.Hides, 0);
+}
+
+TEST(StayOnTopTest, WindowNotYetCreatedTakesTheHint) {
+    QWidget window;
+    SetStayOnTop(window, true);
+    window.show();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST(VirtualKeysTest, ShortcutCodeText) {

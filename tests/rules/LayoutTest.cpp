@@ -25,7 +25,8 @@ struct MinimumRow {
 TEST(LayoutTest, MinimumClientSizeFollowsTheShownPanels) {
     const TPanelMinimums minimums = Minimums(46, 101);
     const MinimumRow rows[] = {
-        {"everything", true, true, true, 102, {304, 127 + 101}},
+        {"everything: the clipboard list goes under the whole keypad", true, true, true, 102, {304, 127 + 48 + 101}},
+        {"keypad and clipboard", true, true, false, 102, {304, 127 + 48}},
         {"keypad and categories", true, false, true, 102, {304, 228}},
         {"clipboard alone", false, true, false, 102, {304, 127}},
         {"wider right panel", true, false, false, 150, {352, 127}},
@@ -144,6 +145,28 @@ TEST(LayoutTest, KeepOnScreen) {
         {{10, 10, 2000, 389}, {0, 10}, "wider than the screen keeps the left edge"},
     };
     for (const auto& row : rows) EXPECT_EQ(KeepOnScreen(row.frame, screen), row.expected) << row.name;
+}
+
+TEST(LayoutTest, FitIntoWorkArea) {
+    // A 1280x800 screen with a 30-pixel panel at its top.
+    const TRect workArea{0, 30, 1280, 770};
+    const TSize minimum{332, 300};
+    const struct {
+        TRect frame;
+        TRect expected;
+        const char* name;
+    } rows[] = {
+        {{854, 400, 408, 415}, {854, 385, 408, 415}, "bottom edge below the work area moves up"},
+        {{854, 0, 408, 415}, {854, 30, 408, 415}, "title bar under the panel moves down"},
+        {{100, 100, 408, 415}, {100, 100, 408, 415}, "inside stays"},
+        {{3000, -900, 408, 415}, {872, 30, 408, 415}, "outside every screen comes back"},
+        {{0, 0, 1500, 900}, {0, 30, 1280, 770}, "larger than the work area shrinks to it"},
+        {{0, 0, 408, 415}, {0, 0 + 30, 408, 415}, "at the origin"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(FitIntoWorkArea(row.frame, workArea, minimum), row.expected) << row.name;
+    // A work area smaller than the minimum keeps the minimum, left and top edges inside.
+    const TRect small{0, 0, 320, 200};
+    EXPECT_EQ(FitIntoWorkArea({50, 50, 408, 415}, small, minimum), (TRect{0, 0, 332, 300}));
 }
 
 }  // namespace

@@ -101,10 +101,10 @@ TEST_F(VariablesWindowTest, VariablesFromTheSettingsFileResolveWithoutTheWindow)
 TEST_F(VariablesWindowTest, F2ShowsTheWindowBesideTheMainWindow) {
     const struct {
         const char* place;
-        int expectedLeft;  // -1: the main window's left minus the window's width
+        bool onTheLeft;  // else on the main window's right
     } cases[] = {
-        {"FormLeft=400\nFormTop=100\n", -1},
-        {"FormLeft=0\nFormTop=100\n", 0},  // at the screen's left edge: left 0, not off screen
+        {"FormLeft=400\nFormTop=100\n", true},
+        {"FormLeft=0\nFormTop=100\n", false},  // at the screen's left edge: beside it on the right, not over it
     };
     for (const auto& c : cases) {
         StartWith(QByteArray("[MainFormControls]\n") + c.place +
@@ -116,7 +116,8 @@ TEST_F(VariablesWindowTest, F2ShowsTheWindowBesideTheMainWindow) {
         EXPECT_EQ(vars->Tag(), 1);
         const QRect main = FWindow->frameGeometry();
         const QRect own = vars->frameGeometry();
-        EXPECT_EQ(own.x(), c.expectedLeft < 0 ? main.x() - own.width() : c.expectedLeft) << c.place;
+        EXPECT_EQ(own.x(), c.onTheLeft ? main.x() - own.width() : main.x() + main.width()) << c.place;
+        EXPECT_FALSE(own.intersects(main)) << c.place;
         EXPECT_EQ(own.y(), main.y()) << c.place;
         EXPECT_EQ(Lines(), (QStringList{"rate=0.07", "Tax=rate*100"}));
         Stop();
@@ -313,6 +314,21 @@ TEST_F(VariablesWindowTest, MinimisingClosesTheWindowAndRestoringBringsItBack) {
     EXPECT_FALSE(vars->isVisible());
 }
 
+TEST_F(VariablesWindowTest, BackFromTheTrayTheWindowWaitsForTheMainWindow) {
+    Start();
+    TfrmVars* vars = ShowVariables();
+    FWindow->showMinimized();
+    // The tray hides the minimised window; its Restore marks it restored
+    // before it shows it again.
+    FWindow->hide();
+    emit FWindow->Restored();
+    QApplication::processEvents();
+    EXPECT_FALSE(vars->isVisible()) << "not while the main window is hidden";
+    FWindow->showNormal();
+    QApplication::processEvents();
+    EXPECT_TRUE(vars->isVisible());
+}
+
 TEST_F(VariablesWindowTest, EnginesMessagesForRecursionUnitsAndBadValues) {
     StartWith(
         "[CustomVariables.lbxVars.Items]\nCount=6\nItem0=x=y+1\nItem1=y=x*2\nItem2=dist=5'km'\n"
@@ -342,13 +358,12 @@ TEST_F(VariablesWindowTest, TheListAndTheSizesAreWrittenBack) {
     AnswerVariableDialog("A\n1\n");
     PressInList(Qt::Key_Insert);
     vars->resize(300, 200);
-    const QSize outer = vars->frameGeometry().size();
     Stop();
     const QString settings = SettingsText();
     EXPECT_TRUE(settings.contains("[CustomVariables.lbxVars.Items]\nCount=2\nItem0=A=1\nItem1=b=a=b\n"))
         << settings.toStdString();
     EXPECT_TRUE(settings.contains(
-        QString("[CustomVariables]\nFormHeight=%1\nFormWidth=%2\n").arg(outer.height()).arg(outer.width())))
+        QString("[CustomVariables]\nFormHeight=200\nFormWidth=300\n")))  // the inner size
         << settings.toStdString();
     EXPECT_TRUE(settings.contains(QRegularExpression("\\[AddVarControls\\]\nFormHeight=\\d+\nFormWidth=\\d+\n")))
         << settings.toStdString();

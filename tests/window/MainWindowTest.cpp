@@ -26,11 +26,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -216,7 +218,7 @@ TEST_F(MainWindowTest, FirstStartPlaceSizeCaptionAndStayOnTop) {
     EXPECT_EQ(window.pos(), QPoint(854, 553));
     EXPECT_EQ(window.size(), QSize(406, 389));
     window.show();
-    EXPECT_EQ(window.frameGeometry().size(), QSize(406, 389)) << "the outer size, frame included";
+    EXPECT_EQ(window.geometry().size(), QSize(406, 389)) << "the inner size, frame left out";
     EXPECT_EQ(window.windowTitle(), Title());
     EXPECT_TRUE(IsStayOnTop(window));
     EXPECT_EQ(Control("pnlKeypad")->width(), 102);
@@ -305,6 +307,38 @@ TEST_F(MainWindowTest, ShrunkKeepsTheWindowAtItsMinimum) {
     EXPECT_EQ(window.size(), QSize(800, 600));
 }
 
+TEST_F(MainWindowTest, ShrunkWithTheClipboardKeepsTheWholeKeypad) {
+    Start();
+    Item("pmoBank")->trigger();
+    Item("pmoShrunk")->trigger();
+    QApplication::processEvents();
+    QWidget* keys = Control("pnlKeys");
+    QWidget* list = Control("lbxClipBrd");
+    EXPECT_EQ(keys->height(), keys->minimumHeight()) << "the keypad is not squeezed";
+    EXPECT_GE(list->y(), keys->y() + keys->height()) << "the list lies under the keypad";
+    EXPECT_LE(list->y() + list->height(), Control("pnlKeypad")->contentsRect().bottom() + 1);
+    // The Calculate key, at the keypad's bottom right, lies inside the panel.
+    QWidget* calculate = Control("kpE");
+    const QRect place(calculate->mapTo(Control("pnlKeypad"), QPoint(0, 0)), calculate->size());
+    EXPECT_TRUE(Control("pnlKeypad")->rect().contains(place));
+}
+
+TEST_F(MainWindowTest, ResultsPaneShowsTheNewestLinesAfterEveryLayoutChange) {
+    Start();
+    auto* pane = Find<QPlainTextEdit>("memRes");
+    const auto showsTheEnd = [pane] {
+        QApplication::processEvents();
+        return pane->verticalScrollBar()->value() == pane->verticalScrollBar()->maximum();
+    };
+    for (int i = 0; i < 60; ++i) pane->appendPlainText(QString::number(i));
+    for (const char* item : {"pmoCats", "pmoCats", "pmoKeypad", "pmoKeypad", "pmoShrunk"}) {
+        pane->verticalScrollBar()->setValue(0);
+        ASSERT_GT(pane->verticalScrollBar()->maximum(), 0);
+        Item(item)->trigger();
+        EXPECT_TRUE(showsTheEnd()) << "after " << item;
+    }
+}
+
 TEST_F(MainWindowTest, SplitterDragFollowsSplCanResize) {
     TfrmMain& window = Start();
     auto* splitter = Find<TSplitter>("spl");
@@ -371,6 +405,23 @@ TEST_F(MainWindowTest, StayOnTopFollowsItsCheckMark) {
     EXPECT_TRUE(window.isVisible());
     Item("pmoTop")->trigger();
     EXPECT_TRUE(IsStayOnTop(window));
+}
+
+TEST_F(MainWindowTest, StayOnTopDoesNotShowTheWindowAgain) {
+    TfrmMain& window = Start();
+    Item("pmoBank")->trigger();
+    auto* list = Find<QListWidget>("lbxClipBrd");
+    list->addItems({"001 5", "002 7"});
+    list->setCurrentRow(1);
+    QWindow* native = window.windowHandle();
+    for (const bool on : {false, true}) {
+        Item("pmoTop")->trigger();
+        ASSERT_EQ(IsStayOnTop(window), on);
+        EXPECT_EQ(window.windowHandle(), native) << "the same native window";
+        EXPECT_TRUE(window.windowHandle()->isVisible());
+        EXPECT_FALSE(list->item(0)->isSelected()) << "the show handler selects the first entry; it did not run";
+        EXPECT_TRUE(list->item(1)->isSelected());
+    }
 }
 
 TEST_F(MainWindowTest, ShowMenuSwitchesThePanes) {

@@ -1,0 +1,65 @@
+#include "platform/FrameExtents.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace sw {
+namespace {
+
+xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
+    constexpr const char* kName = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(kName)), kName), nullptr);
+    if (!reply) return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+}  // namespace
+
+class TFrameExtentsWatch::Filter : public QAbstractNativeEventFilter {
+public:
+    Filter(QWidget& window, TFrameExtentsWatch& owner, std::function<void()> changed, xcb_atom_t atom)
+        : FWindow(&window), FOwner(owner), FChanged(std::move(changed)), FAtom(atom) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !FWindow) return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+        if (notify->atom != FAtom || notify->window != FWindow->internalWinId()) return false;
+        // Qt reads the new extents after the filters have seen the event.
+        QMetaObject::invokeMethod(&FOwner, FChanged, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> FWindow;
+    TFrameExtentsWatch& FOwner;
+    std::function<void()> FChanged;
+    xcb_atom_t FAtom;
+};
+
+TFrameExtentsWatch::TFrameExtentsWatch(QWidget& window, std::function<void()> changed) : QObject(&window) {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection()) return;
+    const xcb_atom_t atom = FrameExtentsAtom(x11->connection());
+    if (atom == XCB_ATOM_NONE) return;
+    FFilter = std::make_unique<Filter>(window, *this, std::move(changed), atom);
+    qGuiApp->installNativeEventFilter(FFilter.get());
+}
+
+TFrameExtentsWatch::~TFrameExtentsWatch() {
+    if (FFilter && qGuiApp) qGuiApp->removeNativeEventFilter(FFilter.get());
+}
+
+}  // namespace sw
