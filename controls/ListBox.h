@@ -25,6 +25,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 class QPainter;
 
 namespace sw {
@@ -109,6 +112,12 @@ public:
     QString TagText() const { return FTagText; }
     void SetTagText(const QString& text) { FTagText = text; }
 
+    // What a screen reader reads for an item. The owner who draws the items
+    // says how they read; without it, an item reads as its text.
+    using SpokenText = std::function<QString(const QString& itemText)>;
+    void SetSpokenText(SpokenText spoken) { FSpokenText = std::move(spoken); }
+    QString SpokenItemText(const QString& itemText) const { return FSpokenText ? FSpokenText(itemText) : itemText; }
+
     // Draws item `index` into `rect` as the list does on screen; public for
     // the item delegate.
     void PaintItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state);
@@ -165,6 +174,7 @@ private:
     bool FMultiSelect = false;
     bool FExtendedSelect = true;
     bool FExpandTabs = false;
+    SpokenText FSpokenText;
     bool FSelectNewest = false;
     bool FEntered = false;
     bool FCurrentRemoved = false;

@@ -36,6 +36,9 @@ TfrmHotkey::TfrmHotkey(int code, QWidget* parent, const QString& shown, const QS
                       shown.isEmpty() || code == 0 ? CodeText(code) : shown);
     AddLabel("QelLabel3", QRect(0, 104, kLabelRight, kLineHeight), "New Hotkey:")->setAlignment(Qt::AlignRight);
     lblNew = AddLabel("lblNew", QRect(kValueLeft, 104, kClientWidth - kValueLeft, kLineHeight), "");
+    // The two hotkeys read as their key texts, so a newly pressed one is announced.
+    lblCur->setAccessibleDescription("Current Hotkey");
+    lblNew->setAccessibleDescription("New Hotkey");
     if (!note.isEmpty()) {
         lblNote = AddLabel("lblNote", QRect(8, kClientHeight, kClientWidth - 10, kNoteHeight - 4), note);
         lblNote->setWordWrap(true);

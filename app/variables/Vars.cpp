@@ -66,6 +66,8 @@ void TfrmVars::CreateControls() {
     lbxVars->SetExtendedSelect(false);
     lbxVars->SetItemHeight(kItemHeight);
     lbxVars->SetExpandTabs(true);
+    lbxVars->setAccessibleName("Variables");
+    lbxVars->SetSpokenText([](const QString& line) { return QString::fromStdString(SpokenVariable(line.toStdString())); });
     lbxVars->setMinimumSize(kListMinWidth, kListMinHeight);
     lbxVars->ColorFocused()->SetFont(clWindowText);
     lbxVars->ColorFocused()->SetBackground(clAqua);

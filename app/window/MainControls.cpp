@@ -131,7 +131,8 @@ void TfrmMain::CreateRightPanel() {
     lbxClipBrd = new TQelListBox(pnlKeypad);
     lbxClipBrd->setObjectName("lbxClipBrd");
     lbxClipBrd->setToolTip("Custom Clipboard");
-    lbxClipBrd->SetTabStop(false);
+    // Reached by Tab too: selecting entries to delete needs no mouse.
+    lbxClipBrd->SetTabStop(true);
     lbxClipBrd->hide();
 
     auto* layout = new QVBoxLayout(pnlKeypad);
