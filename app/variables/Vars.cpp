@@ -7,6 +7,7 @@
 #include "controls/ErrorReport.h"
 #include "controls/IniFileStore.h"
 #include "controls/ListBox.h"
+#include "controls/MenuIcons.h"
 #include "controls/OVCCompState.h"
 #include "controls/WindowColors.h"
 
@@ -19,6 +20,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace sw {
 namespace {
 
@@ -26,6 +29,11 @@ namespace {
 constexpr TColor kUnfocusedSelection = 16777162;
 constexpr int kTextIndent = 2;
 constexpr int kTabStopCharacters = 8;
+constexpr std::array<TMenuIcon, 3> kVariablesMenuIcons = {{
+    {"pmoAdd", "list-add"},
+    {"pmoEdit", "document-properties"},
+    {"pmoDelete", "list-remove"},
+}};
 
 QString LineText(const TVariableList& variables, std::size_t index) {
     return QString::fromStdString(variables.Line(index));
@@ -97,6 +105,7 @@ void TfrmVars::CreateMenu() {
     pmoDelete = pumVars->addAction("&Delete");
     pmoDelete->setObjectName("pmoDelete");
     pmoDelete->setShortcut(QKeySequence(Qt::Key_Delete));
+    LoadIconsOnFirstShow(*pumVars, kVariablesMenuIcons);
     // The shortcuts work while the menu is closed, too.
     addAction(pmoAdd);
     addAction(pmoDelete);
