@@ -77,7 +77,8 @@ void TfrmVars::CreateControls() {
     lbxVars->setAccessibleName("Variables");
     lbxVars->SetSpokenText([](const QString& line) { return QString::fromStdString(SpokenVariable(line.toStdString())); });
     lbxVars->setMinimumSize(kListMinWidth, kListMinHeight);
-    lbxVars->ColorFocused()->SetFont(clWindowText);
+    // The fixed cyan keeps its black text whatever the system's text colour.
+    lbxVars->ColorFocused()->SetFont(clBlack);
     lbxVars->ColorFocused()->SetBackground(clAqua);
     lbxVars->ColorSelected()->SetFont(clBlack);
     lbxVars->ColorSelected()->SetBackground(kUnfocusedSelection);
