@@ -24,4 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The one thing dpkg-shlibdeps cannot see: Qt loads the display platform
 # (xcb, wayland) as a plugin at run time, and without it no window opens.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The hotkey's sounds come through libcanberra, opened at the first sound;
+# without it the X bell rings.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, sound-theme-freedesktop")
 include(CPack)

@@ -1,5 +1,7 @@
 #include "controls/Beep.h"
 
+#include "platform/Sounds.h"
+
 #include <QApplication>
 
 #include <utility>
@@ -8,7 +10,13 @@ namespace sw {
 
 namespace {
 
-void SystemBeep() { QApplication::beep(); }
+void SystemBeep(TBeep beep) {
+    switch (beep) {
+        case TBeep::Default: QApplication::beep(); return;
+        case TBeep::Success: PlaySound(TSound::Success); return;
+        case TBeep::Exclamation: PlaySound(TSound::Exclamation); return;
+    }
+}
 
 Beeper& CurrentBeeper() {
     static Beeper beeper = SystemBeep;
@@ -17,7 +25,9 @@ Beeper& CurrentBeeper() {
 
 }  // namespace
 
-void DefaultBeep() { CurrentBeeper()(); }
+void Beep(TBeep beep) { CurrentBeeper()(beep); }
+
+void DefaultBeep() { Beep(TBeep::Default); }
 
 Beeper SetBeeper(Beeper beeper) {
     Beeper previous = std::move(CurrentBeeper());

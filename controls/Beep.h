@@ -1,15 +1,20 @@
 #pragma once
-// The system's default beep, which the controls sound for a refused key.
-// Tests install a beeper that counts instead.
+// The program's beeps: the default one, which the controls sound for a
+// refused key, and the hotkey's success and exclamation, which sound as the
+// desktop's sound theme has them (platform/Sounds.h). Tests install a beeper
+// that records instead.
 
 #include <functional>
 
 namespace sw {
 
-using Beeper = std::function<void()>;
+enum class TBeep { Default, Success, Exclamation };
 
+using Beeper = std::function<void(TBeep)>;
+
+void Beep(TBeep beep);
 void DefaultBeep();
-// Installs `beeper` (an empty one restores the system beep) and returns the previous one.
+// Installs `beeper` (an empty one restores the system's sounds) and returns the previous one.
 Beeper SetBeeper(Beeper beeper);
 
 }  // namespace sw

@@ -35,6 +35,14 @@ public:
         const int folded = mine.compare(theirs, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : mine < theirs;
     }
+
+    // Accessibility asks for the item's accessible text before its display text.
+    QVariant data(int role) const override {
+        if (role == Qt::AccessibleTextRole)
+            if (const auto* list = qobject_cast<const TQelCustomListBox*>(listWidget()))
+                return list->SpokenItemText(text());
+        return QListWidgetItem::data(role);
+    }
 };
 
 // Every item is drawn by the list and is ItemHeight high; its width is the

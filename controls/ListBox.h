@@ -26,6 +26,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 class QPainter;
 
 namespace sw {
@@ -105,6 +108,12 @@ public:
     // or a popup menu is open over it).
     bool Focused() const { return FEntered; }
 
+    // What a screen reader reads for an item. The owner who draws the items
+    // says how they read; without it, an item reads as its text.
+    using SpokenText = std::function<QString(const QString& itemText)>;
+    void SetSpokenText(SpokenText spoken) { FSpokenText = std::move(spoken); }
+    QString SpokenItemText(const QString& itemText) const { return FSpokenText ? FSpokenText(itemText) : itemText; }
+
     // Draws item `index` into `rect` as the list does on screen; public for
     // the item delegate.
     void PaintItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state);
@@ -164,6 +173,7 @@ private:
     bool FMultiSelect = false;
     bool FExtendedSelect = true;
     bool FExpandTabs = false;
+    SpokenText FSpokenText;
     bool FSelectNewest = false;
     bool FEntered = false;
     bool FCurrentRemoved = false;

@@ -76,6 +76,7 @@ void TClipboardBank::ConfigureList() {
     lbxClipBrd.SetSorted(true);
     lbxClipBrd.SetSelectNewest(true);
     lbxClipBrd.SetExpandTabs(false);
+    lbxClipBrd.SetSpokenText([](const QString& entry) { return FromText(SpokenBankEntry(ToText(entry))); });
     lbxClipBrd.ColorFocused()->SetFont(colors.FocusedFont);
     lbxClipBrd.ColorFocused()->SetBackground(colors.FocusedBackground);
     lbxClipBrd.ColorSelected()->SetFont(colors.FocusedFont);

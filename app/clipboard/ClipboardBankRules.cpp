@@ -38,6 +38,11 @@ std::string BankEntryText(int number, std::string_view value) {
     return PadLeftZeros(std::to_string(number), kBankNumberLength) + std::string(value);
 }
 
+std::string SpokenBankEntry(std::string_view entry) {
+    if (entry.size() <= kBankNumberLength) return std::string(entry);
+    return std::string(entry.substr(0, kBankNumberLength)) + ": " + BankEntryValue(entry);
+}
+
 int BankEntryNumber(std::string_view entry) {
     if (!HasNumber(entry)) return 0;
     return (entry[0] - '0') * 100 + (entry[1] - '0') * 10 + (entry[2] - '0');

@@ -32,6 +32,9 @@ inline constexpr std::size_t kMaxBankEntryLength = 2046;
 std::string BankEntryText(int number, std::string_view value);
 // The entry's first three characters read as an integer; 0 when they are no number.
 int BankEntryNumber(std::string_view entry);
+// An entry as a screen reader reads it: "001: 40" (the list draws the
+// number in bold, which a reader cannot hear).
+std::string SpokenBankEntry(std::string_view entry);
 // Everything from the entry's fourth character on.
 std::string BankEntryValue(std::string_view entry);
 // A value as an entry keeps it: every control character (a tab, say) a blank.

@@ -29,8 +29,8 @@ TClipboardOutcome ReplaceClipboardText(const std::string& text, const TEvaluator
         const TClipboardEvaluation evaluation = EvaluateClipboardText(text, evaluate);
         if (evaluation.Outcome == TClipboardOutcome::Replaced && !WriteClipboardText(evaluation.Result))
             throw Exception("The result could not be put on the clipboard: the display refused it.");
-        // The exclamation for a failure: on this platform the same beep as the default one.
-        if (evaluation.Outcome != TClipboardOutcome::Unchanged) DefaultBeep();
+        if (evaluation.Outcome == TClipboardOutcome::Replaced) Beep(TBeep::Success);
+        if (evaluation.Outcome == TClipboardOutcome::Failed) Beep(TBeep::Exclamation);
         return evaluation.Outcome;
     } catch (const std::exception& error) {
         ReportApplicationError(QString::fromUtf8(error.what()));

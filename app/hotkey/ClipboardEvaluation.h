@@ -18,8 +18,8 @@ inline constexpr std::chrono::milliseconds kClipboardReadLimit{1000};
 // The clipboard's text; nullopt when it holds none or its owner did not
 // answer in time. A text too long to evaluate comes cut, still too long.
 std::optional<std::string> ClipboardText();
-// Puts the result of `text` on the clipboard with a beep. A failure sounds
-// the exclamation and leaves the clipboard as it was; an error other than
+// Puts the result of `text` on the clipboard with the success sound. A
+// failure sounds the exclamation and leaves the clipboard as it was; an error other than
 // the engine's goes to the application's error report.
 TClipboardOutcome ReplaceClipboardText(const std::string& text, const TEvaluator& evaluate);
 // A press of the global hotkey: ignored while the hotkey dialog is open,

@@ -51,6 +51,9 @@ TfrmHotkey::TfrmHotkey(int code, QWidget* parent, const QString& shown, const QS
     codes->addWidget(lblNew, 1, 1);
     codes->setColumnStretch(1, 1);
     layout->addLayout(codes);
+    // The two hotkeys read as their key texts, so a newly pressed one is announced.
+    lblCur->setAccessibleDescription("Current Hotkey");
+    lblNew->setAccessibleDescription("New Hotkey");
     if (!note.isEmpty()) {
         lblNote = AddLabel("lblNote", note);
         lblNote->setWordWrap(true);

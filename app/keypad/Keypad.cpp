@@ -1,5 +1,6 @@
 #include "app/keypad/Keypad.h"
 
+#include "app/keypad/KeypadAccessible.h"
 #include "controls/Image.h"
 #include "controls/Panels.h"
 #include "platform/Trace.h"
@@ -56,6 +57,7 @@ void TKeypad::CreateKeys(TQelPanelS& keys) {
         key->SetTagText(row.TagText);
         key->setGeometry(row.Left, row.Top, row.Width, row.Height);
         key->setToolTip(row.Hint);
+        MakeAccessibleKey(*key, *this);
         key->setCursor(Qt::PointingHandCursor);
         // Moves without a button bring the over picture back after a release.
         key->setMouseTracking(true);

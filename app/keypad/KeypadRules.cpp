@@ -64,6 +64,20 @@ const TKeypadKey* FindKeypadKey(std::string_view tagText) {
 
 char KeyAction(const TKeypadKey& key) { return key.TagText[kActionIndex]; }
 
+std::string KeySpokenName(const TKeypadKey& key) {
+    const char action = KeyAction(key);
+    switch (action) {
+        case 'B': return "Backspace";
+        case 'D': return "Divide";
+        case 'M': return "Multiply";
+        case 'S': return "Subtract";
+        case 'A': return "Add";
+        case 'E': return "Calculate";
+        case 'P': return "Point";
+        default: return std::string(1, action);
+    }
+}
+
 std::string PictureName(const TKeypadKey& key, TKeyPicture picture) {
     constexpr char kLetters[] = {'U', 'O', 'D'};
     return std::string(key.TagText) + kLetters[static_cast<int>(picture)];

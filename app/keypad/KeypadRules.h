@@ -70,6 +70,10 @@ char KeyAction(const TKeypadKey& key);
 
 enum class TKeyPicture { Up, Over, Down };
 
+// What a screen reader calls the key: the digit it types, or its action
+// ("Point", "Divide", "Calculate"); the hint adds the double-click's sign.
+std::string KeySpokenName(const TKeypadKey& key);
+
 // The name of one of a key's pictures: its tag text and "U", "O" or "D".
 std::string PictureName(const TKeypadKey& key, TKeyPicture picture);
 

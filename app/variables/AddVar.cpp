@@ -69,6 +69,10 @@ void TfrmAddVar::CreateControls() {
     edtValue->SetValueType(vtText);
     edtValue->SetAllowedChars(kValueChars);
     edtValue->SetEnterAsTab(false);
+    lblName->setBuddy(edtName);
+    lblValue->setBuddy(edtValue);
+    edtName->setAccessibleName("Name");
+    edtValue->setAccessibleName("Value");
 
     for (TQelEdit* field : {edtName, edtValue}) {
         field->ColorFocused()->SetFont(DefaultWindowColors().FocusedFont);

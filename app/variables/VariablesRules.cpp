@@ -8,6 +8,12 @@ TDrawnVariable DrawnVariable(std::string_view entry) {
     return {std::string(entry.substr(0, equals)), "\t\t" + std::string(entry.substr(equals + 1))};
 }
 
+std::string SpokenVariable(std::string_view entry) {
+    const std::size_t equals = entry.find('=');
+    if (equals == std::string_view::npos) return std::string(entry);
+    return std::string(entry.substr(0, equals)) + " = " + std::string(entry.substr(equals + 1));
+}
+
 int NextTabStop(int x, int stopWidth) {
     if (stopWidth <= 0) return x;
     return (x / stopWidth + 1) * stopWidth;

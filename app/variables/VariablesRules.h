@@ -17,6 +17,9 @@ struct TDrawnVariable {
     std::string Rest;
 };
 TDrawnVariable DrawnVariable(std::string_view entry);
+// An entry as a screen reader reads it: "rate = 0.2" (the columns' tabs
+// would read as nothing).
+std::string SpokenVariable(std::string_view entry);
 
 // The first tab stop right of `x`; stops are every `stopWidth` pixels from
 // the list's left edge (0).

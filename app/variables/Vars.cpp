@@ -8,6 +8,7 @@
 #include "controls/ErrorReport.h"
 #include "controls/IniFileStore.h"
 #include "controls/ListBox.h"
+#include "controls/MenuIcons.h"
 #include "controls/OVCCompState.h"
 #include "controls/WindowColors.h"
 
@@ -21,6 +22,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <array>
+
 namespace sw {
 namespace {
 
@@ -28,6 +31,11 @@ namespace {
 constexpr TColor kUnfocusedSelection = 16777162;
 constexpr int kTextIndent = 2;
 constexpr int kTabStopCharacters = 8;
+constexpr std::array<TMenuIcon, 3> kVariablesMenuIcons = {{
+    {"pmoAdd", "list-add"},
+    {"pmoEdit", "document-properties"},
+    {"pmoDelete", "list-remove"},
+}};
 
 QString LineText(const TVariableList& variables, std::size_t index) {
     return QString::fromStdString(variables.Line(index));
@@ -68,8 +76,11 @@ void TfrmVars::CreateControls() {
     lbxVars->SetExtendedSelect(false);
     lbxVars->SetItemHeight(kItemHeight);
     lbxVars->SetExpandTabs(true);
+    lbxVars->setAccessibleName("Variables");
+    lbxVars->SetSpokenText([](const QString& line) { return QString::fromStdString(SpokenVariable(line.toStdString())); });
     lbxVars->setMinimumSize(kListMinWidth, kListMinHeight);
-    lbxVars->ColorFocused()->SetFont(clWindowText);
+    // The fixed cyan keeps its black text whatever the system's text colour.
+    lbxVars->ColorFocused()->SetFont(clBlack);
     lbxVars->ColorFocused()->SetBackground(clAqua);
     lbxVars->ColorSelected()->SetFont(clBlack);
     lbxVars->ColorSelected()->SetBackground(kUnfocusedSelection);
@@ -97,6 +108,7 @@ void TfrmVars::CreateMenu() {
     pmoDelete = pumVars->addAction("&Delete");
     pmoDelete->setObjectName("pmoDelete");
     pmoDelete->setShortcut(QKeySequence(Qt::Key_Delete));
+    LoadIconsOnFirstShow(*pumVars, kVariablesMenuIcons);
     // The shortcuts work while the menu is closed, too.
     addAction(pmoAdd);
     addAction(pmoDelete);

@@ -132,7 +132,8 @@ void TfrmMain::CreateRightPanel() {
     lbxClipBrd = new TQelListBox(pnlKeypad);
     lbxClipBrd->setObjectName("lbxClipBrd");
     lbxClipBrd->setToolTip("Custom Clipboard");
-    lbxClipBrd->SetTabStop(false);
+    // Reached by Tab too: selecting entries to delete needs no mouse.
+    lbxClipBrd->SetTabStop(true);
     lbxClipBrd->setMinimumHeight(kClipboardMinHeight);
     lbxClipBrd->hide();
 

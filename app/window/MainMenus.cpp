@@ -1,6 +1,7 @@
 // The window's two menus, built under the names the settings file and the
 // shortcuts know: the context menu pumMain and the tray menu pumTray.
 #include "app/window/MainWindow.h"
+#include "controls/MenuIcons.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,6 +26,28 @@ constexpr std::array<TFormatRow, 4> kFormatRows = {{
     {TResultFormat::Hexadecimal, "pmoHex", "mniHex", "&Hexadecimal", Qt::Key_H},
     {TResultFormat::Roman, "pmoRoman", "mniRom", "&Roman", Qt::Key_R},
     {TResultFormat::Scientific, "pmoSci", "mniSci", "&Scientific", Qt::Key_S},
+}};
+
+// The items with icons, by the desktop icon theme's names.
+constexpr std::array<TMenuIcon, 13> kMainMenuIcons = {{
+    {"pmoFont", "preferences-desktop-font"},
+    {"pmoEdtUndo", "edit-undo"},
+    {"pmoEdtCut", "edit-cut"},
+    {"pmoEdtCopy", "edit-copy"},
+    {"pmoEdtPaste", "edit-paste"},
+    {"pmoEdtSelectAll", "edit-select-all"},
+    {"pmoCBPaste", "insert-text"},
+    {"pmoCBAdd", "list-add"},
+    {"pmoCBDelete", "list-remove"},
+    {"pmoShortcut", "preferences-desktop-keyboard-shortcuts"},
+    {"pmoVars", "document-properties"},
+    {"pmoHelp", "help-contents"},
+    {"pmoAbout", "help-about"},
+}};
+constexpr std::array<TMenuIcon, 3> kTrayMenuIcons = {{
+    {"mniEvalClip", "accessories-calculator"},
+    {"mniClose", "application-exit"},
+    {"mniRestore", "view-restore"},
 }};
 
 }  // namespace
@@ -117,6 +140,7 @@ void TfrmMain::CreateMenus() {
     pmoHelp = AddItem(pumMain, "pmoHelp", "&Help...", QKeySequence(Qt::Key_F1));
     AddSeparator(pumMain, "N4");
     pmoAbout = AddItem(pumMain, "pmoAbout", "&About...");
+    LoadIconsOnFirstShow(*pumMain, kMainMenuIcons);
 }
 
 void TfrmMain::CreateTrayMenu() {
@@ -139,6 +163,7 @@ void TfrmMain::CreateTrayMenu() {
     mniClose = AddItem(pumTray, "mniClose", "Close");
     mniRestore = AddItem(pumTray, "mniRestore", "Restore");
     pumTray->setDefaultAction(mniRestore);
+    LoadIconsOnFirstShow(*pumTray, kTrayMenuIcons);
 }
 
 }  // namespace sw

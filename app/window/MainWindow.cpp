@@ -1,4 +1,5 @@
 #include "app/window/MainWindow.h"
+#include "app/window/Accessibility.h"
 
 #include "app/categories/CategoriesPanel.h"
 #include "app/clipboard/ClipboardBank.h"
@@ -68,6 +69,7 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     ConnectMenus();
     CreateFeatures();
     ConnectFeatures();
+    MakeMainWindowAccessible(*this);
     move(kInitialLeft, kInitialTop);
     resize(kInitialWidth, kInitialHeight);
     setWindowTitle(MainCaption(0));

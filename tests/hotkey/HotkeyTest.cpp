@@ -183,6 +183,8 @@ TEST_F(HotkeyTest, PressInEachState) {
         EXPECT_TRUE(FWindow->isVisible()) << "no text: the window comes back";
     }
     EXPECT_EQ(FBeeps, 2);
+    EXPECT_EQ(FBeepKinds, std::vector<TBeep>({TBeep::Success, TBeep::Exclamation}))
+        << "success and failure sound different";
 }
 
 TEST_F(HotkeyTest, PressIgnoredWhileTheDialogIsOpen) {
@@ -210,7 +212,7 @@ TEST_F(HotkeyTest, BadClipboardContentLeavesItAsItWas) {
         FWindow->WMHotKey();
         EXPECT_EQ(clipboard->text(), text) << text.left(10).toStdString();
     }
-    EXPECT_EQ(FBeeps, 4);
+    EXPECT_EQ(FBeepKinds, std::vector<TBeep>(4, TBeep::Exclamation));
     // Binary data without text: nothing to evaluate, the window comes up.
     auto* image = new QMimeData;
     image->setData("application/octet-stream", QByteArray("\x00\x01\x02", 3));

@@ -45,6 +45,16 @@ TEST(ClipboardBankEntries, NumberAndValue) {
     }
 }
 
+TEST(ClipboardBankEntries, ReadAloudAsShown) {
+    const struct {
+        const char* entry;
+        const char* spoken;
+    } rows[] = {
+        {"00140", "001: 40"}, {"999 5", "999:  5"}, {"0422*3", "042: 2*3"}, {"042", "042"}, {"", ""},
+    };
+    for (const auto& row : rows) EXPECT_EQ(SpokenBankEntry(row.entry), row.spoken) << row.entry;
+}
+
 TEST(ClipboardBankEntries, NewEntryTakesTheLowestFreeNumber) {
     const struct {
         Entries entries;

@@ -81,6 +81,20 @@ TEST(KeypadKeys, FiftyOnePictureNames) {
     EXPECT_EQ(PictureName(Key("KPE"), TKeyPicture::Down), "KPED");
 }
 
+TEST(KeypadKeys, SpokenNamesSayWhatEachKeyTypes) {
+    const struct {
+        const char* tag;
+        const char* spoken;
+    } rows[] = {
+        {"KPB", "Backspace"}, {"KPD", "Divide"}, {"KPM", "Multiply"}, {"KPS", "Subtract"}, {"KPA", "Add"},
+        {"KPE", "Calculate"}, {"KPP", "Point"},  {"KP0", "0"},        {"KP5", "5"},        {"KP9", "9"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(KeySpokenName(Key(row.tag)), row.spoken) << row.tag;
+    std::set<std::string> spoken;
+    for (const TKeypadKey& key : kKeypadKeys) spoken.insert(KeySpokenName(key));
+    EXPECT_EQ(spoken.size(), kKeypadKeys.size()) << "no two keys sound alike";
+}
+
 // ---- Clicks ----
 
 struct TPress {

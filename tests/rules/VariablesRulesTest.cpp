@@ -24,6 +24,16 @@ TEST(VariablesRules, EntryDrawnAsNameAndTabbedRest) {
     }
 }
 
+TEST(VariablesRules, ReadAloudAsShown) {
+    const struct {
+        const char* entry;
+        const char* spoken;
+    } cases[] = {
+        {"rate=0.2", "rate = 0.2"}, {"x=a=b", "x = a=b"}, {"empty=", "empty = "}, {"lonely", "lonely"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SpokenVariable(c.entry), c.spoken) << c.entry;
+}
+
 TEST(VariablesRules, TabStopsFromTheListsLeftEdge) {
     const struct {
         int x, stop, next;

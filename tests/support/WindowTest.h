@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace sw::test {
 
@@ -92,12 +93,16 @@ protected:
     std::unique_ptr<TfrmMain> FWindow;
     QStringList FErrors;
     int FBeeps = 0;
+    std::vector<TBeep> FBeepKinds;  // every beep, in order
     QString FDialogName;
     QString FDialogText;
     QMessageBox::StandardButtons FDialogButtons;
 
 private:
-    TReportSwap FReportSwap{[this](const QString& message) { FErrors << message; }, [this] { ++FBeeps; }};
+    TReportSwap FReportSwap{[this](const QString& message) { FErrors << message; }, [this](TBeep beep) {
+                                 ++FBeeps;
+                                 FBeepKinds.push_back(beep);
+                             }};
 };
 
 }  // namespace sw::test

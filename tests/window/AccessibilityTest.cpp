@@ -1,0 +1,141 @@
+// The main window as a screen reader reads it through Qt's accessibility
+// interfaces: the keypad keys as push buttons pressed through the interface,
+// every control named, list items read as shown, and the Tab order from the
+// input line. (The announcement of a new result needs the accessibility
+// bridge: tests/e2e/Accessibility.sh hears it.)
+#include "app/keypad/KeypadRules.h"
+#include "app/window/Accessibility.h"
+#include "app/window/MainWindow.h"
+#include "controls/Edit.h"
+#include "controls/Label.h"
+#include "controls/ListBox.h"
+#include "controls/ComboBox.h"
+
+#include "WindowTest.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace sw {
+namespace {
+
+const QByteArray kSettings =
+    "[MainFormControls]\npmoBank.Checked=True\nlbxClipBrd.Visible=True\n"
+    "[MainFormControls.lbxClipBrd.Items]\nCount=2\nItem0=00140\nItem1=0072*3\n"
+    "[CustomVariables.lbxVars.Items]\nCount=1\nItem0=rate=0.2\n";
+
+class AccessibilityTest : public test::TWindowTest {
+protected:
+    void SetUp() override {
+        TWindowTest::SetUp();
+        FDir.WriteSettings(kSettings);
+        Start();
+        Input()->setFocus();
+    }
+
+    TQelEdit* Input() const { return Find<TQelEdit>("edtInput"); }
+    static QAccessibleInterface* Interface(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+    static QString Name(QObject* object) { return Interface(object)->text(QAccessible::Name); }
+    static QString Description(QObject* object) { return Interface(object)->text(QAccessible::Description); }
+    // Presses `key` as a screen reader does: the press action of its interface.
+    void PressThroughInterface(const char* keyName) {
+        QAccessibleInterface* key = Interface(Control(keyName));
+        ASSERT_NE(key->actionInterface(), nullptr) << keyName;
+        key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+};
+
+TEST_F(AccessibilityTest, KeypadKeysArePushButtonsNamedByWhatTheyType) {
+    for (const TKeypadKey& row : kKeypadKeys) {
+        QAccessibleInterface* key = Interface(Control(row.Name));
+        ASSERT_NE(key, nullptr) << row.Name;
+        EXPECT_EQ(key->role(), QAccessible::Button) << row.Name;
+        EXPECT_EQ(key->text(QAccessible::Name).toStdString(), KeySpokenName(row)) << row.Name;
+        EXPECT_EQ(key->text(QAccessible::Description), QString::fromUtf8(row.Hint)) << row.Name;
+        ASSERT_NE(key->actionInterface(), nullptr) << row.Name;
+        EXPECT_EQ(key->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()})
+            << row.Name;
+    }
+    EXPECT_EQ(Name(Control("kpP")), "Point");
+    EXPECT_EQ(Name(Control("kpD")), "Divide");
+    EXPECT_EQ(Description(Control("kpD")), "Divide, Mod");
+}
+
+TEST_F(AccessibilityTest, PressingKeysThroughTheInterfaceTypesAndCalculates) {
+    for (const char* key : {"kp7", "kpA", "kp2"}) PressThroughInterface(key);
+    EXPECT_EQ(Input()->text(), "7+2");
+    PressThroughInterface("kpE");
+    EXPECT_EQ(Find<TQelLabel>("lblResult")->Caption(), "9");
+    EXPECT_EQ(Name(Control("lblResult")), "9") << "the status line reads as its result";
+    EXPECT_EQ(Description(Control("lblResult")), "Result");
+}
+
+TEST_F(AccessibilityTest, EveryControlHasItsName) {
+    for (const TAccessibleControl& row : kMainWindowAccessibility) {
+        if (row.Name[0] == '\0') continue;
+        EXPECT_EQ(Name(Control(row.ObjectName)), row.Name) << row.ObjectName;
+    }
+    const struct {
+        const char* control;
+        QAccessible::Role role;
+        const char* name;
+    } rows[] = {
+        {"edtInput", QAccessible::EditableText, "Current Expression"},
+        {"memRes", QAccessible::EditableText, "Previous Results"},
+        {"lbxClipBrd", QAccessible::List, "Custom Clipboard"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Interface(Control(row.control))->role(), row.role) << row.control;
+        EXPECT_EQ(Name(Control(row.control)), row.name) << row.control;
+    }
+    EXPECT_EQ(Interface(FWindow.get())->role(), QAccessible::Window);
+    EXPECT_EQ(Interface(Control("pnlMain"))->role(), QAccessible::Grouping) << "a panel, not a frame";
+    // Every category combo is labelled by its category: a combo's name is its unit.
+    const QList<TQelComboBox*> combos = FWindow->findChildren<TQelComboBox*>();
+    ASSERT_FALSE(combos.isEmpty());
+    QStringList labels;
+    for (TQelComboBox* combo : combos) {
+        const auto relations = Interface(combo)->relations(QAccessible::Label);
+        ASSERT_EQ(relations.size(), 1) << combo->objectName().toStdString();
+        labels << relations.first().first->text(QAccessible::Name);
+    }
+    EXPECT_TRUE(labels.contains("Length:")) << labels.join(", ").toStdString();
+    EXPECT_EQ(labels.size(), combos.size());
+}
+
+TEST_F(AccessibilityTest, ListItemsReadAsShown) {
+    QAccessibleInterface* list = Interface(Control("lbxClipBrd"));
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), "001: 40");
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), "007: 2*3");
+
+    QTest::keyClick(Input(), Qt::Key_F2);
+    auto* variables = FWindow->findChild<TQelListBox*>("lbxVars");
+    ASSERT_NE(variables, nullptr);
+    QAccessibleInterface* variableList = Interface(variables);
+    EXPECT_EQ(variableList->text(QAccessible::Name), "Variables");
+    ASSERT_EQ(variableList->childCount(), 1);
+    EXPECT_EQ(variableList->child(0)->text(QAccessible::Name), "rate = 0.2");
+}
+
+TEST_F(AccessibilityTest, TabGoesFromTheInputThroughThePanesToTheClipboardAndTheCategories) {
+    const std::vector<const char*> order = {"edtInput", "memRes", "lbxClipBrd"};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        QWidget* next = Control(order[i])->nextInFocusChain();
+        while (next && !(next->focusPolicy() & Qt::TabFocus && next->isVisible())) next = next->nextInFocusChain();
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->objectName().toStdString(), order[i + 1]) << "after " << order[i];
+    }
+    QWidget* afterClipboard = Control("lbxClipBrd")->nextInFocusChain();
+    while (afterClipboard && !(afterClipboard->focusPolicy() & Qt::TabFocus && afterClipboard->isVisible()))
+        afterClipboard = afterClipboard->nextInFocusChain();
+    EXPECT_NE(qobject_cast<TQelComboBox*>(afterClipboard), nullptr) << "the category combos follow";
+}
+
+}  // namespace
+}  // namespace sw
