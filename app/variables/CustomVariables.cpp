@@ -64,6 +64,7 @@ TfrmVars* TCustomVariables::Window() const { return FWindow; }
 void TCustomVariables::ShowVariables() {
     if (!FWindow) {
         FWindow = new TfrmVars(*FVariables, FMainWindow, FStore);
+        emit ListCreated(*FWindow->findChild<QWidget*>("lbxVars"));
         connect(FWindow, &TfrmVars::VariablesChanged, this, &TCustomVariables::VariablesChanged);
         connect(FWindow, &TfrmVars::FocusInputRequested, this, &TCustomVariables::FocusInputRequested);
     }

@@ -64,6 +64,8 @@ signals:
     void VariablesChanged();
     // F2 in the variables window.
     void FocusInputRequested();
+    // The variables window was made, with its list lbxVars.
+    void ListCreated(QWidget& list);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,4 @@
 #include "app/window/MainWindow.h"
-#include "app/window/Accessibility.h"
 
 #include "app/categories/CategoriesPanel.h"
 #include "app/clipboard/ClipboardBank.h"
@@ -13,6 +12,7 @@
 #include "app/startup/Loading.h"
 #include "app/startup/Pictures.h"
 #include "app/variables/CustomVariables.h"
+#include "app/window/Accessibility.h"
 #include "controls/ComboBox.h"
 #include "controls/Edit.h"
 #include "controls/ErrorReport.h"
@@ -226,9 +226,9 @@ void TfrmMain::KeepInWorkArea() {
     if (!place) return;
     const QRect work = place->availableGeometry();
     const QSize minimum = minimumSize().grownBy(margins);
-    const TRect fitted = FitIntoWorkArea({frame.x(), frame.y(), frame.width(), frame.height()},
-                                         {work.x(), work.y(), work.width(), work.height()},
-                                         {minimum.width(), minimum.height()});
+    const TRect fitted =
+        FitIntoWorkArea({frame.x(), frame.y(), frame.width(), frame.height()},
+                        {work.x(), work.y(), work.width(), work.height()}, {minimum.width(), minimum.height()});
     const QRect fittedInner = QRect(fitted.Left, fitted.Top, fitted.Width, fitted.Height).marginsRemoved(margins);
     if (fittedInner != inner) setGeometry(fittedInner);
 }
@@ -474,6 +474,9 @@ void TfrmMain::ConnectFeatures() {
 
     // A changed variable or unit may change the value of the expression just shown.
     connect(FVariables, &TCustomVariables::VariablesChanged, FEvaluation, &TEvaluation::MarkRecalcNeeded);
+    // The custom clipboard's chords work in the variables list too.
+    connect(FVariables, &TCustomVariables::ListCreated, FClipboardBank,
+            [bank = FClipboardBank](QWidget& list) { bank->TrackChordsIn(list); });
     connect(FVariables, &TCustomVariables::FocusInputRequested, this, [this] {
         activateWindow();
         edtInput->setFocus();

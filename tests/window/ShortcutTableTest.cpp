@@ -124,9 +124,7 @@ std::vector<TShortcutRow> MenuShortcuts() {
     using T = ShortcutTableTest;
     constexpr Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     constexpr Qt::KeyboardModifiers none = Qt::NoModifier;
-    auto trigger = [](const char* item) {
-        return [item](T& test) { test.Item(item)->trigger(); };
-    };
+    auto trigger = [](const char* item) { return [item](T& test) { test.Item(item)->trigger(); }; };
     auto checked = [](const char* item) { return [item](T& test) { return Checked(test, item); }; };
     auto unchecked = [](const char* item) { return [item](T& test) { return !Checked(test, item); }; };
     return {
@@ -139,18 +137,24 @@ std::vector<TShortcutRow> MenuShortcuts() {
         {"Ctrl+B", Qt::Key_B, ctrl, "pmoBank", {}, unchecked("pmoBank")},
         {"Ctrl+G", Qt::Key_G, ctrl, "pmoCats", {}, unchecked("pmoCats")},
         {"Ctrl+U", Qt::Key_U, ctrl, "pmoShrunk", {}, checked("pmoShrunk")},
-        {"Ctrl+N", Qt::Key_N, ctrl, "pmoCatPage", {},
-         [](T& test) { return test.Page() == "Cat1"; }},
-        {"Ctrl+F", Qt::Key_F, ctrl, "pmoFont", {},
-         [](T& test) { return test.FFontAsked == 1; }},
+        {"Ctrl+N", Qt::Key_N, ctrl, "pmoCatPage", {}, [](T& test) { return test.Page() == "Cat1"; }},
+        {"Ctrl+F", Qt::Key_F, ctrl, "pmoFont", {}, [](T& test) { return test.FFontAsked == 1; }},
         {"Ctrl+[", Qt::Key_BracketLeft, ctrl, "pmoRes", trigger("pmoEnt"), checked("pmoRes")},
         {"Ctrl+]", Qt::Key_BracketRight, ctrl, "pmoEnt", {}, checked("pmoEnt")},
-        {"F1", Qt::Key_F1, none, "pmoHelp", {},
+        {"F1",
+         Qt::Key_F1,
+         none,
+         "pmoHelp",
+         {},
          [](T& test) {
              const QList<QUrl>& opened = test.FOpened.Urls;
              return opened.size() == 1 && opened.front().fileName() == "manual.html";
          }},
-        {"F2", Qt::Key_F2, none, "pmoVars", {},
+        {"F2",
+         Qt::Key_F2,
+         none,
+         "pmoVars",
+         {},
          [](T& test) {
              QWidget* vars = test.Vars();
              return vars && vars->isVisible() && vars->focusWidget() == vars->findChild<QWidget*>("lbxVars");
@@ -228,13 +232,12 @@ TEST_F(ShortcutTableTest, CtrlEnterFromEveryControl) {
     }
 }
 
-// The custom clipboard's chords from every control of the main window: Ctrl
+// The custom clipboard's chords from every control: Ctrl
 // over the digit keys recalls an entry into the input line at its caret,
-// Ctrl+Shift stores the input line's selection (the variables window has
-// none of the main window's chords).
-TEST_F(ShortcutTableTest, ChordsFromEveryControlOfTheMainWindow) {
+// Ctrl+Shift stores the input line's selection; the variables list takes
+// them too.
+TEST_F(ShortcutTableTest, ChordsFromEveryControl) {
     for (const char* control : kControls) {
-        if (std::string(control) == "lbxVars") continue;
         SCOPED_TRACE(std::string("chords from ") + control);
         StartFocused(control);
         Press(Qt::Key_1, Qt::ControlModifier);
