@@ -44,7 +44,10 @@ const QByteArray kSettings =
     "[MainFormControls.lbxClipBrd.Items]\nCount=2\nItem0=00140\nItem1=0072*3\n"
     "[CustomVariables.lbxVars.Items]\nCount=2\nItem0=rate=0.2\nItem1=tax=rate*100\n";
 
-QPalette LightPalette() { return QStyleFactory::create("Fusion")->standardPalette(); }
+QPalette LightPalette() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    return fusion->standardPalette();
+}
 
 QPalette DarkPalette() {
     QPalette dark;
@@ -117,7 +120,8 @@ TTextColours ReadColours(const QImage& image, const QRect& area) {
     double best = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         const QRgb c = it.key(), b = colours.Background;
-        const int distance = std::abs(qRed(c) - qRed(b)) + std::abs(qGreen(c) - qGreen(b)) + std::abs(qBlue(c) - qBlue(b));
+        const int distance =
+            std::abs(qRed(c) - qRed(b)) + std::abs(qGreen(c) - qGreen(b)) + std::abs(qBlue(c) - qBlue(b));
         if (distance < 48) continue;
         const double ratio = Contrast(c, b);
         if (ratio > best) {
@@ -155,8 +159,7 @@ protected:
         QApplication::processEvents();
         const QImage image = window.grab().toImage();
         const QString folder = qEnvironmentVariable("SW_CONTRAST_SHOTS");
-        if (!folder.isEmpty() && QDir().mkpath(folder))
-            image.save(folder + "/" + shot + "-" + GetParam() + ".png");
+        if (!folder.isEmpty() && QDir().mkpath(folder)) image.save(folder + "/" + shot + "-" + GetParam() + ".png");
         QStringList checked;
         for (QWidget* control : window.findChildren<QWidget*>()) {
             if (!control->isVisibleTo(&window) || control->isWindow()) continue;
@@ -173,10 +176,9 @@ protected:
                     continue;
                 }
                 const double ratio = Contrast(colours.Text, colours.Background);
-                EXPECT_GE(ratio, kMinimumContrast)
-                    << where.toStdString() << " in the " << GetParam() << " palette: text "
-                    << QColor(colours.Text).name().toStdString() << " on "
-                    << QColor(colours.Background).name().toStdString();
+                EXPECT_GE(ratio, kMinimumContrast) << where.toStdString() << " in the " << GetParam()
+                                                   << " palette: text " << QColor(colours.Text).name().toStdString()
+                                                   << " on " << QColor(colours.Background).name().toStdString();
             }
         }
         return checked;
@@ -192,12 +194,14 @@ protected:
         } else if (auto* line = qobject_cast<QLineEdit*>(&control)) {
             if (!line->text().isEmpty()) areas.emplace_back(name, line->rect().adjusted(3, 3, -3, -3));
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(&control)) {
-            if (!memo->toPlainText().isEmpty()) areas.emplace_back(name, memo->viewport()->geometry().adjusted(2, 2, -2, -2));
+            if (!memo->toPlainText().isEmpty())
+                areas.emplace_back(name, memo->viewport()->geometry().adjusted(2, 2, -2, -2));
         } else if (auto* list = qobject_cast<QListWidget*>(&control)) {
             for (int i = 0; i < list->count(); ++i) {
                 const QRect item = list->visualItemRect(list->item(i));
-                areas.emplace_back(name + "[" + QString::number(i) + "]",
-                                   QRect(list->viewport()->mapTo(list, item.topLeft()), item.size()).adjusted(1, 1, -1, -1));
+                areas.emplace_back(
+                    name + "[" + QString::number(i) + "]",
+                    QRect(list->viewport()->mapTo(list, item.topLeft()), item.size()).adjusted(1, 1, -1, -1));
             }
         } else if (auto* combo = qobject_cast<QComboBox*>(&control)) {
             if (!combo->currentText().isEmpty()) areas.emplace_back(name, combo->rect().adjusted(3, 3, -22, -3));
@@ -278,11 +282,12 @@ TEST_P(ContrastTest, VariablesWindowFocusedAndNot) {
 
 TEST_P(ContrastTest, VariableDialog) {
     QTest::keyClick(Input(), Qt::Key_F2);
-    const QStringList checked = CheckDialog([this] { Item("pmoAdd")->trigger(); }, "variable-dialog", [](QWidget& dialog) {
-        dialog.findChild<QLineEdit*>("edtName")->setText("width");
-        dialog.findChild<QLineEdit*>("edtValue")->setText("12.5");
-        dialog.findChild<QLineEdit*>("edtName")->setFocus();
-    });
+    const QStringList checked = CheckDialog([this] { Item("pmoAdd")->trigger(); }, "variable-dialog",
+                                            [](QWidget& dialog) {
+                                                dialog.findChild<QLineEdit*>("edtName")->setText("width");
+                                                dialog.findChild<QLineEdit*>("edtValue")->setText("12.5");
+                                                dialog.findChild<QLineEdit*>("edtName")->setFocus();
+                                            });
     for (const char* name : {"lblName", "edtName", "lblValue", "edtValue"})
         EXPECT_TRUE(checked.contains(name)) << name << " was not checked: " << checked.join(", ").toStdString();
 }
