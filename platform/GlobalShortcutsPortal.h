@@ -32,7 +32,7 @@ public:
     static bool Available();
     // The xkb keysym name of a virtual key ("e", "F5", "Return"), "" for none.
     static std::string KeyName(int virtualKey);
-    // Binds `trigger` (the shortcuts specification's form, "CTRL+ALT+E") in
+    // Binds `trigger` (the portal's trigger form, "CTRL+ALT+E") in
     // a new session, in place of any binding so far.
     void Bind(const QString& trigger, const QString& description);
     // Closes the session, and the binding with it; nothing when none is open.

@@ -28,7 +28,7 @@ TfrmHotkey::TfrmHotkey(int code, QWidget* parent, const QString& shown, const QS
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
-    // Wide enough for the designed width, more for a large font.
+    // As wide as the dialog's laid-out width, wider for a large font.
     const int textWidth = std::max(kClientWidth - 16, fontMetrics().averageCharWidth() * 44);
     for (auto [name, text] :
          {std::pair{"QelLabel1", "The hotkey is a key combination you can press at any time, from any program, to "

@@ -45,7 +45,7 @@ protected:
 private:
     void CreateControls();
     void LayoutControls();
-    // A field as tall as its font needs, at least the designed 22 pixels.
+    // A field as tall as its font needs, and never under 22 pixels.
     int FieldHeight() const;
     int DialogHeight() const;
     void resizeEvent(QResizeEvent* event) override;
