@@ -42,14 +42,8 @@ xdotool windowactivate --sync "$window_id" 2>/dev/null || xdotool windowfocus --
   e2e_fail "cannot focus the window"
 
 # Enter twice leaves the result selected in the input; Ctrl+C copies it.
-expect_result() {
-  xdotool key --delay 30 Return Return ctrl+c || e2e_fail "xdotool key"
-  e2e_wait_for 100 e2e_clipboard_is "$1" || e2e_fail "$2: the input holds '$(e2e_clipboard_text)', not $1"
-  echo "$2: $1"
-}
-
 xdotool type --delay 30 'c001+c002' || e2e_fail "xdotool type"
-expect_result 20 "c001+c002"
+e2e_enter_expecting 20 "c001+c002"
 
 # The list fills the right-hand panel; the context menu opens over it while
 # the input keeps the focus and its selection.
@@ -64,7 +58,7 @@ xdotool key --delay 30 End || e2e_fail "xdotool key End"
 xdotool type --delay 30 '+' || e2e_fail "xdotool type"
 xdotool keydown ctrl && xdotool key --delay 30 0 0 2 && xdotool keyup ctrl || e2e_fail "the Ctrl chord"
 e2e_await_trace "chord: recall 2"
-expect_result 27.5 "20+ Ctrl 0 0 2"
+e2e_enter_expecting 27.5 "20+ Ctrl 0 0 2"
 
 # Store: the input holds 27.5, selected; Ctrl+Shift held through 0 4 2.
 xdotool keydown ctrl shift && xdotool key --delay 30 0 4 2 && xdotool keyup shift ctrl || e2e_fail "the Ctrl+Shift chord"

@@ -60,13 +60,6 @@ set_num_lock() {
     e2e_fail "Num Lock did not turn $want"
 }
 
-# Enter evaluates, Enter again puts the result into the input, where it is
-# selected; Ctrl+C copies it for the check.
-expect_result() {
-  xdotool key --delay 30 Return Return ctrl+c || e2e_fail "xdotool key"
-  e2e_wait_for 100 e2e_clipboard_is "$1" || e2e_fail "$layout, $2: the input holds '$(e2e_clipboard_text)', not $1"
-  echo "$layout, $2: $1"
-}
 # Holds the modifiers over the digit keys of `number`.
 chord() {
   local modifiers=$1 number=$2 keys=() i
@@ -105,21 +98,21 @@ run_layout() {
   xdotool type --delay 30 '2+3' || e2e_fail "xdotool type"
   xdotool key Return || e2e_fail "xdotool key Return"
   xdotool type --delay 30 '/2' || e2e_fail "xdotool type"
-  expect_result 3.5 "2+3, Enter, /2 goes on as 2+3/2"
+  e2e_enter_expecting 3.5 "$layout, 2+3, Enter, /2 goes on as 2+3/2"
 
   # Recall 001 (7) over the selected 3.5, then store the result 8 as 002.
   chord ctrl 001
   xdotool type --delay 30 '+1' || e2e_fail "xdotool type"
-  expect_result 8 "Ctrl 0 0 1 recalls 7, +1"
+  e2e_enter_expecting 8 "$layout, Ctrl 0 0 1 recalls 7, +1"
   chord "ctrl shift" 002
   xdotool type --delay 30 '*0+c002*2' || e2e_fail "xdotool type"
-  expect_result 16 "Ctrl+Shift 0 0 2 stores 8, c002*2"
+  e2e_enter_expecting 16 "$layout, Ctrl+Shift 0 0 2 stores 8, c002*2"
 
   # The numeric pad with Num Lock on: 4*23 (the keys are named by their
   # Num Lock off keysyms; the server gives the digits).
   set_num_lock on
   xdotool key --delay 30 KP_Left KP_Multiply KP_Down KP_Next || e2e_fail "xdotool key KP"
-  expect_result 92 "Num Lock on, pad 4*23"
+  e2e_enter_expecting 92 "$layout, Num Lock on, pad 4*23"
   # Num Lock off: 23, Home, 1, End, +1.
   set_num_lock off
   xdotool type --delay 30 '23' || e2e_fail "xdotool type"
@@ -127,7 +120,7 @@ run_layout() {
   xdotool type --delay 30 '1' || e2e_fail "xdotool type"
   xdotool key --delay 30 KP_End KP_Add || e2e_fail "xdotool key KP_End KP_Add"
   xdotool type --delay 30 '1' || e2e_fail "xdotool type"
-  expect_result 124 "Num Lock off, 23 pad Home 1 pad End pad + 1"
+  e2e_enter_expecting 124 "$layout, Num Lock off, 23 pad Home 1 pad End pad + 1"
 
   # The hotkey, pressed on the E key whatever the layout types there.
   printf '%s' '6*7' | xclip -selection clipboard

@@ -275,6 +275,16 @@ e2e_evaluate_expecting() {
   echo "$expression gives $expected"
 }
 
+# Enter twice puts the result into the input line and Ctrl+C copies it;
+# waits for `expected` on the clipboard. `step` names what was typed.
+e2e_enter_expecting() {
+  local expected=$1 step=$2
+  xdotool key --delay 30 Return Return ctrl+c || e2e_fail "xdotool key"
+  e2e_wait_for 100 e2e_clipboard_is "$expected" ||
+    e2e_fail "$step: the input holds '$(e2e_clipboard_text)', not $expected"
+  echo "$step: $expected"
+}
+
 # The window's place and size on the screen: "x y width height".
 e2e_window_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF}
