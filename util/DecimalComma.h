@@ -20,4 +20,21 @@ std::string DecimalCommaToEngine(std::string_view typed);
 // no "." and come back unchanged.
 std::string EngineToDecimalComma(std::string_view text);
 
+// The decimal point the window shows: "." as the engine writes it, or "," while
+// the option is on. The window's controllers convert with it at their edges.
+struct TDecimalPoint {
+    bool Comma = false;
+
+    // What the user typed, for the engine; unchanged while the option is off.
+    std::string ToEngine(std::string_view typed) const {
+        return Comma ? DecimalCommaToEngine(typed) : std::string(typed);
+    }
+    // A text of the engine's, for the user to read.
+    std::string ToShown(std::string_view text) const {
+        return Comma ? EngineToDecimalComma(text) : std::string(text);
+    }
+    // What the keypad's point key types.
+    const char* Point() const { return Comma ? "," : "."; }
+};
+
 }  // namespace sw

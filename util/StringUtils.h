@@ -38,6 +38,9 @@ inline bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
 std::string UpperCaseAscii(std::string_view s);
 // Removes characters of code 32 or less from both ends.
 std::string TrimText(std::string_view s);
+// True when `s` is well-formed UTF-8: no stray or missing continuation bytes,
+// no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view s);
 std::string ReverseText(std::string_view s);
 
 // Drops each "&"; a doubled "&&" stays as one literal "&".

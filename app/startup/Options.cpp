@@ -1,6 +1,7 @@
 #include "app/startup/Options.h"
 
 #include "controls/IniFileStore.h"
+#include "controls/StateValues.h"
 
 #include <algorithm>
 
@@ -8,6 +9,12 @@ namespace sw {
 namespace {
 
 const QString kSection = TOptions::kSection;
+
+// The View menu's options are written "True" or "False", as check marks are;
+// any other text leaves the option as it was.
+bool ReadChecked(TQelIniFileStore& store, const char* key, bool fallback) {
+    return TextToBoolean(store.ReadString(kSection, key, BooleanToText(fallback)).trimmed()).value_or(fallback);
+}
 
 }  // namespace
 
@@ -27,6 +34,8 @@ TOptions ReadOptions(TQelIniFileStore& store, const std::string& programDirector
     options.ScientificNotation =
         store.ReadString(kSection, "ScientificNotation", QString::fromStdString(defaults.ScientificNotation))
             .toStdString();
+    options.DecimalComma = ReadChecked(store, "DecimalComma", defaults.DecimalComma);
+    options.KeepHistory = ReadChecked(store, "KeepHistory", defaults.KeepHistory);
     store.Close();
     return options;
 }
@@ -38,6 +47,8 @@ void WriteOptions(TQelIniFileStore& store, const TOptions& options, bool minimiz
     store.WriteInteger(kSection, "EachesSize", options.EachesSize);
     store.WriteString(kSection, "ScientificNotation", QString::fromStdString(options.ScientificNotation));
     store.WriteBoolean(kSection, "StartMinimized", minimizedNow);
+    store.WriteString(kSection, "DecimalComma", BooleanToText(options.DecimalComma));
+    store.WriteString(kSection, "KeepHistory", BooleanToText(options.KeepHistory));
     store.Close();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The program options of the settings file's [Options] section: what the main
-// window reads once at start-up and writes back, all five keys, at every exit.
+// window reads once at start-up and writes back, all seven keys, at every exit.
 
 #include <string>
 
@@ -18,6 +18,9 @@ struct TOptions {
     bool StartMinimized = false;       // minimise to the tray right after start-up
     int EachesSize = 60;               // divisor of the whole:part notation, at least 1
     std::string ScientificNotation = kDefaultScientificNotation;
+    // View menu options, kept as "True"/"False"; both off unless chosen.
+    bool DecimalComma = false;  // "," is the decimal point the user reads and types
+    bool KeepHistory = false;   // the panes come back at the next start
 };
 
 // Both open and close the store around their work, so that the store's file
@@ -26,7 +29,7 @@ struct TOptions {
 // defaults, and counts below 1 are taken as 1. `programDirectory` ends in "/";
 // the custom units file defaults to a file in it.
 TOptions ReadOptions(TQelIniFileStore& store, const std::string& programDirectory);
-// Writes the five keys; StartMinimized is whether the program is minimised now.
+// Writes the seven keys; StartMinimized is whether the program is minimised now.
 void WriteOptions(TQelIniFileStore& store, const TOptions& options, bool minimizedNow);
 
 }  // namespace sw

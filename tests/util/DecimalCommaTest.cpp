@@ -42,5 +42,16 @@ TEST(DecimalComma, EngineTextsReadWithCommas) {
     for (const auto& c : cases) EXPECT_EQ(EngineToDecimalComma(c.engine), c.shown) << c.engine;
 }
 
+TEST(DecimalComma, OnlyTheOptionConverts) {
+    const TDecimalPoint off;
+    EXPECT_EQ(off.ToEngine("2,5*4"), "2,5*4");  // the engine reports the comma as before
+    EXPECT_EQ(off.ToShown("0.25"), "0.25");
+    EXPECT_STREQ(off.Point(), ".");
+    const TDecimalPoint on{true};
+    EXPECT_EQ(on.ToEngine("2,5*4"), "2.5*4");
+    EXPECT_EQ(on.ToShown("0.25"), "0,25");
+    EXPECT_STREQ(on.Point(), ",");
+}
+
 }  // namespace
 }  // namespace sw

@@ -194,5 +194,27 @@ TEST(StringUtils, ColourRoleNamesAndBoolToInt) {
     EXPECT_EQ(BoolToInt(false), 0);
 }
 
+TEST(StringUtils, IsValidUtf8) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool valid;
+    } cases[] = {
+        {"empty", "", true},
+        {"ASCII", "2.5*4", true},
+        {"two, three and four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", true},
+        {"last code point", "\xF4\x8F\xBF\xBF", true},
+        {"Latin-1 byte", "caf\xE9", false},
+        {"stray continuation", "\x80", false},
+        {"cut at the end", "\xE2\x82", false},
+        {"overlong slash", "\xC0\xAF", false},
+        {"overlong three bytes", "\xE0\x80\xAF", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"continuation missing inside", "\xE2\x28\xA1", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.name;
+}
+
 }  // namespace
 }  // namespace sw

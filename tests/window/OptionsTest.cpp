@@ -37,6 +37,8 @@ TEST_F(OptionsTest, MissingFileGivesTheDefaults) {
     EXPECT_FALSE(options.StartMinimized);
     EXPECT_EQ(options.EachesSize, 60);
     EXPECT_EQ(options.ScientificNotation, "0.000################E+00");
+    EXPECT_FALSE(options.DecimalComma);
+    EXPECT_FALSE(options.KeepHistory);
 }
 
 TEST_F(OptionsTest, ValuesAsWritten) {
@@ -81,8 +83,23 @@ TEST_F(OptionsTest, BooleanIsTrueWhenItsFirstCharacterIsOne) {
             << row.value;
 }
 
-TEST_F(OptionsTest, WrittenBackAllFiveKeys) {
-    const TOptions options = Read("[Options]\nCategoriesPerPage=0\nEachesSize=-3\n");
+TEST_F(OptionsTest, ViewOptionsReadTrueOrFalse) {
+    const struct {
+        const char* value;
+        bool expected;
+    } rows[] = {{"True", true}, {"true", true}, {" TRUE ", true}, {"False", false},
+                {"1", false},   {"yes", false}, {"", false}};
+    for (const auto& row : rows) {
+        const TOptions options =
+            Read(QByteArray("[Options]\nDecimalComma=") + row.value + "\nKeepHistory=" + row.value + "\n");
+        EXPECT_EQ(options.DecimalComma, row.expected) << row.value;
+        EXPECT_EQ(options.KeepHistory, row.expected) << row.value;
+    }
+}
+
+TEST_F(OptionsTest, WrittenBackAllSevenKeys) {
+    TOptions options = Read("[Options]\nCategoriesPerPage=0\nEachesSize=-3\n");
+    options.KeepHistory = true;
     TQelIniFileStore store;
     Configure(store);
     WriteOptions(store, options, true);
@@ -92,7 +109,9 @@ TEST_F(OptionsTest, WrittenBackAllFiveKeys) {
               "EachesSize=1\n"
               "CustomCategoriesFile=/opt/sumwright/SmwCustomUnits.Ini\n"
               "ScientificNotation=0.000################E+00\n"
-              "StartMinimized=1\n");
+              "StartMinimized=1\n"
+              "DecimalComma=False\n"
+              "KeepHistory=True\n");
 }
 
 }  // namespace

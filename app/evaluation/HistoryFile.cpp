@@ -1,0 +1,56 @@
+#include "app/evaluation/HistoryFile.h"
+
+#include "platform/ini/IniFile.h"
+#include "platform/ini/ListSection.h"
+#include "util/Exception.h"
+#include "util/StringUtils.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace sw {
+namespace {
+
+constexpr const char* kResultsSection = "Results";
+constexpr const char* kEntriesSection = "Entries";
+
+std::vector<std::string> Newest(const std::vector<std::string>& lines) {
+    const std::size_t first = lines.size() > kKeptHistoryLines ? lines.size() - kKeptHistoryLines : 0;
+    return {lines.begin() + std::ptrdiff_t(first), lines.end()};
+}
+
+std::vector<std::string> KeptLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> kept;
+    for (const std::string& line : lines)
+        if (line.size() <= IniFile::kMaxValueLength) kept.push_back(line);
+    return Newest(kept);
+}
+
+std::vector<std::string> ReadPane(const IniFile& file, const char* section) {
+    return Newest(ReadListSection(file, section).value_or(std::vector<std::string>()));
+}
+
+}  // namespace
+
+THistoryLines ReadHistory(const std::string& path) {
+    const IniFile file(path);
+    if (!IsValidUtf8(file.Text())) return {};
+    return {ReadPane(file, kResultsSection), ReadPane(file, kEntriesSection)};
+}
+
+void WriteHistory(const std::string& path, const THistoryLines& lines) {
+    // The whole file is replaced: nothing of the old one is kept.
+    IniFile file(path);
+    file.SetText("");
+    WriteListSection(file, kResultsSection, KeptLines(lines.Results));
+    WriteListSection(file, kEntriesSection, KeptLines(lines.Entries));
+    file.Save();
+}
+
+void DeleteHistory(const std::string& path) {
+    if (std::remove(path.c_str()) == 0 || errno == ENOENT) return;
+    throw Exception("Cannot delete the file '" + path + "': " + std::strerror(errno));
+}
+
+}  // namespace sw
