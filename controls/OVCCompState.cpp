@@ -105,6 +105,10 @@ void TQelOvcCompState::LookupControls() {
     FStoredProperties = kept;
 }
 
+void TQelOvcCompState::SetStoredTextForm(const QString& entry, TextForm toStored, TextForm fromStored) {
+    FTextForms.insert(entry.toLower(), {std::move(toStored), std::move(fromStored)});
+}
+
 void TQelOvcCompState::RestoreState() {
     if (!FActive) return;
     try {
@@ -210,7 +214,15 @@ void TQelOvcCompState::RestoreProperty(StoredProperty& property, const QString& 
             }
             return;
         }
-        case StoredKind::String: property.Write(ReadValue(key, current.toString())); return;
+        case StoredKind::String: {
+            const auto form = FTextForms.constFind(key.toLower());
+            if (form == FTextForms.cend()) {
+                property.Write(ReadValue(key, current.toString()));
+                return;
+            }
+            property.Write(form->second(ReadValue(key, form->first(current.toString()))));
+            return;
+        }
         case StoredKind::StringList: {
             if (const std::optional<QStringList> lines = FStorage->ReadList(ListSection(key))) property.Write(*lines);
             return;
@@ -269,7 +281,11 @@ void TQelOvcCompState::SaveProperty(const StoredProperty& property, const QStrin
         case StoredKind::Enumeration:
             WriteValue(key, QString::fromLatin1(property.Enumerator().valueToKey(value.toInt())), false);
             return;
-        case StoredKind::String: WriteValue(key, value.toString(), true); return;
+        case StoredKind::String: {
+            const auto form = FTextForms.constFind(key.toLower());
+            WriteValue(key, form == FTextForms.cend() ? value.toString() : form->first(value.toString()), true);
+            return;
+        }
         case StoredKind::StringList: {
             // The lines go as they are: list entries may carry meaningful blanks.
             FStorage->WriteList(ListSection(key), value.toStringList());

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace sw {
@@ -53,6 +55,11 @@ public:
     void SetStoreFormPosition(bool store) { FStoreFormPosition = store; }
     bool StoreFormSize() const { return FStoreFormSize; }
     void SetStoreFormSize(bool store) { FStoreFormSize = store; }
+    // A text property kept in another form than it is shown in: `toStored`
+    // converts the property's text on its way into the file, `fromStored` on
+    // its way back. `entry` is "control.Property", matched without case.
+    using TextForm = std::function<QString(const QString&)>;
+    void SetStoredTextForm(const QString& entry, TextForm toStored, TextForm fromStored);
 
     // Both do nothing when not Active; a save is skipped until a restore ran.
     void RestoreState();
@@ -108,6 +115,8 @@ private:
     // Case-folded name -> the first child of that name, during a pass;
     // guarded, since restoring a property may delete a control.
     QHash<QString, QPointer<QObject>> FControlIndex;
+    // Case-folded entry -> its conversions into and out of the file.
+    QHash<QString, std::pair<TextForm, TextForm>> FTextForms;
     bool FIndexed = false;
 };
 

@@ -98,7 +98,12 @@ QString TClipboardBank::GetBankValue(int index) const {
 
 void TClipboardBank::InsertBankValue(int index) {
     if (index < 0 || index >= lbxClipBrd.Count()) return;
-    emit InsertText(GetBankValue(index));
+    emit InsertText(FromText(FDecimalPoint.ToShown(ToText(GetBankValue(index)))));
+}
+
+void TClipboardBank::SetDecimalPoint(TDecimalPoint point) {
+    FDecimalPoint = point;
+    lbxClipBrd.viewport()->update();
 }
 
 void TClipboardBank::lbxClipBrdDblClick() { InsertBankValue(lbxClipBrd.ItemIndex()); }
@@ -106,7 +111,7 @@ void TClipboardBank::lbxClipBrdDblClick() { InsertBankValue(lbxClipBrd.ItemIndex
 // ---- Entries from the input line ----
 
 QString TClipboardBank::SelectionValue() const {
-    const std::string value = CleanBankValue(ToText(edtInput.selectedText()));
+    const std::string value = CleanBankValue(FDecimalPoint.ToEngine(ToText(edtInput.selectedText())));
     if (value.empty()) return {};
     if (!FitsInBank(value)) {
         DefaultBeep();
@@ -191,7 +196,7 @@ void TClipboardBank::lbxClipBrdDrawText(QPainter& canvas, int index, const QRect
     canvas.drawText(numberPlace, flags, number);
     canvas.setFont(regular);
     const QRect valuePlace = numberPlace.adjusted(QFontMetrics(bold).horizontalAdvance(number), 0, 0, 0);
-    canvas.drawText(valuePlace, flags, " " + GetBankValue(index));
+    canvas.drawText(valuePlace, flags, " " + FromText(FDecimalPoint.ToShown(ToText(GetBankValue(index)))));
 }
 
 void TClipboardBank::CleanEntries() {

@@ -5,8 +5,11 @@
 // (double-click, Insert Value, the Ctrl chord) through InsertText; the
 // operand hook reads c007 from Entries(). The numbering, the chords and the
 // cleaning of a hand-edited list are in ClipboardBankRules.h.
+// Values are kept with the engine's "." (the settings file holds them so);
+// with the Decimal Comma option they are shown and inserted with ",".
 
 #include "app/clipboard/ClipboardBankRules.h"
+#include "util/DecimalComma.h"
 #include "util/Keys.h"
 
 #include <QObject>
@@ -42,8 +45,10 @@ public:
     // The entries in their order, as the operand hook reads them.
     std::vector<std::string> Entries() const;
 
-    // The value of the entry at `index`; empty when there is none.
+    // The value of the entry at `index`, as kept; empty when there is none.
     QString GetBankValue(int index) const;
+    // The Decimal Comma option changed: the list shows the values anew.
+    void SetDecimalPoint(TDecimalPoint point);
     // The input line's selection is replaced by that entry's value; the
     // focus stays where it is.
     void InsertBankValue(int index);
@@ -87,6 +92,7 @@ private:
     TQelEdit& edtInput;
     TMenuItems FItems;
     TBankKeyChords FKeyChords;
+    TDecimalPoint FDecimalPoint;
 };
 
 }  // namespace sw

@@ -17,6 +17,8 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace sw {
 namespace {
 
@@ -111,23 +113,25 @@ bool TEvaluation::Calculate() {
     const TEnterState state{FLastExpression, FControls.Results->LineCount(), FRecalcNeeded,
                             !FControls.Error->Caption().isEmpty()};
     if (EnterShowsLastResult(expression, state)) {
-        input.SetText(FromText(FLastResult));
+        input.SetText(FromText(FDecimalPoint.ToShown(FLastResult)));
         input.selectAll();
         return true;
     }
     FRecalcNeeded = false;
     FControls.Entries->AddLine(FromText(expression));
     try {
-        AddResult(FromText(EvaluateFormatted(expression)));
+        FLastResult = EvaluateFormatted(FDecimalPoint.ToEngine(expression));
     } catch (const std::exception& error) {
         ShowEvaluationError(error, FromText(expression));
         return false;
     }
+    const QString shown = FromText(FDecimalPoint.ToShown(FLastResult));
+    FControls.Results->AddLine(shown);
     FControls.Error->SetCaption("");
-    ShowResult(FromText(FLastResult));
+    ShowResult(shown);
     FLastExpression = expression;
     SelectLastLine(*FControls.Entries, FromText(expression));
-    SelectLastLine(*FControls.Results, FromText(FLastResult));
+    SelectLastLine(*FControls.Results, shown);
     return true;
 }
 
@@ -135,16 +139,25 @@ std::string TEvaluation::EvaluateFormatted(const std::string& text) {
     return FormatFreshResult(FEngine->Evaluate(text), FResultFormat, FScientificNotation);
 }
 
+std::string TEvaluation::EvaluateTyped(const std::string& text) {
+    return FDecimalPoint.ToShown(EvaluateFormatted(FDecimalPoint.ToEngine(text)));
+}
+
+void TEvaluation::SetDecimalPoint(TDecimalPoint point) {
+    // The text being typed changes its points too, so that it still evaluates.
+    TQelEdit& input = *FControls.Input;
+    const QString typed = FromText(point.ToShown(FDecimalPoint.ToEngine(ToText(input.text()))));
+    if (typed != input.text()) input.SetText(typed);
+    FDecimalPoint = point;
+    if (FControls.Error->Caption().isEmpty() && !FLastResult.empty())
+        ShowResult(FromText(FDecimalPoint.ToShown(FLastResult)));
+}
+
 void TEvaluation::SelectLastLine(TQelMemo& pane, const QString& lastLine) {
     const QString text = FromText(TrimText(ToText(pane.Text())));
     const QString line = FromText(TrimText(ToText(lastLine)));
     pane.SetSelStart(int(text.size() - line.size()));
     pane.SetSelLength(int(line.size()));
-}
-
-void TEvaluation::AddResult(const QString& result) {
-    FControls.Results->AddLine(result);
-    FLastResult = ToText(result);
 }
 
 void TEvaluation::ShowResult(const QString& result) {
@@ -230,15 +243,42 @@ void TEvaluation::pmoResultClick(QAction* sender) {
     const TResultFormat chosen = FormatOfItem(sender);
     CheckResultFormat(chosen);
     emit ResultFormatChosen();
-    std::string shown;
+    std::string converted;
     try {
-        shown = ConvertShownResult(ToText(FControls.Result->Caption()), previous, chosen, FScientificNotation);
+        converted = ConvertShownResult(FDecimalPoint.ToEngine(ToText(FControls.Result->Caption())), previous, chosen,
+                                       FScientificNotation);
     } catch (const std::exception& error) {
         ReportApplicationError(QString::fromUtf8(error.what()));
         return;
     }
-    FLastResult = shown;
-    ShowResult(FromText(shown));
+    FLastResult = converted;
+    ShowResult(FromText(FDecimalPoint.ToShown(converted)));
+}
+
+// ---- History ----
+
+THistoryLines TEvaluation::HistoryLines() const {
+    THistoryLines lines;
+    for (const QString& line : FControls.Results->Lines()) lines.Results.push_back(ToText(line));
+    lines.Entries = EntryLines();
+    return lines;
+}
+
+void TEvaluation::RestoreHistory(const THistoryLines& lines) {
+    for (const auto& [pane, paneLines] :
+         {std::pair{FControls.Results, &lines.Results}, std::pair{FControls.Entries, &lines.Entries}}) {
+        QStringList text;
+        for (const std::string& line : *paneLines) text.append(FromText(line));
+        pane->SetLines(text);
+        pane->SetSelStart(int(pane->Text().size()));  // the newest lines in view
+    }
+    FHistory.Reset(FControls.Entries->LineCount());
+}
+
+void TEvaluation::ClearHistory() {
+    FControls.Results->SetText("");
+    FControls.Entries->SetText("");
+    FHistory.Reset(0);
 }
 
 }  // namespace sw

@@ -7,9 +7,14 @@
 // ResolveOperand for the names it does not know. The rules (Enter twice, the
 // history walk, continue-with-result, the names) are in InputWorkflow.h; the
 // result formats in engine/ResultFormat.h.
+// With the Decimal Comma option the user types and reads ",": typed texts are
+// converted on their way to the engine, results on their way out, while the
+// last result is kept as the engine wrote it.
 
+#include "app/evaluation/HistoryFile.h"
 #include "app/evaluation/InputWorkflow.h"
 #include "engine/ResultFormat.h"
+#include "util/DecimalComma.h"
 #include "util/Keys.h"
 
 #include <QObject>
@@ -79,6 +84,13 @@ public:
     // The engine's result for `text` in the chosen result format; raises what
     // the engine raises. Changes nothing in the window.
     std::string EvaluateFormatted(const std::string& text);
+    // The same for a text the user wrote (the hotkey's clipboard text), read
+    // and answered with the decimal point the window shows.
+    std::string EvaluateTyped(const std::string& text);
+    // The Decimal Comma option changed: the result shown reads in the new way;
+    // the panes keep their lines as they were added.
+    void SetDecimalPoint(TDecimalPoint point);
+    const TDecimalPoint& DecimalPoint() const { return FDecimalPoint; }
     // Evaluates the input line; true when the caller is to select the whole input.
     bool Calculate();
     // The keypad's "=": evaluates and leaves the caret at the end.
@@ -92,6 +104,13 @@ public:
     // The status line's width changed: the "(more)" arrow follows.
     void pnlInfoResize();
 
+    // Both panes' lines, oldest first, as shown.
+    THistoryLines HistoryLines() const;
+    // The panes take `lines`; Up then recalls the newest entry first.
+    void RestoreHistory(const THistoryLines& lines);
+    // Both panes empty; the result shown stays.
+    void ClearHistory();
+
     void edtInputKeyDown(int& key, ShiftState shift);
     // Ctrl+Enter anywhere in the window goes back to the input line.
     void KeyDownCtrlEnter(int& key, ShiftState shift);
@@ -100,6 +119,7 @@ public:
 
     TResultFormat ResultFormat() const { return FResultFormat; }
     const std::string& LastExpression() const { return FLastExpression; }
+    // The last result in the engine's form ("." as the decimal point).
     const std::string& LastResult() const { return FLastResult; }
     bool RecalcNeeded() const { return FRecalcNeeded; }
     const THistoryWalk& History() const { return FHistory; }
@@ -109,7 +129,6 @@ signals:
     void ResultFormatChosen();
 
 private:
-    void AddResult(const QString& result);
     // Puts `result` into the status line; an empty one reads "Error in
     // Expression" in the hints.
     void ShowResult(const QString& result);
@@ -133,10 +152,11 @@ private:
     UrlOpener FOpenUrl;
 
     std::string FLastExpression;  // the last expression evaluated without error, trimmed
-    std::string FLastResult;      // the last result as shown
+    std::string FLastResult;      // the last result as the engine wrote it, in the chosen format
     bool FRecalcNeeded = false;   // an unchanged expression is to be evaluated again
     THistoryWalk FHistory;        // FHistoryIndex and FSavedInput
     TResultFormat FResultFormat = TResultFormat::Decimal;
+    TDecimalPoint FDecimalPoint;
 };
 
 }  // namespace sw

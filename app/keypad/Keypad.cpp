@@ -105,7 +105,7 @@ void TKeypad::KPDblClick(TQelImage* sender) { Press(sender, TKeypadClick::Double
 
 void TKeypad::Press(TQelImage* key, TKeypadClick click) {
     const TKeypadLine before = ReadLine(FInput);
-    const TKeypadOutcome outcome = KeypadPress(RowOf(key), click, before);
+    const TKeypadOutcome outcome = KeypadPress(RowOf(key), click, before, FPoint);
     if (outcome.Calculate) {
         emit Calculate();
         return;

@@ -43,6 +43,8 @@ public:
     void ResetKeypadImages();
     TQelImage* Key(const char* name) const;
     const TKeypadPictures& Pictures() const { return FPictures; }
+    // What the point key types: "." or, with the Decimal Comma option, ",".
+    void SetDecimalPoint(const char* point) { FPoint = point; }
 
     // The handlers the keys share.
     void KPClick(TQelImage* sender);
@@ -78,6 +80,7 @@ private:
     // The key whose press may still end in a click on release: a press that
     // began a double-click does not.
     TQelImage* FClicking = nullptr;
+    const char* FPoint = ".";
 };
 
 }  // namespace sw

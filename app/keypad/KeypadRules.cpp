@@ -35,7 +35,6 @@ TKeypadOutcome Edited(TKeypadLine line, std::size_t caret) {
 
 std::string_view ActionText(char action) {
     switch (action) {
-        case 'P': return ".";
         case 'A': return "+";
         case 'S': return "-";
         case 'M': return "*";
@@ -96,9 +95,10 @@ TKeypadLine KPInsertChar(const TKeypadLine& line, std::string_view text, int bac
     return result;
 }
 
-TKeypadOutcome KPClick(char action, const TKeypadLine& line) {
+TKeypadOutcome KPClick(char action, const TKeypadLine& line, std::string_view point) {
     const std::size_t a = std::min(line.SelStart, line.Text.size());
     if (action >= '0' && action <= '9') return Edited(KPInsertChar(line, std::string(1, action), 0), a + 1);
+    if (action == 'P') return Edited(KPInsertChar(line, point, 0), a + point.size());
     if (const std::string_view sign = ActionText(action); !sign.empty())
         return Edited(KPInsertChar(line, sign, 0), a + 1);
     if (action == 'B') {
@@ -126,10 +126,11 @@ TKeypadOutcome KPDblClick(char action, const TKeypadLine& line) {
     return Edited(replaced, replaced.SelStart + sign.size());
 }
 
-TKeypadOutcome KeypadPress(const TKeypadKey& key, TKeypadClick click, const TKeypadLine& line) {
-    if (click == TKeypadClick::Click) return KPClick(KeyAction(key), line);
+TKeypadOutcome KeypadPress(const TKeypadKey& key, TKeypadClick click, const TKeypadLine& line,
+                           std::string_view point) {
+    if (click == TKeypadClick::Click) return KPClick(KeyAction(key), line, point);
     switch (key.DoubleClick) {
-        case TKeyDoubleClick::AsClick: return KPClick(KeyAction(key), line);
+        case TKeyDoubleClick::AsClick: return KPClick(KeyAction(key), line, point);
         case TKeyDoubleClick::Second: return KPDblClick(KeyAction(key), line);
         case TKeyDoubleClick::None: break;
     }

@@ -107,8 +107,9 @@ struct TKeypadOutcome {
 // The caret is left where the selection was; the caller places it.
 TKeypadLine KPInsertChar(const TKeypadLine& line, std::string_view text, int back);
 
-// A click on the key whose action is `action`.
-TKeypadOutcome KPClick(char action, const TKeypadLine& line);
+// A click on the key whose action is `action`; the point key types `point`,
+// "," with the Decimal Comma option.
+TKeypadOutcome KPClick(char action, const TKeypadLine& line, std::string_view point = ".");
 // The KPDblClick handler itself, for the operator keys and Backspace.
 TKeypadOutcome KPDblClick(char action, const TKeypadLine& line);
 
@@ -116,6 +117,7 @@ enum class TKeypadClick { Click, DoubleClick };
 
 // What a click, or the second press of a double-click, on `key` does: a
 // double-click arrives as a click and then this second press.
-TKeypadOutcome KeypadPress(const TKeypadKey& key, TKeypadClick click, const TKeypadLine& line);
+TKeypadOutcome KeypadPress(const TKeypadKey& key, TKeypadClick click, const TKeypadLine& line,
+                           std::string_view point = ".");
 
 }  // namespace sw

@@ -67,8 +67,14 @@ void TCustomVariables::ShowVariables() {
         emit ListCreated(*FWindow->findChild<QWidget*>("lbxVars"));
         connect(FWindow, &TfrmVars::VariablesChanged, this, &TCustomVariables::VariablesChanged);
         connect(FWindow, &TfrmVars::FocusInputRequested, this, &TCustomVariables::FocusInputRequested);
+        FWindow->SetDecimalPoint(FDecimalPoint);
     }
     FWindow->ShowVariables();
+}
+
+void TCustomVariables::SetDecimalPoint(TDecimalPoint point) {
+    FDecimalPoint = point;
+    if (FWindow) FWindow->SetDecimalPoint(point);
 }
 
 void TCustomVariables::SaveAndClose() {

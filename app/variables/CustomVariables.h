@@ -7,6 +7,8 @@
 // main window is minimised the variables window is closed, and it comes back
 // on restore when it was open (its Tag).
 
+#include "util/DecimalComma.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -47,6 +49,8 @@ public:
     const TVariableList& Variables() const { return *FVariables; }
     // The variables window, made by the first call.
     void ShowVariables();
+    // The decimal point the variables window shows values with.
+    void SetDecimalPoint(TDecimalPoint point);
     // Null until the first ShowVariables.
     TfrmVars* Window() const;
     // Writes the list and closes the variables window for good (its size is
@@ -79,6 +83,7 @@ private:
     QPointer<TfrmVars> FWindow;
     // Restored while the main window was still hidden.
     bool FShowWithMainWindow = false;
+    TDecimalPoint FDecimalPoint;
 };
 
 }  // namespace sw

@@ -231,7 +231,7 @@ void TfrmVars::lbxVarsDrawText(TQelCustomListBox* sender, QPainter* canvas, int 
     const int stop = kTabStopCharacters * metrics.averageCharWidth();
     // Tab stops count from the list's left edge, so the values line up in
     // columns whatever the names' widths.
-    const QStringList pieces = QString::fromStdString(drawn.Rest).split(u'\t');
+    const QStringList pieces = QString::fromStdString(FDecimalPoint.ToShown(drawn.Rest)).split(u'\t');
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (i > 0) x = NextTabStop(x, stop);
         if (pieces[i].isEmpty()) continue;
@@ -299,7 +299,8 @@ std::optional<std::pair<std::string, std::string>> TfrmVars::AddVariable() {
     TfrmAddVar dialog(FVariables, FStore, this);
     dialog.move(frameGeometry().topLeft());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return std::make_pair(dialog.NameField()->text().toStdString(), dialog.ValueField()->text().toStdString());
+    return std::make_pair(dialog.NameField()->text().toStdString(),
+                          FDecimalPoint.ToEngine(dialog.ValueField()->text().toStdString()));
 }
 
 std::optional<std::string> TfrmVars::EditVariable(const std::string& name, const std::string& value) {
@@ -307,9 +308,14 @@ std::optional<std::string> TfrmVars::EditVariable(const std::string& name, const
     dialog.move(frameGeometry().topLeft());
     dialog.NameField()->SetText(QString::fromStdString(name));
     dialog.NameField()->setReadOnly(true);
-    dialog.ValueField()->SetText(QString::fromStdString(value));
+    dialog.ValueField()->SetText(QString::fromStdString(FDecimalPoint.ToShown(value)));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.ValueField()->text().toStdString();
+    return FDecimalPoint.ToEngine(dialog.ValueField()->text().toStdString());
+}
+
+void TfrmVars::SetDecimalPoint(TDecimalPoint point) {
+    FDecimalPoint = point;
+    lbxVars->viewport()->update();
 }
 
 }  // namespace sw

@@ -11,6 +11,7 @@
 // [CustomVariables]; the controller keeps the entries in
 // [CustomVariables.lbxVars.Items].
 
+#include "util/DecimalComma.h"
 #include "util/Keys.h"
 
 #include <QString>
@@ -55,6 +56,9 @@ public:
 
     // Shows the window beside the main window, or brings it to the front.
     void ShowVariables();
+    // Values are kept with the engine's "."; with the Decimal Comma option
+    // the list and the dialog show them with ",", and "," typed is read back.
+    void SetDecimalPoint(TDecimalPoint point);
     // The dialog for a new variable: its name and value when accepted.
     std::optional<std::pair<std::string, std::string>> AddVariable();
     // The dialog for the variable `name`: its new value when accepted.
@@ -93,6 +97,7 @@ private:
     QWidget* FMainWindow;
     TQelIniFileStore* FStore;
     int FTag = 0;
+    TDecimalPoint FDecimalPoint;
 
     TQelListBox* lbxVars = nullptr;
     QMenu* pumVars = nullptr;

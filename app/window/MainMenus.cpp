@@ -29,7 +29,7 @@ constexpr std::array<TFormatRow, 4> kFormatRows = {{
 }};
 
 // The items with icons, by the desktop icon theme's names.
-constexpr std::array<TMenuIcon, 13> kMainMenuIcons = {{
+constexpr std::array<TMenuIcon, 14> kMainMenuIcons = {{
     {"pmoFont", "preferences-desktop-font"},
     {"pmoEdtUndo", "edit-undo"},
     {"pmoEdtCut", "edit-cut"},
@@ -39,6 +39,7 @@ constexpr std::array<TMenuIcon, 13> kMainMenuIcons = {{
     {"pmoCBPaste", "insert-text"},
     {"pmoCBAdd", "list-add"},
     {"pmoCBDelete", "list-remove"},
+    {"pmoClearHistory", "edit-clear"},
     {"pmoShortcut", "preferences-desktop-keyboard-shortcuts"},
     {"pmoVars", "document-properties"},
     {"pmoHelp", "help-contents"},
@@ -132,6 +133,14 @@ void TfrmMain::CreateMenus() {
     pmoTop->setChecked(true);
     pmoKeypad->setChecked(true);
     pmoCats->setChecked(true);
+    AddSeparator(pmoPanels, "N5");
+    pmoDecimalComma = AddItem(pmoPanels, "pmoDecimalComma", "Decimal &Comma");
+    pmoDecimalComma->setStatusTip("Read and type \",\" as the decimal point");
+    pmoKeepHistory = AddItem(pmoPanels, "pmoKeepHistory", "Keep &History");
+    pmoKeepHistory->setStatusTip("Keep the Results and Entries across restarts");
+    for (QAction* item : {pmoDecimalComma, pmoKeepHistory}) item->setCheckable(true);
+    pmoClearHistory = AddItem(pmoPanels, "pmoClearHistory", "C&lear History");
+    pmoClearHistory->setStatusTip("Empty the Results and Entries, and the kept history");
     AddSeparator(pumMain, "N2");
 
     pmoShortcut = AddItem(pumMain, "pmoShortcut", "Hotke&y...", QKeySequence(Qt::Key_F3));

@@ -3,6 +3,7 @@
 #include "app/categories/CategoriesPanel.h"
 #include "app/clipboard/ClipboardBank.h"
 #include "app/evaluation/Evaluation.h"
+#include "app/evaluation/HistoryFile.h"
 #include "app/hotkey/ClipboardEvaluation.h"
 #include "app/hotkey/Hotkey.h"
 #include "app/hotkey/Tray.h"
@@ -119,6 +120,9 @@ void TfrmMain::ConnectMenus() {
         connect(item, &QAction::triggered, this, [this, item] { pmoPanelToggle(item); });
     connect(pmoTop, &QAction::triggered, this, &TfrmMain::pmoTopClick);
     connect(pmoShrunk, &QAction::triggered, this, &TfrmMain::pmoShrunkClick);
+    connect(pmoDecimalComma, &QAction::triggered, this, &TfrmMain::pmoDecimalCommaClick);
+    connect(pmoKeepHistory, &QAction::triggered, this, [this] { FOptions.KeepHistory = pmoKeepHistory->isChecked(); });
+    connect(pmoClearHistory, &QAction::triggered, this, &TfrmMain::pmoClearHistoryClick);
     connect(pmoHelp, &QAction::triggered, this, &TfrmMain::pmoHelpClick);
     connect(pmoAbout, &QAction::triggered, this, &TfrmMain::pmoAboutClick);
     connect(mniClose, &QAction::triggered, this, &TfrmMain::mniCloseClick);
@@ -139,6 +143,11 @@ void TfrmMain::CreateStateStorage() {
     compState->SetStoredProperties(DesignedStoredProperties());
     compState->SetStoreFormPosition(true);
     compState->SetStoreFormSize(true);
+    // The input line is kept with the engine's ".", whatever the user reads.
+    compState->SetStoredTextForm(
+        "edtInput.Text",
+        [this](const QString& shown) { return QString::fromStdString(FEvaluation->DecimalPoint().ToEngine(shown.toStdString())); },
+        [this](const QString& stored) { return QString::fromStdString(FEvaluation->DecimalPoint().ToShown(stored.toStdString())); });
     compState->LookupControls();
     connect(compState, &TQelOvcCompState::OnRestoreState, this, &TfrmMain::compStateRestoreState);
     connect(compState, &TQelOvcCompState::OnSaveState, this, &TfrmMain::compStateSaveState);
@@ -151,6 +160,10 @@ void TfrmMain::FormCreate() {
     FOptions = ReadOptions(*ifsMain, FPlace.ProgramDirectory);
     FStartMinimized = FOptions.StartMinimized;
     FEvaluation->CreateEngine(FOptions.EachesSize, FOptions.ScientificNotation);
+    pmoDecimalComma->setChecked(FOptions.DecimalComma);
+    pmoDecimalCommaClick();
+    pmoKeepHistory->setChecked(FOptions.KeepHistory);
+    if (FOptions.KeepHistory) FEvaluation->RestoreHistory(ReadHistory(HistoryFilePath()));
     FKeypad->ResetKeypadImages();
     FCategoryCount = FCategories->BuildCategoryPanel(FEvaluation->UnitCategories(), FOptions, FPlace.ProgramDirectory,
                                                      *edtInput->ColorFocused());
@@ -253,6 +266,20 @@ void TfrmMain::FormDestroy() {
     FHotkey->Unregister();
     try {
         WriteOptions(*ifsMain, FOptions, FTray->IsMinimized());
+    } catch (const Exception& error) {
+        ReportApplicationError(QString::fromStdString(error.Message()));
+    }
+    SaveHistory();
+}
+
+std::string TfrmMain::HistoryFilePath() const { return FPlace.SettingsDirectory + kHistoryFileName; }
+
+void TfrmMain::SaveHistory() {
+    try {
+        if (FOptions.KeepHistory)
+            WriteHistory(HistoryFilePath(), FEvaluation->HistoryLines());
+        else
+            DeleteHistory(HistoryFilePath());
     } catch (const Exception& error) {
         ReportApplicationError(QString::fromStdString(error.Message()));
     }
@@ -413,6 +440,24 @@ void TfrmMain::pmoTopClick() { SetStayOnTop(*this, pmoTop->isChecked()); }
 
 void TfrmMain::pmoShrunkClick() { UpdateConstraints(); }
 
+void TfrmMain::pmoDecimalCommaClick() {
+    FOptions.DecimalComma = pmoDecimalComma->isChecked();
+    const TDecimalPoint point{FOptions.DecimalComma};
+    FEvaluation->SetDecimalPoint(point);
+    FClipboardBank->SetDecimalPoint(point);
+    FVariables->SetDecimalPoint(point);
+    FKeypad->SetDecimalPoint(point.Point());
+}
+
+void TfrmMain::pmoClearHistoryClick() {
+    FEvaluation->ClearHistory();
+    try {
+        DeleteHistory(HistoryFilePath());
+    } catch (const Exception& error) {
+        ReportApplicationError(QString::fromStdString(error.Message()));
+    }
+}
+
 void TfrmMain::pmoFontClick() {
     if (dlgFont->Execute(this)) ApplyFont();
 }
@@ -485,7 +530,7 @@ void TfrmMain::ConnectFeatures() {
     connect(FCategories, &TCategoriesPanel::InputFocusRequested, this, [this] { edtInput->setFocus(); });
 
     FHotkey->SetEvaluator(
-        [evaluation = FEvaluation](const std::string& text) { return evaluation->EvaluateFormatted(text); });
+        [evaluation = FEvaluation](const std::string& text) { return evaluation->EvaluateTyped(text); });
     FHotkey->SetRestore([tray = FTray] { tray->Restore(); });
     connect(mniEvalClip, &QAction::triggered, FHotkey, [hotkey = FHotkey] { hotkey->EvaluateClipboard(); });
     connect(FHotkey, &THotkey::HotkeyChanged, this, [this] {

@@ -107,6 +107,8 @@ private:
     void pmoTopClick();
     void pmoShrunkClick();
     void pmoFontClick();
+    void pmoDecimalCommaClick();
+    void pmoClearHistoryClick();
     void mniCloseClick();
     void tmrMinimizeTimer();
     // The panels' places for the current client size.
@@ -133,6 +135,11 @@ private:
     // Runs again whenever the window manager tells the frame's size.
     void KeepInWorkArea();
     void FormDestroy();
+    // Sumwright.history, beside the settings file.
+    std::string HistoryFilePath() const;
+    // With Keep History on, the panes are written to the history file; with
+    // it off, a file left from earlier is removed.
+    void SaveHistory();
     void compStateRestoreState();
     void compStateSaveState();
     void SetMinimumSizes();
@@ -212,6 +219,9 @@ private:
     QAction* pmoBank = nullptr;
     QAction* pmoCats = nullptr;
     QAction* pmoShrunk = nullptr;
+    QAction* pmoDecimalComma = nullptr;
+    QAction* pmoKeepHistory = nullptr;
+    QAction* pmoClearHistory = nullptr;
     QAction* pmoShortcut = nullptr;
     QAction* pmoVars = nullptr;
     QAction* pmoHelp = nullptr;

@@ -164,6 +164,29 @@ TEST_F(StateStorage, InputLineComesBackWithoutSurroundingBlanks) {
     EXPECT_EQ(window->edtInput->text(), QStringLiteral("7*6"));
 }
 
+TEST_F(StateStorage, TextKeptInAnotherFormIsConvertedBothWays) {
+    const auto withForm = [this] {
+        auto window = NewWindow();
+        window->compState->SetStoredTextForm(
+            "EDTINPUT.text", [](const QString& shown) { return QString(shown).replace(u',', u'.'); },
+            [](const QString& stored) { return QString(stored).replace(u'.', u','); });
+        return window;
+    };
+    {
+        auto window = withForm();
+        window->compState->RestoreState();
+        window->edtInput->setText(QStringLiteral("2,5*4"));
+        window->compState->SaveState();
+    }
+    EXPECT_TRUE(FileText().contains(QStringLiteral("\nedtInput.Text=2.5*4\n")));
+    auto plain = NewWindow();
+    plain->compState->RestoreState();
+    EXPECT_EQ(plain->edtInput->text(), QStringLiteral("2.5*4"));
+    auto window = withForm();
+    window->compState->RestoreState();
+    EXPECT_EQ(window->edtInput->text(), QStringLiteral("2,5*4"));
+}
+
 TEST_F(StateStorage, LargerCountGivesEmptyLinesForMissingItems) {
     // A hand-edited Count of two thousand million must neither loop nor
     // allocate: the list gets no more empty lines than the section holds items.

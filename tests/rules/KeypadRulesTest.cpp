@@ -187,6 +187,13 @@ TEST(KeypadPress, SecondPressAloneAsTheHandlersDefineIt) {
     EXPECT_EQ(KeypadPress(Key("KPP"), kDouble, {"1.", 2, 0}).Line, (TKeypadLine{"1.", 2, 0}));
 }
 
+TEST(KeypadPress, PointKeyTypesTheDecimalPointShown) {
+    EXPECT_EQ(KeypadPress(Key("KPP"), TKeypadClick::Click, {"12", 1, 0}).Line, (TKeypadLine{"1.2", 2, 0}));
+    EXPECT_EQ(KeypadPress(Key("KPP"), TKeypadClick::Click, {"12", 1, 0}, ",").Line, (TKeypadLine{"1,2", 2, 0}));
+    EXPECT_EQ(KeypadPress(Key("KPP"), TKeypadClick::Click, {"2.5", 0, 3}, ",").Line, (TKeypadLine{",", 1, 0}));
+    EXPECT_EQ(KeypadPress(Key("KPP"), kDouble, {"1,", 2, 0}, ",").Line, (TKeypadLine{"1,", 2, 0}));
+}
+
 TEST(KPInsertChar, InsertsOrReplacesTheCharacterBeforeTheCaret) {
     const struct {
         TKeypadLine line;

@@ -165,6 +165,10 @@ TEST_F(MainWindowTest, ContextMenuItemsInOrder) {
                                               {"pmoBank", "Clip&board", "Ctrl+B"},
                                               {"pmoCats", "Cate&gories", "Ctrl+G"},
                                               {"pmoShrunk", "Shr&unk", "Ctrl+U"},
+                                              {"N5", "-", ""},
+                                              {"pmoDecimalComma", "Decimal &Comma", ""},
+                                              {"pmoKeepHistory", "Keep &History", ""},
+                                              {"pmoClearHistory", "C&lear History", ""},
                                           });
     ExpectMenu(*Find<QMenu>("pumTray"), {
                                             {"mniEvalClip", "Evaluate Clipboard", ""},
