@@ -30,9 +30,7 @@ struct TDecimalPoint {
         return Comma ? DecimalCommaToEngine(typed) : std::string(typed);
     }
     // A text of the engine's, for the user to read.
-    std::string ToShown(std::string_view text) const {
-        return Comma ? EngineToDecimalComma(text) : std::string(text);
-    }
+    std::string ToShown(std::string_view text) const { return Comma ? EngineToDecimalComma(text) : std::string(text); }
     // What the keypad's point key types.
     const char* Point() const { return Comma ? "," : "."; }
 };

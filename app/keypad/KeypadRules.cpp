@@ -126,8 +126,7 @@ TKeypadOutcome KPDblClick(char action, const TKeypadLine& line) {
     return Edited(replaced, replaced.SelStart + sign.size());
 }
 
-TKeypadOutcome KeypadPress(const TKeypadKey& key, TKeypadClick click, const TKeypadLine& line,
-                           std::string_view point) {
+TKeypadOutcome KeypadPress(const TKeypadKey& key, TKeypadClick click, const TKeypadLine& line, std::string_view point) {
     if (click == TKeypadClick::Click) return KPClick(KeyAction(key), line, point);
     switch (key.DoubleClick) {
         case TKeyDoubleClick::AsClick: return KPClick(KeyAction(key), line, point);

@@ -146,8 +146,12 @@ void TfrmMain::CreateStateStorage() {
     // The input line is kept with the engine's ".", whatever the user reads.
     compState->SetStoredTextForm(
         "edtInput.Text",
-        [this](const QString& shown) { return QString::fromStdString(FEvaluation->DecimalPoint().ToEngine(shown.toStdString())); },
-        [this](const QString& stored) { return QString::fromStdString(FEvaluation->DecimalPoint().ToShown(stored.toStdString())); });
+        [this](const QString& shown) {
+            return QString::fromStdString(FEvaluation->DecimalPoint().ToEngine(shown.toStdString()));
+        },
+        [this](const QString& stored) {
+            return QString::fromStdString(FEvaluation->DecimalPoint().ToShown(stored.toStdString()));
+        });
     compState->LookupControls();
     connect(compState, &TQelOvcCompState::OnRestoreState, this, &TfrmMain::compStateRestoreState);
     connect(compState, &TQelOvcCompState::OnSaveState, this, &TfrmMain::compStateSaveState);

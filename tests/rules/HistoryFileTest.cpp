@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 namespace sw {
 namespace {
@@ -20,7 +19,8 @@ class HistoryFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        FDir = fs::temp_directory_path() / (std::string("sw_history_") + info->name() + "_" + std::to_string(::getpid()));
+        FDir =
+            fs::temp_directory_path() / (std::string("sw_history_") + info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(FDir);
         fs::create_directories(FDir);
     }
@@ -108,7 +108,9 @@ TEST_F(HistoryFileTest, DeleteRemovesTheFileAndToleratesNone) {
 TEST_F(HistoryFileTest, FailuresNameTheFile) {
     fs::create_directory(Path());
     fs::create_directory(Path() + "/inside");  // a folder that is not empty stays
-    for (const auto& action : {+[](const std::string& path) { WriteHistory(path, {{"1"}, {}}); },
+    for (const auto& action : {+[](const std::string& path) {
+                                   WriteHistory(path, {{"1"}, {}});
+                               },
                                +[](const std::string& path) { DeleteHistory(path); }}) {
         try {
             action(Path());

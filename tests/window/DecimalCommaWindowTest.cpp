@@ -58,8 +58,8 @@ TEST_F(DecimalCommaWindowTest, TypedAndShownWithACommaKeptWithAPoint) {
         const char* typed;
         const char* shown;
     } rows[] = {
-        {"2,5*4", "10"},     {"1/4", "0,25"},    {"1.5+1", "2,5"},  // a typed point still works
-        {"r/4", "0,625"},      {"$FF/2", "127,5"}, {"-3,75", "-3,75"},
+        {"2,5*4", "10"},  {"1/4", "0,25"},    {"1.5+1", "2,5"},  // a typed point still works
+        {"r/4", "0,625"}, {"$FF/2", "127,5"}, {"-3,75", "-3,75"},
     };
     for (const auto& row : rows) {
         Evaluate(row.typed);
@@ -103,8 +103,9 @@ TEST_F(DecimalCommaWindowTest, InputLineIsKeptWithAPointAndComesBackWithAComma) 
 }
 
 TEST_F(DecimalCommaWindowTest, CustomClipboardStoresPointsAndShowsCommas) {
-    StartWithComma("[MainFormControls]\nlbxClipBrd.Visible=True\npmoBank.Checked=True\n"
-                   "[MainFormControls.lbxClipBrd.Items]\nCount=1\nItem0=0012.5\n");
+    StartWithComma(
+        "[MainFormControls]\nlbxClipBrd.Visible=True\npmoBank.Checked=True\n"
+        "[MainFormControls.lbxClipBrd.Items]\nCount=1\nItem0=0012.5\n");
     TQelListBox* list = List("lbxClipBrd");
     Input()->SetText("1,25");
     Input()->selectAll();
