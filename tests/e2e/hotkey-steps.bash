@@ -4,9 +4,10 @@
 # clipboard through xclip, and the hotkey pressed at the X server with xdotool.
 
 # Starts the program with the hotkey and sets $window to its main window.
+# HOTKEY_MORE_SETTINGS, when set, is added to the settings file.
 hotkey_start_program() {
   local settings="$E2E_WORK/hotkey.ini"
-  printf '[MainFormControls]\npmoShortcut.Tag=49221\n' >"$settings"
+  printf '[MainFormControls]\npmoShortcut.Tag=49221\n%s' "${HOTKEY_MORE_SETTINGS:-}" >"$settings"
   e2e_install_program "$program" "$settings"
   e2e_start_program "$@"
   e2e_wait_window >/dev/null
