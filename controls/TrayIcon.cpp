@@ -79,6 +79,10 @@ void TQelTrayIcon::Restore() {
         // Shown while still marked minimised, the window would come up as an
         // icon: the mark goes first.
         RestoreApplication();
+        // A window manager that marks the hidden window withdrawn (xfwm4)
+        // has cleared its minimised state already: no state change comes to
+        // tell the window and its other windows that it is back.
+        if (FIsMinimized) RestoreHook();
         FMainWindow->show();
         FRestoreDone = true;
     }

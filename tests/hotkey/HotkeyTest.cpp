@@ -252,6 +252,26 @@ TEST_F(HotkeyTest, MinimisingHidesTheWindowBehindTheTrayIcon) {
     EXPECT_EQ(restored.count(), 2) << "not minimised: only brought to the front";
 }
 
+TEST_F(HotkeyTest, RestoreComesThroughWhenTheHiddenWindowWasMarkedNormal) {
+    Start();
+    SetTrayAvailable(true);
+    QSignalSpy restored(FWindow.get(), &TfrmMain::Restored);
+    FWindow->setWindowState(Qt::WindowMinimized);
+    ASSERT_FALSE(FWindow->isVisible());
+    // A window manager that withdraws the hidden window (xfwm4) makes Qt
+    // report it as no longer minimised; that alone is no restore.
+    FWindow->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(restored.count(), 0);
+    EXPECT_TRUE(Tray()->IsMinimized());
+
+    Tray()->Restore();
+    EXPECT_TRUE(FWindow->isVisible());
+    EXPECT_FALSE(Tray()->IsMinimized());
+    EXPECT_EQ(restored.count(), 1);
+    Tray()->Minimize();
+    EXPECT_FALSE(FWindow->isVisible()) << "minimised again after such a restore";
+}
+
 TEST_F(HotkeyTest, WithoutATrayTheWindowStaysInTheTaskBar) {
     Start();
     SetTrayAvailable(false);
