@@ -8,11 +8,12 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <exception>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace sw {
@@ -88,10 +89,17 @@ void TCustomVariables::SaveAndClose() {
 }
 
 bool TCustomVariables::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FMainWindow && event->type() == QEvent::Show && FShowWithMainWindow) {
-        FShowWithMainWindow = false;
-        // After the main window's own show handling, which may move it.
-        QTimer::singleShot(0, this, &TCustomVariables::MainWindowRestored);
+    QWindow* mainNative = FMainWindow->windowHandle();
+    if (watched == FMainWindow && event->type() == QEvent::Show && FShowWithMainWindow && mainNative)
+        mainNative->installEventFilter(this);
+    // Shown is not yet on the screen: until the window manager has framed
+    // the main window again, its place and frame read as bare (no frame, the
+    // frame's corner as the window's), and the variables window would land
+    // over it.
+    if (watched == mainNative && event->type() == QEvent::Expose && mainNative->isExposed()) {
+        mainNative->removeEventFilter(this);
+        // The main window's own show handling, which may move it, is done.
+        if (std::exchange(FShowWithMainWindow, false)) MainWindowRestored();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -58,8 +58,8 @@ public:
     void SaveAndClose();
     // The main window goes to the tray or comes back: the variables window is
     // closed keeping its open mark, and shown again when the mark is set.
-    // The window comes back once the main window shows, not while it is
-    // still hidden.
+    // The window comes back once the main window is on the screen again,
+    // not while it is still hidden.
     void MainWindowMinimized();
     void MainWindowRestored();
 

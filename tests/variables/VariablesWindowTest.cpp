@@ -325,6 +325,10 @@ TEST_F(VariablesWindowTest, BackFromTheTrayTheWindowWaitsForTheMainWindow) {
     QApplication::processEvents();
     EXPECT_FALSE(vars->isVisible()) << "not while the main window is hidden";
     FWindow->showNormal();
+    // Queued calls, but not yet the window system's report that the main
+    // window is on the screen.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(vars->isVisible()) << "not before the main window is exposed";
     QApplication::processEvents();
     EXPECT_TRUE(vars->isVisible());
 }
