@@ -23,7 +23,7 @@ echo "2+3 and the hotkey: the clipboard holds 5"
 
 xdotool windowminimize "$window"
 e2e_wait_for 50 hidden || e2e_fail "minimising left the window on the screen"
-icon=$(hotkey_tray_icon)
+icon=$(e2e_tray_icon)
 [ -n "$icon" ] || e2e_fail "no icon in the notification area"
 echo "minimised: the window is hidden, the icon $icon is in the tray"
 
@@ -47,7 +47,7 @@ echo "with Num Lock on the hotkey still works"
 
 xdotool windowminimize "$window"
 e2e_wait_for 50 hidden || e2e_fail "minimising again left the window on the screen"
-icon=$(hotkey_tray_icon)
+icon=$(e2e_tray_icon)
 xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1
 e2e_wait_for 50 shown || e2e_fail "a double-click on the tray icon did not restore the window"
 echo "a double-click on the tray icon restores the window"

@@ -19,16 +19,6 @@ hotkey_find_window() {
   [ -n "$window" ]
 }
 
-# The program's icon window in the notification area (Qt gives it the
-# program's class), or nothing.
-hotkey_tray_icon() {
-  local id
-  for id in $(xdotool search --class sumwright 2>/dev/null); do
-    [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" -le 64 ] 2>/dev/null && { echo "$id"; return 0; }
-  done
-  return 1
-}
-
 copy() { printf '%s' "$1" | xclip -selection clipboard; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }

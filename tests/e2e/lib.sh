@@ -7,6 +7,7 @@
 #   e2e_start_xvfb [WIDTHxHEIGHT]             (1280x1024 unless given)
 #   e2e_start_window_manager                  (E2E_WINDOW_MANAGER: openbox or xfwm4)
 #   e2e_start_tray                            (trayer, reserving a strip at the top)
+#   e2e_double_click_tray_icon                (the program's icon in it)
 #   e2e_install_program "$program" [settings.ini]
 #   e2e_start_program; e2e_wait_window
 #   ... e2e_fail "message" ...
@@ -129,6 +130,26 @@ e2e_start_tray() {
     e2e_wait_for 100 e2e_work_area_reserved ||
       e2e_fail "the work area leaves no room for the tray: $(xprop -root _NET_WORKAREA)"
   fi
+}
+# The program's icon window in the notification area (Qt gives it the
+# program's class), or nothing.
+e2e_tray_icon() {
+  local id
+  for id in $(xdotool search --class sumwright 2>/dev/null); do
+    [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" -le 64 ] 2>/dev/null && { echo "$id"; return 0; }
+  done
+  return 1
+}
+# Double-clicks the program's tray icon, as the user restores the window.
+e2e_double_click_tray_icon() {
+  local icon
+  e2e_wait_for 100 e2e_tray_icon >/dev/null || e2e_fail "no icon in the notification area"
+  icon=$(e2e_tray_icon)
+  xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1 || e2e_fail "xdotool click on the tray icon"
+}
+# Whether the X window is mapped and on the screen.
+e2e_window_mapped() {
+  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 e2e_has_tray() {
   xdotool search --class trayer >/dev/null 2>&1
