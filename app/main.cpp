@@ -10,6 +10,7 @@
 #include "app/startup/PlatformRules.h"
 #include "app/startup/SettingsPlace.h"
 #include "controls/ErrorReport.h"
+#include "platform/ClipboardHandover.h"
 #include "platform/SessionEnd.h"
 #include "platform/SingleInstance.h"
 #include "util/Exception.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +48,9 @@ void CloseForSessionEnd(sw::TfrmMain& window) {
 }
 
 constexpr const char* kEvaluateClipboard = "evaluate-clipboard";
+// A clipboard manager fetches a result in a few milliseconds; one that is
+// stuck must not keep the closed program alive.
+constexpr std::chrono::milliseconds kClipboardHandoverLimit{300};
 
 bool HasOption(int argc, char* argv[], const char* name) {
     for (int i = 1; i < argc; ++i)
@@ -105,7 +110,9 @@ int main(int argc, char* argv[]) {
         sw::SessionEnd sessionEnd;
         QObject::connect(&sessionEnd, &sw::SessionEnd::Ended, &frmMain, [&frmMain] { CloseForSessionEnd(frmMain); });
         frmMain.show();
-        return QApplication::exec();
+        const int status = QApplication::exec();
+        sw::HandClipboardOver(kClipboardHandoverLimit);
+        return status;
     } catch (const sw::Exception& error) {
         sw::ReportApplicationError(QString::fromStdString(error.Message()));
         return 1;
