@@ -3,6 +3,7 @@
 #include "app/hotkey/HotkeyRules.h"
 #include "controls/EditKeys.h"
 #include "controls/Label.h"
+#include "platform/ToolWindow.h"
 #include "platform/VirtualKeys.h"
 
 #include <QGridLayout>
@@ -22,6 +23,7 @@ QString CodeText(int code) { return code == 0 ? QString("Hotkey disabled") : Sho
 TfrmHotkey::TfrmHotkey(int code, QWidget* parent, const QString& shown, const QString& note) : QDialog(parent) {
     setObjectName("frmHotkey");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    DeclareToolWindow(*this);
     setWindowTitle("Application Hotkey");
     // Layouts size the dialog for its texts in any font: fixed places cut them.
     auto* layout = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 #include "controls/Label.h"
 #include "controls/OVCCompState.h"
 #include "controls/WindowColors.h"
+#include "platform/ToolWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -28,6 +29,7 @@ TfrmAddVar::TfrmAddVar(const TVariableList& variables, TQelIniFileStore* store, 
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       FVariables(variables) {
     setObjectName("frmAddVar");
+    DeclareToolWindow(*this);
     setWindowTitle("Custom Variable");
     CreateControls();
     setFixedHeight(DialogHeight());

@@ -11,6 +11,7 @@
 #include "controls/MenuIcons.h"
 #include "controls/OVCCompState.h"
 #include "controls/WindowColors.h"
+#include "platform/ToolWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -49,6 +50,7 @@ TfrmVars::TfrmVars(TVariableList& variables, QWidget* mainWindow, TQelIniFileSto
       FMainWindow(mainWindow),
       FStore(store) {
     setObjectName("frmVars");
+    DeclareToolWindow(*this);
     setWindowTitle("Custom Variables");
     CreateControls();
     CreateMenu();

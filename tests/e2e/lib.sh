@@ -177,10 +177,11 @@ e2e_frame_of() {
 e2e_window_allows() {
   xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q "_NET_WM_ACTION_$2\b"
 }
-# Whether the window asks for neither a minimise nor a maximise button: its
-# Motif hints, decorations without 0x20 and 0x40 and functions without 0x8
-# and 0x10. What a window manager still offers in its own menu differs
-# (openbox keeps maximising for a resizable tool window).
+# Whether the window has neither a minimise nor a maximise button: it asks
+# for neither in its Motif hints (decorations without 0x20 and 0x40,
+# functions without 0x8 and 0x10), and the window manager, which may go by
+# other hints (openbox by the window's type), offers neither: its
+# _NET_WM_ALLOWED_ACTIONS hold no MINIMIZE and no MAXIMIZE_HORZ or _VERT.
 e2e_window_has_no_minimise_maximise() {
   local hints flags functions decorations
   hints=$(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | tr -d ',')
@@ -188,6 +189,8 @@ e2e_window_has_no_minimise_maximise() {
   [ -n "$decorations" ] || return 1
   (( (flags & 1) && (functions & 0x18) )) && return 1
   (( (flags & 2) && (decorations & 0x60) )) && return 1
+  xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q '_NET_WM_ACTION_CLOSE' || return 1
+  xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -Eq '_NET_WM_ACTION_(MINIMIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT)\b' && return 1
   return 0
 }
 # Whether two frames ("x y width height") share any pixel.

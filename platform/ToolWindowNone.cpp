@@ -1,0 +1,7 @@
+#include "platform/ToolWindow.h"
+
+namespace sw {
+
+void DeclareToolWindow(QWidget&) {}
+
+}  // namespace sw
