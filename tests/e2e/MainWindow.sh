@@ -89,7 +89,7 @@ section_keys() {
   awk -v section="[$1]" '/^\[/ { inside = ($0 == section); next } inside && /=/ { sub(/=.*/, ""); print }' "$ini"
 }
 options=$(section_keys Options | sort | tr '\n' ' ')
-[ "$options" = "CategoriesPerPage CustomCategoriesFile EachesSize ScientificNotation StartMinimized " ] ||
+[ "$options" = "CategoriesPerPage CustomCategoriesFile DecimalComma EachesSize KeepHistory ScientificNotation StartMinimized " ] ||
   fail "[Options] holds: $options"
 bounds=$(section_keys MainFormControls | grep '^Form' | tr '\n' ' ')
 [ "$bounds" = "FormHeight FormWidth FormTop FormLeft " ] || fail "[MainFormControls] bounds: $bounds"
