@@ -15,6 +15,7 @@ launcher=/usr/libexec/at-spi-bus-launcher
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
   { echo "SKIPPED: python3-pyatspi is not installed (./dev installs it)"; exit 77; }
 e2e_start_xvfb
+e2e_start_window_manager
 e2e_install_program "$program"
 
 # A session bus of this run's own, and the accessibility bus launcher on it.

@@ -15,6 +15,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_require Xvfb xwininfo xdotool
 [ -x "${SW_CLIPBOARD_TEXT:-}" ] || e2e_fail "SW_CLIPBOARD_TEXT does not name the clipboard tool"
 e2e_start_xvfb
+e2e_start_window_manager
 
 # 1. km chosen by its tag in the settings file.
 cat >"$E2E_WORK/km.ini" <<'INI'

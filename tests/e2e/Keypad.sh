@@ -14,6 +14,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_require Xvfb xwininfo xdotool
 [ -x "${SW_CLIPBOARD_TEXT:-}" ] || e2e_fail "SW_CLIPBOARD_TEXT does not name the clipboard tool"
 e2e_start_xvfb
+e2e_start_window_manager
 e2e_install_program "$program"
 e2e_start_program
 window_id=$(e2e_wait_window)

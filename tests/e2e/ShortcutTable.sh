@@ -11,6 +11,7 @@ window_tests=${SW_WINDOW_TESTS:-}
 [ -x "$window_tests" ] || { echo "SKIPPED: the widget tests are not built"; exit 77; }
 e2e_require Xvfb xwininfo
 e2e_start_xvfb
+e2e_start_window_manager
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_WORK" XDG_CONFIG_HOME="$E2E_WORK/config"
 unset WAYLAND_DISPLAY
 "$window_tests" --gtest_filter='ShortcutTableTest.*' >"$E2E_WORK/tests.log" 2>&1 &
