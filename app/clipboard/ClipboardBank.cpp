@@ -76,7 +76,8 @@ void TClipboardBank::ConfigureList() {
     lbxClipBrd.SetSorted(true);
     lbxClipBrd.SetSelectNewest(true);
     lbxClipBrd.SetExpandTabs(false);
-    lbxClipBrd.SetSpokenText([](const QString& entry) { return FromText(SpokenBankEntry(ToText(entry))); });
+    lbxClipBrd.SetSpokenText(
+        [this](const QString& entry) { return FromText(FDecimalPoint.ToShown(SpokenBankEntry(ToText(entry)))); });
     lbxClipBrd.ColorFocused()->SetFont(colors.FocusedFont);
     lbxClipBrd.ColorFocused()->SetBackground(colors.FocusedBackground);
     lbxClipBrd.ColorSelected()->SetFont(colors.FocusedFont);

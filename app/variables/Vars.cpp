@@ -79,8 +79,9 @@ void TfrmVars::CreateControls() {
     lbxVars->SetItemHeight(kItemHeight);
     lbxVars->SetExpandTabs(true);
     lbxVars->setAccessibleName("Variables");
-    lbxVars->SetSpokenText(
-        [](const QString& line) { return QString::fromStdString(SpokenVariable(line.toStdString())); });
+    lbxVars->SetSpokenText([this](const QString& line) {
+        return QString::fromStdString(FDecimalPoint.ToShown(SpokenVariable(line.toStdString())));
+    });
     lbxVars->setMinimumSize(kListMinWidth, kListMinHeight);
     // The fixed cyan keeps its black text whatever the system's text colour.
     lbxVars->ColorFocused()->SetFont(clBlack);

@@ -119,6 +119,8 @@ TEST_F(DecimalCommaWindowTest, CustomClipboardStoresPointsAndShowsCommas) {
     Evaluate("c001*2");
     EXPECT_EQ(Shown(), "5");
 
+    EXPECT_EQ(list->SpokenItemText("0012.5"), "001: 2,5") << "a screen reader hears what is shown";
+
     // The list draws "2,5" where it keeps "2.5".
     list->SetItemIndex(-1);
     const QImage withComma = list->viewport()->grab().toImage();
@@ -147,6 +149,7 @@ TEST_F(DecimalCommaWindowTest, VariablesShowCommasAndKeepPoints) {
         return image;
     };
     const QImage withComma = drawn();
+    EXPECT_EQ(list->SpokenItemText("rate=0.2"), "rate = 0,2");
     list->SetItemText(0, "rate=0,2");
     Item("pmoDecimalComma")->trigger();
     EXPECT_EQ(drawn(), withComma) << "\"0.2\" is drawn as \"0,2\"";
