@@ -1,6 +1,6 @@
 #include "platform/ClipboardHandover.h"
-
 #include "platform/Trace.h"
+#include "platform/XcbReply.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
@@ -18,20 +18,8 @@
 namespace sw {
 namespace {
 
-struct TFree {
-    void operator()(void* pointer) const { std::free(pointer); }
-};
-template <typename T>
-using TReply = std::unique_ptr<T, TFree>;
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    TReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_NONE;
-}
-
 xcb_window_t SelectionOwner(xcb_connection_t* connection, xcb_atom_t selection) {
-    TReply<xcb_get_selection_owner_reply_t> reply(
+    TXcbReply<xcb_get_selection_owner_reply_t> reply(
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
     return reply ? reply->owner : xcb_window_t(XCB_NONE);
 }
@@ -89,8 +77,8 @@ TClipboardHandover AskManager(xcb_connection_t* connection, xcb_atom_t manager, 
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     TAnswerFilter filter(requestor);
     qGuiApp->installNativeEventFilter(&filter);
-    xcb_convert_selection(connection, requestor, manager, Atom(connection, "SAVE_TARGETS"),
-                          Atom(connection, "SUMWRIGHT_SAVE_TARGETS"), XCB_CURRENT_TIME);
+    xcb_convert_selection(connection, requestor, manager, InternAtom(connection, "SAVE_TARGETS"),
+                          InternAtom(connection, "SUMWRIGHT_SAVE_TARGETS"), XCB_CURRENT_TIME);
     xcb_flush(connection);
     const bool answered = AwaitAnswer(filter, limit);
     qGuiApp->removeNativeEventFilter(&filter);
@@ -118,7 +106,7 @@ TClipboardHandover HandOver(std::chrono::milliseconds limit) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const bool ownsClipboard = clipboard->ownsClipboard();
     if (!ownsClipboard && !clipboard->ownsSelection()) return TClipboardHandover::NotOwned;
-    const xcb_atom_t manager = Atom(connection, "CLIPBOARD_MANAGER");
+    const xcb_atom_t manager = InternAtom(connection, "CLIPBOARD_MANAGER");
     if (manager == XCB_NONE || SelectionOwner(connection, manager) == XCB_NONE) return TClipboardHandover::NoManager;
     const TClipboardHandover outcome =
         ownsClipboard ? AskManager(connection, manager, limit) : TClipboardHandover::NotOwned;

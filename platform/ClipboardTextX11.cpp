@@ -5,6 +5,7 @@
 // request to ourselves on this connection could not be answered while we wait.
 #include "platform/ClipboardText.h"
 #include "platform/Trace.h"
+#include "platform/XcbReply.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -23,12 +24,6 @@ namespace sw {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct TFree {
-    void operator()(void* pointer) const { std::free(pointer); }
-};
-template <typename T>
-using TReply = std::unique_ptr<T, TFree>;
 
 std::string Latin1ToUtf8(const std::string& latin1) {
     std::string utf8;
@@ -58,7 +53,7 @@ public:
             xcb_convert_selection(FConnection, FWindow, FClipboard, target, FProperty, XCB_CURRENT_TIME);
             xcb_flush(FConnection);
             Trace("clipboard read: asked the owner");
-            TReply<xcb_generic_event_t> notify = WaitFor(XCB_SELECTION_NOTIFY, deadline);
+            TXcbReply<xcb_generic_event_t> notify = WaitFor(XCB_SELECTION_NOTIFY, deadline);
             if (!notify) return std::nullopt;
             if (reinterpret_cast<xcb_selection_notify_event_t*>(notify.get())->property == XCB_NONE)
                 continue;  // the owner has no text in this form
@@ -87,21 +82,17 @@ private:
         return !xcb_connection_has_error(FConnection);
     }
 
-    xcb_atom_t Atom(const char* name) {
-        TReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-            FConnection, xcb_intern_atom(FConnection, 0, uint16_t(std::strlen(name)), name), nullptr));
-        return reply ? reply->atom : XCB_NONE;
-    }
+    xcb_atom_t Atom(const char* name) { return InternAtom(FConnection, name); }
 
     // Answers left over from a read that ran out of time.
     void Drain() {
-        while (TReply<xcb_generic_event_t> event{xcb_poll_for_event(FConnection)}) {
+        while (TXcbReply<xcb_generic_event_t> event{xcb_poll_for_event(FConnection)}) {
         }
     }
 
-    TReply<xcb_generic_event_t> WaitFor(uint8_t type, Clock::time_point deadline) {
+    TXcbReply<xcb_generic_event_t> WaitFor(uint8_t type, Clock::time_point deadline) {
         for (;;) {
-            while (TReply<xcb_generic_event_t> event{xcb_poll_for_event(FConnection)}) {
+            while (TXcbReply<xcb_generic_event_t> event{xcb_poll_for_event(FConnection)}) {
                 const uint8_t eventType = event->response_type & 0x7F;
                 if (eventType != type) continue;
                 if (type == XCB_PROPERTY_NOTIFY) {
@@ -118,15 +109,15 @@ private:
     }
 
     // The property's value, deleted as it is read; at most maxBytes + 1 bytes.
-    TReply<xcb_get_property_reply_t> TakeProperty(std::size_t maxBytes) {
+    TXcbReply<xcb_get_property_reply_t> TakeProperty(std::size_t maxBytes) {
         const uint32_t words = uint32_t((maxBytes + 1 + 3) / 4);
-        return TReply<xcb_get_property_reply_t>(xcb_get_property_reply(
+        return TXcbReply<xcb_get_property_reply_t>(xcb_get_property_reply(
             FConnection, xcb_get_property(FConnection, 1, FWindow, FProperty, XCB_GET_PROPERTY_TYPE_ANY, 0, words),
             nullptr));
     }
 
     std::optional<std::string> ReadProperty(Clock::time_point deadline, std::size_t maxBytes) {
-        TReply<xcb_get_property_reply_t> reply = TakeProperty(maxBytes);
+        TXcbReply<xcb_get_property_reply_t> reply = TakeProperty(maxBytes);
         if (!reply) return std::nullopt;
         if (reply->type != FIncr) {
             // Read in part, a long value stays: it goes now.
@@ -149,7 +140,7 @@ private:
                 xcb_flush(FConnection);
                 continue;
             }
-            TReply<xcb_get_property_reply_t> piece = TakeProperty(maxBytes);
+            TXcbReply<xcb_get_property_reply_t> piece = TakeProperty(maxBytes);
             if (!piece) return std::nullopt;
             const int length = xcb_get_property_value_length(piece.get());
             if (length == 0) return text;
@@ -166,7 +157,7 @@ private:
 
     // The length of the property's value, read without taking it.
     std::size_t PropertyLength() {
-        TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        TXcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
             FConnection, xcb_get_property(FConnection, 0, FWindow, FProperty, XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
             nullptr));
         if (!reply) return 0;

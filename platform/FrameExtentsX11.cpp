@@ -1,28 +1,20 @@
 #include "platform/FrameExtents.h"
+#include "platform/XcbReply.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <xcb/xcb.h>
 
 namespace sw {
 namespace {
 
-xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
-    constexpr const char* kName = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(kName)), kName), nullptr);
-    if (!reply) return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
+xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) { return InternAtom(connection, "_NET_FRAME_EXTENTS"); }
 
 }  // namespace
 

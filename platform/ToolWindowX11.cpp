@@ -1,4 +1,5 @@
 #include "platform/ToolWindow.h"
+#include "platform/XcbReply.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,23 +13,14 @@
 namespace sw {
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    if (!reply) return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
 void SetToolbarType(const QWidget& window) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection() || !window.testAttribute(Qt::WA_WState_Created)) return;
     xcb_connection_t* connection = x11->connection();
-    const std::array<xcb_atom_t, 2> types = {Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
-                                             Atom(connection, "_NET_WM_WINDOW_TYPE_UTILITY")};
+    const std::array<xcb_atom_t, 2> types = {InternAtom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
+                                             InternAtom(connection, "_NET_WM_WINDOW_TYPE_UTILITY")};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
-                        Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, uint32_t(types.size()),
+                        InternAtom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, uint32_t(types.size()),
                         types.data());
     xcb_flush(connection);
 }
