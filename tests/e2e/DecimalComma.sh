@@ -22,7 +22,10 @@ press_expecting replaced
 e2e_wait_for 50 clipboard_is '2,5' || e2e_fail "the hotkey turned '1,5+1' into '$(clipboard)', not 2,5"
 echo "hotkey: 1,5+1 became 2,5"
 
+# The text is in the input line (copied back from it) before the program ends.
 xdotool windowfocus --sync "$window" && xdotool key --delay 20 ctrl+a BackSpace && xdotool type --delay 20 '0,5+1'
+xdotool key --delay 20 ctrl+a ctrl+c
+e2e_wait_for 100 clipboard_is '0,5+1' || e2e_fail "the input holds '$(clipboard)', not 0,5+1"
 e2e_stop_program
 [ "$(e2e_ini_value MainFormControls edtInput.Text)" = '0.5+1' ] ||
   e2e_fail "the settings file keeps the input as '$(e2e_ini_value MainFormControls edtInput.Text)', not 0.5+1"

@@ -24,9 +24,12 @@ start() {
 click_pane() {
   xdotool mousemove --window "$window" 30 12 click 1 || e2e_fail "xdotool click"
 }
-# The focused pane's whole text, copied with Ctrl+A and Ctrl+C.
+# The focused pane's whole text, copied with Ctrl+A and Ctrl+C over a marker
+# put on the clipboard first, so that an earlier copy cannot pass for it.
 pane_text_is() {
   local expected=$1 step=$2
+  printf 'not copied' | xclip -selection clipboard
+  e2e_wait_for 50 e2e_clipboard_is 'not copied' || e2e_fail "xclip did not take the clipboard"
   xdotool key --delay 30 ctrl+a ctrl+c || e2e_fail "xdotool key"
   e2e_wait_for 100 e2e_clipboard_is "$expected" || e2e_fail "$step: the pane holds '$(e2e_clipboard_text)'"
   echo "$step: $(printf '%s' "$expected" | tr '\n' ' ')"
