@@ -156,7 +156,7 @@ TEST_F(CategoriesTest, AcceleratorFocusesTheRowsCombo) {
 TEST_F(CategoriesTest, RejectedLinesAreReportedAndTheRestLoads) {
     WriteUnitsFile("[&Speed]\nkn:knots=0.514444\n-kn:knots=1\n[Bad]\n/x=2\nm :meters=1\n[Empty]\nq=\n");
     AnswerNextMessageBox(QMessageBox::Ok);
-    TfrmMain& window = Start();
+    Start();
     EXPECT_EQ(FDialogName, "dlgCustomUnitsReport");
     EXPECT_EQ(FDialogText,
               "[&Speed]\n-kn:knots \tUnit symbols cannot begin with a hyphen\n"
@@ -227,7 +227,7 @@ TEST_F(CategoriesTest, BadUnitsFilesStillStartTheProgram) {
     for (const auto& row : rows) {
         WriteUnitsFile(row.content);
         if (row.report) AnswerNextMessageBox(QMessageBox::Ok);
-        TfrmMain& window = Start();
+        Start();
         EXPECT_EQ(Feature<TCategoriesPanel>().CategoryCount(), row.categories) << row.name;
         const TQelComboBox* last = Find<TQelComboBox>(("cbxCat" + std::to_string(row.categories - 1)).c_str());
         ASSERT_NE(last, nullptr) << row.name;

@@ -78,7 +78,9 @@ TEST(KeySyms, ShortcutCodesAsKeysymsAndModifiers) {
 
 TEST(KeySyms, EveryTypingKeyHasAKeysym) {
     for (int key = 1; key < 256; ++key) {
-        if (IsTypingKey(key) && key != 108) EXPECT_NE(VirtualKeyToKeysym(key), 0u) << key;
+        if (IsTypingKey(key) && key != 108) {
+            EXPECT_NE(VirtualKeyToKeysym(key), 0u) << key;
+        }
     }
 }
 

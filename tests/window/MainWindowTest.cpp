@@ -392,7 +392,7 @@ TEST_F(MainWindowTest, LargerFontMakesInputAndStatusTallerAndTheMinimumHigher) {
 }
 
 TEST_F(MainWindowTest, FontDialogAnswerIsApplied) {
-    TfrmMain& window = Start();
+    Start();
     Find<TFontDialog>("dlgFont")->SetChooser(
         [](const QFont&, QWidget*) { return std::optional<QFont>(QFont("DejaVu Serif", 14)); });
     Item("pmoFont")->trigger();

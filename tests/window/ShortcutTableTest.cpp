@@ -81,7 +81,9 @@ public:
         ASSERT_NE(focused, nullptr) << control;
         focused->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), focused) << control;
-        if (control != "edtInput") ASSERT_NE(FWindow->focusWidget(), Input()) << control;
+        if (control != "edtInput") {
+            ASSERT_NE(FWindow->focusWidget(), Input()) << control;
+        }
         for (QAction* action : FWindow->findChildren<QAction*>())
             FSpies[action] = std::make_unique<QSignalSpy>(action, &QAction::triggered);
     }
@@ -223,7 +225,9 @@ TEST_F(ShortcutTableTest, CtrlEnterFromEveryControl) {
         const int entries = Find<TQelMemo>("memEnt")->LineCount();
         Press(Qt::Key_Return, Qt::ControlModifier);
         EXPECT_EQ(FWindow->focusWidget(), Input());
-        if (std::string(control) == "edtInput") EXPECT_EQ(Find<TQelMemo>("memEnt")->LineCount(), entries + 1);
+        if (std::string(control) == "edtInput") {
+            EXPECT_EQ(Find<TQelMemo>("memEnt")->LineCount(), entries + 1);
+        }
         EXPECT_EQ(Triggered(), QStringList());
         EXPECT_EQ(Input()->text(), kInput);
         EXPECT_EQ(QApplication::clipboard()->text(), kClipboard);
