@@ -4,11 +4,10 @@
 // the key itself (Wayland): their own shortcut settings run the command.
 // On a Wayland session the window goes through XWayland when it can.
 
-#include "app/window/MainWindow.h"
-
 #include "app/startup/ApplicationTitle.h"
 #include "app/startup/PlatformRules.h"
 #include "app/startup/SettingsPlace.h"
+#include "app/window/MainWindow.h"
 #include "controls/ErrorReport.h"
 #include "platform/ClipboardHandover.h"
 #include "platform/SessionEnd.h"

@@ -6,8 +6,8 @@
 // reaches the grab's filter to the moment the program owns the result.
 // Needs an X display (for instance xvfb-run -a), xclip and xdotool.
 
-#include "app/window/MainWindow.h"
 #include "app/startup/SettingsPlace.h"
+#include "app/window/MainWindow.h"
 #include "platform/GlobalHotkey.h"
 
 #include <QApplication>

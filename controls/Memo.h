@@ -15,9 +15,9 @@
 #include "util/Keys.h"
 
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QString>
 #include <QStringList>
+#include <QTextBlock>
 
 #include <memory>
 

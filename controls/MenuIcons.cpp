@@ -29,8 +29,8 @@ QIcon MenuIcon(const char* themeName) {
 }
 
 void LoadIconsOnFirstShow(QMenu& menu, std::span<const TMenuIcon> icons) {
-    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu, icons] { GiveIcons(menu, icons); },
-                     Qt::SingleShotConnection);
+    QObject::connect(
+        &menu, &QMenu::aboutToShow, &menu, [&menu, icons] { GiveIcons(menu, icons); }, Qt::SingleShotConnection);
 }
 
 }  // namespace sw

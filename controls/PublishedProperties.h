@@ -11,7 +11,7 @@
 #include <QString>
 
 // moc reads Q_PROPERTY lines only in the class itself; these expand there.
-#define SW_PUBLISHED_GEOMETRY_AND_TAG                    \
+#define SW_PUBLISHED_GEOMETRY_AND_TAG                      \
     Q_PROPERTY(bool Visible READ Visible WRITE setVisible) \
     Q_PROPERTY(int Left READ Left WRITE SetLeft)           \
     Q_PROPERTY(int Top READ Top WRITE SetTop)              \
@@ -21,7 +21,7 @@
     Q_PROPERTY(int Right READ Right WRITE SetRight)        \
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
 
-#define SW_PUBLISHED_PROPERTIES    \
+#define SW_PUBLISHED_PROPERTIES   \
     SW_PUBLISHED_GEOMETRY_AND_TAG \
     Q_PROPERTY(QString TagText READ TagText WRITE SetTagText)
 

@@ -4,7 +4,6 @@
 
 #include <canberra.h>
 #include <dlfcn.h>
-
 #include <string>
 
 namespace sw {
@@ -57,7 +56,9 @@ void PlaySound(TSound sound, const ThemeSoundPlayer& play, const BellRinger& bel
     if (!play(SoundEventId(sound))) bell();
 }
 
-void PlaySound(TSound sound) { PlaySound(sound, PlayThemeSound, [] { QApplication::beep(); }); }
+void PlaySound(TSound sound) {
+    PlaySound(sound, PlayThemeSound, [] { QApplication::beep(); });
+}
 
 bool PlayThemeSound(std::string_view eventId) {
     TCanberra* canberra = LoadCanberra();

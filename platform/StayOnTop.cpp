@@ -15,8 +15,8 @@ void SetStayOnTop(QWidget& window, bool on) {
         return;
     }
     // setWindowFlag would re-create the native window, hiding it.
-    const Qt::WindowFlags flags = on ? window.windowFlags() | Qt::WindowStaysOnTopHint
-                                     : window.windowFlags() & ~Qt::WindowStaysOnTopHint;
+    const Qt::WindowFlags flags =
+        on ? window.windowFlags() | Qt::WindowStaysOnTopHint : window.windowFlags() & ~Qt::WindowStaysOnTopHint;
     window.overrideWindowFlags(flags);
     native->setFlags(flags);
 }

@@ -33,10 +33,12 @@ TfrmHotkey::TfrmHotkey(int code, QWidget* parent, const QString& shown, const QS
     // As wide as the dialog's laid-out width, wider for a large font.
     const int textWidth = std::max(kClientWidth - 16, fontMetrics().averageCharWidth() * 44);
     for (auto [name, text] :
-         {std::pair{"QelLabel1", "The hotkey is a key combination you can press at any time, from any program, to "
-                                 "evaluate the clipboard."},
-          std::pair{"QelLabel4", "Simply press the keys you wish to use for your new hotkey. Then press ENTER to "
-                                 "accept or ESCAPE to cancel. Press the SPACEBAR to disable hotkey use."}}) {
+         {std::pair{"QelLabel1",
+                    "The hotkey is a key combination you can press at any time, from any program, to "
+                    "evaluate the clipboard."},
+          std::pair{"QelLabel4",
+                    "Simply press the keys you wish to use for your new hotkey. Then press ENTER to "
+                    "accept or ESCAPE to cancel. Press the SPACEBAR to disable hotkey use."}}) {
         TQelLabel* label = AddLabel(name, text);
         label->setWordWrap(true);
         label->setFixedWidth(textWidth);

@@ -3,8 +3,8 @@
 // window and its panels panels (not frames), every control named, the status
 // line read as the result it shows, and a Tab order from the input line
 // through the panes to the custom clipboard and the unit categories. A
-// category combo reads as its unit, labelled by its category's label. The keypad's keys name themselves (KeypadAccessible.h); every
-// key's function is also a key of the keyboard typed into the input line.
+// category combo reads as its unit, labelled by its category's label. The keypad's keys name themselves
+// (KeypadAccessible.h); every key's function is also a key of the keyboard typed into the input line.
 
 #include <array>
 

@@ -53,7 +53,8 @@ protected:
     TQelEdit third;
     int beeps = 0;
     std::vector<QString> reports;
-    test::TReportSwap reportSwap{[this](const QString& message) { reports.push_back(message); }, [this](TBeep) { ++beeps; }};
+    test::TReportSwap reportSwap{[this](const QString& message) { reports.push_back(message); },
+                                 [this](TBeep) { ++beeps; }};
 };
 
 // Qt Test presses Shift, Ctrl and Alt themselves around a key, as a keyboard

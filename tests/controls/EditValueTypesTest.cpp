@@ -50,7 +50,8 @@ protected:
     TQelEdit second;
     int beeps = 0;
     std::vector<QString> reports;
-    test::TReportSwap reportSwap{[this](const QString& message) { reports.push_back(message); }, [this](TBeep) { ++beeps; }};
+    test::TReportSwap reportSwap{[this](const QString& message) { reports.push_back(message); },
+                                 [this](TBeep) { ++beeps; }};
     values::TDayClock previousClock;
 };
 

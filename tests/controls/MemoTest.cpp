@@ -189,7 +189,8 @@ TEST(Memo, LongLineIsMarkedWhereItIsCut) {
     const QColor background = pane.memo.viewport()->palette().color(QPalette::Base);
     for (const auto& row : rows) {
         EXPECT_EQ(pane.memo.LineCut(row.line), row.cut) << "line " << row.line;
-        EXPECT_EQ(HasInk(pane.LeftEnd(row.line), background), row.cut) << "the mark at the left edge, line " << row.line;
+        EXPECT_EQ(HasInk(pane.LeftEnd(row.line), background), row.cut)
+            << "the mark at the left edge, line " << row.line;
     }
     pane.memo.SetWordWrap(true);
     EXPECT_FALSE(pane.memo.LineCut(1)) << "a wrapped line is not cut";

@@ -173,9 +173,9 @@ TEST_F(EvaluationTest, OperatorsOfOtherLayoutsAfterAnEvaluation) {
         Qt::KeyboardModifiers modifiers;
         const char* expected;
     } rows[] = {
-        {Qt::Key_Slash, Qt::ShiftModifier, "2+3/"},     {Qt::Key_AsciiTilde, Qt::NoModifier, "2+3~"},
-        {Qt::Key_Asterisk, Qt::NoModifier, "2+3*"},     {Qt::Key_ParenRight, Qt::NoModifier, "(2+3)"},
-        {Qt::Key_Minus, Qt::KeypadModifier, "2+3-"},    {Qt::Key_Slash, Qt::KeypadModifier, "2+3/"},
+        {Qt::Key_Slash, Qt::ShiftModifier, "2+3/"},  {Qt::Key_AsciiTilde, Qt::NoModifier, "2+3~"},
+        {Qt::Key_Asterisk, Qt::NoModifier, "2+3*"},  {Qt::Key_ParenRight, Qt::NoModifier, "(2+3)"},
+        {Qt::Key_Minus, Qt::KeypadModifier, "2+3-"}, {Qt::Key_Slash, Qt::KeypadModifier, "2+3/"},
         {Qt::Key_7, Qt::ShiftModifier, "7"},
     };
     for (const auto& row : rows) {

@@ -29,7 +29,10 @@ TEST(VariablesRules, ReadAloudAsShown) {
         const char* entry;
         const char* spoken;
     } cases[] = {
-        {"rate=0.2", "rate = 0.2"}, {"x=a=b", "x = a=b"}, {"empty=", "empty = "}, {"lonely", "lonely"},
+        {"rate=0.2", "rate = 0.2"},
+        {"x=a=b", "x = a=b"},
+        {"empty=", "empty = "},
+        {"lonely", "lonely"},
     };
     for (const auto& c : cases) EXPECT_EQ(SpokenVariable(c.entry), c.spoken) << c.entry;
 }
@@ -48,12 +51,12 @@ TEST(VariablesRules, WindowBesideTheMainWindowAndOnScreen) {
         TPoint place;
     } cases[] = {
         {{854, 553, 406, 389}, {854 - 223, 553}},
-        {{0, 100, 406, 389}, {406, 100}},          // at the screen's left edge: on its right, not over it
-        {{200, 100, 406, 389}, {606, 100}},        // too little room on the left: on the right
-        {{900, 100, 406, 389}, {900 - 223, 100}},  // partly past the right edge: still on the left
+        {{0, 100, 406, 389}, {406, 100}},            // at the screen's left edge: on its right, not over it
+        {{200, 100, 406, 389}, {606, 100}},          // too little room on the left: on the right
+        {{900, 100, 406, 389}, {900 - 223, 100}},    // partly past the right edge: still on the left
         {{100, 1000, 406, 389}, {506, 1024 - 128}},  // below the bottom: moved up; no room on the left
-        {{1500, -50, 406, 389}, {1280 - 223, 0}},  // past the right edge and above the top
-        {{100, 100, 1100, 389}, {0, 100}},         // no room on either side: the larger one
+        {{1500, -50, 406, 389}, {1280 - 223, 0}},    // past the right edge and above the top
+        {{100, 100, 1100, 389}, {0, 100}},           // no room on either side: the larger one
     };
     for (const auto& c : cases)
         EXPECT_EQ(VariablesWindowPlace(c.main, 223, 128, screen), c.place) << c.main.Left << "," << c.main.Top;

@@ -99,10 +99,11 @@ protected:
     QMessageBox::StandardButtons FDialogButtons;
 
 private:
-    TReportSwap FReportSwap{[this](const QString& message) { FErrors << message; }, [this](TBeep beep) {
-                                 ++FBeeps;
-                                 FBeepKinds.push_back(beep);
-                             }};
+    TReportSwap FReportSwap{[this](const QString& message) { FErrors << message; },
+                            [this](TBeep beep) {
+                                ++FBeeps;
+                                FBeepKinds.push_back(beep);
+                            }};
 };
 
 }  // namespace sw::test

@@ -52,8 +52,8 @@ QRect VisiblePart(const QWidget& widget) {
 QRect TextPlace(const QWidget& widget, QString& problem) {
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
         if (label->text().isEmpty() || !label->pixmap().isNull()) return {};
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                          -label->margin());
+        const QRect room =
+            label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
         int flags = int(label->alignment()) | Qt::TextShowMnemonic;
         if (label->wordWrap()) flags |= Qt::TextWordWrap;
         const QRect text = label->fontMetrics().boundingRect(room, flags, label->text());
@@ -83,9 +83,10 @@ QRect TextPlace(const QWidget& widget, QString& problem) {
 }
 
 QString Name(const QWidget& widget) {
-    const QString text = qobject_cast<const QLabel*>(&widget)           ? qobject_cast<const QLabel*>(&widget)->text()
-                         : qobject_cast<const QAbstractButton*>(&widget) ? qobject_cast<const QAbstractButton*>(&widget)->text()
-                                                                         : QString();
+    const QString text = qobject_cast<const QLabel*>(&widget) ? qobject_cast<const QLabel*>(&widget)->text()
+                         : qobject_cast<const QAbstractButton*>(&widget)
+                             ? qobject_cast<const QAbstractButton*>(&widget)->text()
+                             : QString();
     return QString("%1 %2 \"%3\"").arg(widget.metaObject()->className(), widget.objectName(), text.left(40));
 }
 
@@ -115,7 +116,8 @@ QStringList TextProblems(const QWidget& window) {
                                             .arg(visible.width())
                                             .arg(visible.height());
         for (const TPlaced& other : placed)
-            if (other.Place.intersects(place) && !other.Widget->isAncestorOf(widget) && !widget->isAncestorOf(other.Widget))
+            if (other.Place.intersects(place) && !other.Widget->isAncestorOf(widget) &&
+                !widget->isAncestorOf(other.Widget))
                 problems << Name(*widget) + " overlaps " + Name(*other.Widget);
         placed.push_back({widget, place});
     }

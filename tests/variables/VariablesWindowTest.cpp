@@ -2,12 +2,12 @@
 // resolve before the window was ever made, the window beside the calculator
 // (F2), adding, editing and deleting through the dialog with real keys, the
 // duplicate message, the list written back, and hand-edited lists.
+#include "app/variables/AddVar.h"
+#include "app/variables/Vars.h"
 #include "app/window/MainWindow.h"
 #include "controls/Edit.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"
-#include "app/variables/AddVar.h"
-#include "app/variables/Vars.h"
 
 #include "WindowTest.h"
 
@@ -366,8 +366,7 @@ TEST_F(VariablesWindowTest, TheListAndTheSizesAreWrittenBack) {
     const QString settings = SettingsText();
     EXPECT_TRUE(settings.contains("[CustomVariables.lbxVars.Items]\nCount=2\nItem0=A=1\nItem1=b=a=b\n"))
         << settings.toStdString();
-    EXPECT_TRUE(settings.contains(
-        QString("[CustomVariables]\nFormHeight=200\nFormWidth=300\n")))  // the inner size
+    EXPECT_TRUE(settings.contains(QString("[CustomVariables]\nFormHeight=200\nFormWidth=300\n")))  // the inner size
         << settings.toStdString();
     EXPECT_TRUE(settings.contains(QRegularExpression("\\[AddVarControls\\]\nFormHeight=\\d+\nFormWidth=\\d+\n")))
         << settings.toStdString();

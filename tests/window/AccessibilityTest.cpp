@@ -6,10 +6,10 @@
 #include "app/keypad/KeypadRules.h"
 #include "app/window/Accessibility.h"
 #include "app/window/MainWindow.h"
+#include "controls/ComboBox.h"
 #include "controls/Edit.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"
-#include "controls/ComboBox.h"
 
 #include "WindowTest.h"
 

@@ -4,16 +4,14 @@
 // form from that program, one request at a time, takes the clipboard over
 // and serves the saved text from then on. It prints "ready" once it owns
 // CLIPBOARD_MANAGER and "saved <text>" after each save. Ended by a signal.
-#include <xcb/xcb.h>
-
-#include <poll.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <poll.h>
 #include <string>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -72,17 +70,17 @@ private:
             if (Save()) answered = request.property;
         } else if (request.selection == FManager && request.target == FTargets) {
             const xcb_atom_t targets[] = {FTargets, FSaveTargets};
-            xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
-                                XCB_ATOM_ATOM, 32, 2, targets);
+            xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, request.requestor, request.property, XCB_ATOM_ATOM,
+                                32, 2, targets);
             answered = request.property;
         } else if (request.selection == FClipboard && FOwnsClipboard && request.target == FTargets) {
             const xcb_atom_t targets[] = {FTargets, FUtf8String};
-            xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
-                                XCB_ATOM_ATOM, 32, 2, targets);
+            xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, request.requestor, request.property, XCB_ATOM_ATOM,
+                                32, 2, targets);
             answered = request.property;
         } else if (request.selection == FClipboard && FOwnsClipboard && request.target == FUtf8String) {
-            xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, request.requestor, request.property, FUtf8String,
-                                8, uint32_t(FText.size()), FText.data());
+            xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, request.requestor, request.property, FUtf8String, 8,
+                                uint32_t(FText.size()), FText.data());
             answered = request.property;
         }
         xcb_selection_notify_event_t notify{};
