@@ -78,7 +78,7 @@ void ChooseQtPlatform() {
 int main(int argc, char* argv[]) {
     // Answered before any GUI is made, so that it needs no display.
     if (HasOption(argc, argv, "version")) {
-        std::printf("sumwright %s\n", sw::kProgramVersion);
+        std::printf("sumwright %s\n%s", sw::kProgramVersion, sw::kLicenceNotice);
         return 0;
     }
     if (HasOption(argc, argv, kEvaluateClipboard)) return HandToRunningInstance(argc, argv);

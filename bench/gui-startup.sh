@@ -168,7 +168,7 @@ export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
 mkdir -p "$work/home"
 
 # The window's title names the program's version, which the program tells.
-title="Sumwright $("$build/app/sumwright" --version | sed 's/^sumwright //')"
+title="Sumwright $("$build/app/sumwright" --version | sed -n '1s/^sumwright //p')"
 
 # One start of sumwright from a fresh program directory.
 start_sumwright() {

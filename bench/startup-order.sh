@@ -49,7 +49,7 @@ mkdir -p "$work/program" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$build/app/sumwright" "$work/program/sumwright"
 # The window's title names the program's version, which the program tells.
-title="Sumwright $("$work/program/sumwright" --version | sed 's/^sumwright //')"
+title="Sumwright $("$work/program/sumwright" --version | sed -n '1s/^sumwright //p')"
 HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime \
   valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/callgrind.out" \
   "$work/program/sumwright" >"$work/program.log" 2>&1 &

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         return kAllEvaluated;
     }
     if (settings.showVersion) {
-        std::cout << "sumwright-cli " << sw::kProgramVersion << "\n";
+        std::cout << "sumwright-cli " << sw::kProgramVersion << "\n" << sw::kLicenceNotice;
         return kAllEvaluated;
     }
 

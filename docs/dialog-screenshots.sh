@@ -18,7 +18,7 @@ mkdir -p "$out"
 # The end-to-end tests' steps: a private X server, openbox, the program in a
 # temporary directory, and their cleanup.
 export SW_CLIPBOARD_TEXT=$build/tests/e2e/sw_clipboard_text
-export SUMWRIGHT_VERSION=$("$build/app/sumwright" --version | sed 's/^sumwright //')
+export SUMWRIGHT_VERSION=$("$build/app/sumwright" --version | sed -n '1s/^sumwright //p')
 source "$root/tests/e2e/lib.sh"
 e2e_start_xvfb 1280x1024
 e2e_start_window_manager

@@ -40,7 +40,7 @@ pids+=($!)
 sleep 1
 
 # The window's title names the program's version, which the program tells.
-title="Sumwright $("$build/app/sumwright" --version | sed 's/^sumwright //')"
+title="Sumwright $("$build/app/sumwright" --version | sed -n '1s/^sumwright //p')"
 window_id() { xdotool search --name "^$title" 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(window_id)" ]; }
 

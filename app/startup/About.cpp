@@ -6,6 +6,7 @@
 #include "controls/Label.h"
 #include "platform/ShapedWindow.h"
 #include "util/Exception.h"
+#include "util/Version.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -53,6 +54,8 @@ TfrmAbout::TfrmAbout(const QString& name, const QString& version, const QPixmap&
                "A calculator for expressions, units and numerals.\n"
                "Written by the Sumwright developers; pictures drawn for it.",
                QRect(96, 70, 190, 52), 8);
+    PlateLabel(this, "lblLicence", QString("Free software under the licence ") + kLicenceName + ".",
+               QRect(96, 124, 190, 28), 8);
 
     FLnkHelp = new TQelHyperLink(this);
     FLnkHelp->setObjectName("lnkHelp");
@@ -76,7 +79,7 @@ TfrmAbout::TfrmAbout(const QString& name, const QString& version, const QPixmap&
     QFont linkFont = FLnkHelp->font();
     linkFont.setPointSize(9);
     FLnkHelp->setFont(linkFont);
-    FLnkHelp->setGeometry(96, 132, 190, 18);
+    FLnkHelp->setGeometry(96, 156, 190, 18);
 
     FImgClose = new QLabel(this);
     FImgClose->setObjectName("imgClose");

@@ -19,7 +19,7 @@ class TfrmAbout : public QDialog {
 
 public:
     static constexpr int kWidth = 300;
-    static constexpr int kHeight = 170;
+    static constexpr int kHeight = 190;
 
     TfrmAbout(const QString& name, const QString& version, const QPixmap& picture, QWidget* parent = nullptr);
 

@@ -75,6 +75,7 @@ TEST(AboutTest, ShowsNameVersionPictureAndCredits) {
     EXPECT_EQ(about.ProductText(), "Sumwright Version 2.3b");
     EXPECT_FALSE(about.findChild<QLabel*>("imgPicture")->pixmap().isNull());
     EXPECT_FALSE(about.findChild<QLabel*>("lblCredits")->text().isEmpty());
+    EXPECT_EQ(about.findChild<QLabel*>("lblLicence")->text(), "Free software under the licence GPL-3.0-or-later.");
     // The build puts the manual beside this test program, as beside the calculator.
     const QString manual = QString::fromStdString(ExeDirectory()) + "manual.html";
     EXPECT_EQ(about.HelpLink()->URL(), QUrl::fromLocalFile(manual).toString());
