@@ -10,16 +10,24 @@ set(CPACK_DEBIAN_PACKAGE_VERSION "${SUMWRIGHT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Sumwright developers")
 set(CPACK_PACKAGE_CONTACT "Sumwright developers <${SUMWRIGHT_SUPPORT_MAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for expressions with units and numerals")
+# Debian wants the lines of the long description at most 80 characters wide.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A small desktop calculator window that stays on top: type an expression, press Enter.\n"
-    "Decimal, hexadecimal and Roman numerals, 27 functions, 13 operators, the factorial,\n"
-    "and quantities with units converted into the unit chosen for each category.\n"
+    "A small desktop calculator window that stays on top: type an expression\n"
+    "and press Enter. Decimal, hexadecimal and Roman numerals, 27 functions,\n"
+    "13 operators, the factorial, and quantities with units converted into the\n"
+    "unit chosen for each category.\n"
     "Includes sumwright-cli, the same engine on the command line.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://sumwright.example/")
+# lintian checks the control files' modes and the directories' modes.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The one thing dpkg-shlibdeps cannot see: Qt loads the display platform
 # (xcb, wayland) as a plugin at run time, and without it no window opens.

@@ -15,7 +15,8 @@ pass() { echo "ok: $*"; }
 
 # ---- files and dependencies
 for file in bin/sumwright bin/sumwright-cli share/applications/$app_id.desktop \
-            share/metainfo/$app_id.metainfo.xml share/man/man1/sumwright.1 share/man/man1/sumwright-cli.1 \
+            share/metainfo/$app_id.metainfo.xml share/man/man1/sumwright.1.gz share/man/man1/sumwright-cli.1.gz \
+            share/doc/sumwright/copyright share/doc/sumwright/changelog.gz \
             share/doc/sumwright/manual.html share/icons/hicolor/scalable/apps/sumwright.svg; do
   [ -f "$prefix/$file" ] && pass "$file" || fail "$prefix/$file is missing"
 done
@@ -37,12 +38,14 @@ result=$("$prefix/bin/sumwright-cli" 1+1)
 [ "$result" = "2" ] && pass "sumwright-cli 1+1 prints 2" || fail "sumwright-cli 1+1 printed '$result'"
 
 # ---- the version, which names the window
-version_line=$("$prefix/bin/sumwright" --version)
+version_line=$("$prefix/bin/sumwright" --version | head -n 1)
 title="Sumwright ${version_line#sumwright }"
 [ "$version_line" = "sumwright $(dpkg-query -W -f='${Version}' sumwright 2>/dev/null)" ] \
   && pass "sumwright --version prints the package's version: $version_line" \
   || fail "sumwright --version printed '$version_line', the package's version is $(dpkg-query -W -f='${Version}' sumwright 2>/dev/null)"
-cli_version=$("$prefix/bin/sumwright-cli" --version)
+cli_version=$("$prefix/bin/sumwright-cli" --version | head -n 1)
+"$prefix/bin/sumwright-cli" --version | grep -q "License GPL-3.0-or-later" && pass "sumwright-cli --version names the licence" \
+  || fail "sumwright-cli --version does not name the licence"
 [ "$cli_version" = "sumwright-cli ${version_line#sumwright }" ] && pass "sumwright-cli --version: $cli_version" \
   || fail "sumwright-cli --version printed '$cli_version'"
 
