@@ -62,30 +62,35 @@ add_header() {
   rm "$file.spdx-tmp"
 }
 
-changed=0
-unknown=()
-while IFS= read -r file; do
-  [ -f "$file" ] || continue
-  read -r kind open close <<<"$(style_of "$file")"
-  case "$kind" in
-    skip) continue ;;
-    unknown) unknown+=("$file"); continue ;;
-  esac
-  # REUSE-IgnoreStart
-  head -n 5 "$file" | grep -q 'SPDX-License-Identifier:' && continue
-  licence=$(licence_of "$file")
-  if [ "$kind" = line ]; then
-    add_header "$file" "$open SPDX-FileCopyrightText: $owner" "$open SPDX-License-Identifier: $licence"
-  else
-    add_header "$file" "$open SPDX-FileCopyrightText: $owner $close" "$open SPDX-License-Identifier: $licence $close"
-  fi
-  # REUSE-IgnoreEnd
-  changed=$((changed + 1))
-done < <(git ls-files)
+# The whole run is one function, read before it starts: the script gives
+# itself its header too, and bash would otherwise read on in a changed file.
+main() {
+  changed=0
+  unknown=()
+  while IFS= read -r file; do
+    [ -f "$file" ] || continue
+    read -r kind open close <<<"$(style_of "$file")"
+    case "$kind" in
+      skip) continue ;;
+      unknown) unknown+=("$file"); continue ;;
+    esac
+    # REUSE-IgnoreStart
+    awk 'NR > 5 { exit } /SPDX-License-Identifier:/ { found = 1; exit } END { exit !found }' "$file" && continue
+    licence=$(licence_of "$file")
+    if [ "$kind" = line ]; then
+      add_header "$file" "$open SPDX-FileCopyrightText: $owner" "$open SPDX-License-Identifier: $licence"
+    else
+      add_header "$file" "$open SPDX-FileCopyrightText: $owner $close" "$open SPDX-License-Identifier: $licence $close"
+    fi
+    # REUSE-IgnoreEnd
+    changed=$((changed + 1))
+  done < <(git ls-files)
 
-echo "add-spdx-headers: $changed files given their licence lines"
-if [ ${#unknown[@]} -gt 0 ]; then
-  echo "add-spdx-headers: no comment syntax known for: ${unknown[*]}" >&2
-  echo "  add the kind to style_of, or the files to .reuse/dep5 and to the skip list" >&2
-  exit 1
-fi
+  echo "add-spdx-headers: $changed files given their licence lines"
+  if [ ${#unknown[@]} -gt 0 ]; then
+    echo "add-spdx-headers: no comment syntax known for: ${unknown[*]}" >&2
+    echo "  add the kind to style_of, or the files to .reuse/dep5 and to the skip list" >&2
+    exit 1
+  fi
+}
+main "$@"; exit
