@@ -48,14 +48,13 @@ style_of() {
 # Writes the header after the lines that must stay first: a shebang, an XML
 # declaration or an HTML doctype.
 add_header() {
-  local file=$1 first second
-  first=$2
-  second=$3
-  awk -v first="$first" -v second="$second" '
-    NR == 1 && (/^#!/ || /^<\?xml/ || /^<!DOCTYPE/) { print; print first; print second; done = 1; next }
-    NR == 1 { print first; print second; done = 1 }
+  local file=$1
+  # Through the environment, not awk -v, which would read "\"" as an escape.
+  FIRST=$2 SECOND=$3 awk '
+    NR == 1 && (/^#!/ || /^<\?xml/ || /^<!DOCTYPE/) { print; print ENVIRON["FIRST"]; print ENVIRON["SECOND"]; done = 1; next }
+    NR == 1 { print ENVIRON["FIRST"]; print ENVIRON["SECOND"]; done = 1 }
     { print }
-    END { if (!done) { print first; print second } }
+    END { if (!done) { print ENVIRON["FIRST"]; print ENVIRON["SECOND"] } }
   ' "$file" >"$file.spdx-tmp"
   # Keeps the file's mode (scripts stay executable).
   cat "$file.spdx-tmp" >"$file"
