@@ -184,6 +184,18 @@ void TEvaluation::ShowEvaluationError(const std::exception& error, const QString
         ShowUnrecognizedError(expression, message);
 }
 
+bool TEvaluation::ConfirmClearHistory() {
+    // Both panes and the kept file go at once, so a slip of the mouse from
+    // Keep History just above must not cost them.
+    QMessageBox dialog(QMessageBox::Question, QApplication::applicationDisplayName(),
+                       "Clear the history of both panes? This cannot be undone.", QMessageBox::Yes | QMessageBox::No,
+                       FControls.Input->window());
+    dialog.setObjectName("dlgClearHistory");
+    dialog.setDefaultButton(QMessageBox::No);
+    dialog.setEscapeButton(QMessageBox::No);
+    return dialog.exec() == QMessageBox::Yes;
+}
+
 void TEvaluation::ShowUnrecognizedError(const QString& expression, const QString& message) {
     QMessageBox dialog(QMessageBox::Critical, QApplication::applicationDisplayName(),
                        UnrecognizedErrorLines(kSupportMailAddress, expression, message).join('\n'),

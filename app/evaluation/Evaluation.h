@@ -110,6 +110,9 @@ public:
     void RestoreHistory(const THistoryLines& lines);
     // Both panes empty; the result shown stays.
     void ClearHistory();
+    // Asks "Clear the history of both panes? ..." with No as the default;
+    // true when the user answered Yes.
+    bool ConfirmClearHistory();
 
     void edtInputKeyDown(int& key, ShiftState shift);
     // Ctrl+Enter anywhere in the window goes back to the input line.

@@ -454,6 +454,7 @@ void TfrmMain::pmoDecimalCommaClick() {
 }
 
 void TfrmMain::pmoClearHistoryClick() {
+    if (!FEvaluation->ConfirmClearHistory()) return;
     FEvaluation->ClearHistory();
     try {
         DeleteHistory(HistoryFilePath());

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -78,6 +79,7 @@ TEST_F(KeepHistoryWindowTest, ClearHistoryEmptiesThePanesAndTheFile) {
     EvaluateThree();
     Stop();
     Start();
+    AnswerNextMessageBox(QMessageBox::Yes);
     Item("pmoClearHistory")->trigger();
     EXPECT_TRUE(Results().isEmpty());
     EXPECT_TRUE(Entries().isEmpty());
@@ -91,6 +93,31 @@ TEST_F(KeepHistoryWindowTest, ClearHistoryEmptiesThePanesAndTheFile) {
     Stop();
     Start();
     EXPECT_EQ(Results(), QStringList{"64"});
+}
+
+TEST_F(KeepHistoryWindowTest, ClearHistoryAsksFirstAndNoKeepsEverything) {
+    FDir.WriteSettings("[Options]\nKeepHistory=True\n");
+    Start();
+    EvaluateThree();
+    Stop();
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    ExpectDialog([this, &defaultButton](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        FDialogText = box->text();
+        FDialogButtons = box->standardButtons();
+        defaultButton = box->standardButton(box->defaultButton());
+        // Enter, as a hurried user presses it, takes the default.
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Start();
+    Item("pmoClearHistory")->trigger();
+    EXPECT_EQ(FDialogText, "Clear the history of both panes? This cannot be undone.");
+    EXPECT_EQ(FDialogButtons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(defaultButton, QMessageBox::No);
+    EXPECT_EQ(Results(), (QStringList{"5", "42", "0.25"}));
+    EXPECT_EQ(Entries(), (QStringList{"2+3", "7*6", "1/4"}));
+    EXPECT_TRUE(QFile::exists(HistoryPath()));
 }
 
 TEST_F(KeepHistoryWindowTest, TurnedOffTheFileGoesAtTheNextExit) {
