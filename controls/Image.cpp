@@ -22,6 +22,11 @@ void TQelImage::SetPictureName(const QString& name) {
     update();
 }
 
+void TQelImage::ReloadPicture() {
+    FPicture = QPixmap();
+    update();
+}
+
 void TQelImage::paintEvent(QPaintEvent* event) {
     if (!FProvider || FPictureName.isEmpty()) {
         QLabel::paintEvent(event);

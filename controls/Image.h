@@ -32,6 +32,9 @@ public:
     void SetPictureProvider(PictureProvider provider);
     void SetPictureName(const QString& name);
     QString PictureName() const { return FPictureName; }
+    // The provider paints the picture differently now: asked again at the
+    // next paint.
+    void ReloadPicture();
 
     // What the enter and leave events do; an image without a parent ignores them.
     void MouseEntered();

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace sw {
 namespace {
@@ -91,6 +92,12 @@ void TKeypad::ShowNoMenu(QWidget* control, const QPoint& position) {
 
 void TKeypad::ShowPicture(TQelImage* key, TKeyPicture picture) {
     key->SetPictureName(QString::fromStdString(PictureName(RowOf(key), picture)));
+}
+
+void TKeypad::SetDecimalPoint(const char* point) {
+    FPoint = point;
+    FPictures.SetDecimalComma(std::string_view(point) == ",");
+    Key("kpP")->ReloadPicture();
 }
 
 void TKeypad::ResetKeypadImages() {

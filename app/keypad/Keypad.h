@@ -44,7 +44,8 @@ public:
     TQelImage* Key(const char* name) const;
     const TKeypadPictures& Pictures() const { return FPictures; }
     // What the point key types: "." or, with the Decimal Comma option, ",".
-    void SetDecimalPoint(const char* point) { FPoint = point; }
+    // The point key's picture shows it.
+    void SetDecimalPoint(const char* point);
 
     // The handlers the keys share.
     void KPClick(TQelImage* sender);

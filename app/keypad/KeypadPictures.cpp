@@ -156,7 +156,7 @@ void DrawMultiply(const TCanvas& canvas) {
     painter.drawPolygon(LineShape(canvas.At(-3.6, 3.6), canvas.At(3.6, -3.6), 2 * canvas.Scale));
 }
 
-void DrawSign(const TCanvas& canvas, char action) {
+void DrawSign(const TCanvas& canvas, char action, bool comma) {
     switch (action) {
         case 'A':
             canvas.Bar(11, 2);
@@ -173,7 +173,12 @@ void DrawSign(const TCanvas& canvas, char action) {
             canvas.Bar(11, 2, 0, -2.5);
             canvas.Bar(11, 2, 0, 2.5);
             break;
-        case 'P': canvas.Dot(4, 0, 3); break;
+        case 'P':
+            canvas.Dot(4, 0, 3);
+            // A comma is the point with a tail down to the left.
+            if (comma)
+                canvas.Painter.drawPolygon(LineShape(canvas.At(1.2, 3.6), canvas.At(-1.2, 7), 1.6 * canvas.Scale));
+            break;
         case 'B': DrawBackspace(canvas); break;
         default: DrawDigit(canvas, action); break;
     }
@@ -181,7 +186,7 @@ void DrawSign(const TCanvas& canvas, char action) {
 
 }  // namespace
 
-QPixmap PaintKeypadPicture(const TKeypadKey& key, TKeyPicture picture, qreal devicePixelRatio) {
+QPixmap PaintKeypadPicture(const TKeypadKey& key, TKeyPicture picture, qreal devicePixelRatio, bool comma) {
     const qreal scale = devicePixelRatio > 0 ? devicePixelRatio : 1;
     const QSize pixels(int(std::ceil(PictureWidth(key) * scale)), int(std::ceil(PictureHeight(key) * scale)));
     QPixmap result(pixels);
@@ -213,21 +218,21 @@ QPixmap PaintKeypadPicture(const TKeypadKey& key, TKeyPicture picture, qreal dev
         const qreal shift = picture == TKeyPicture::Down ? std::lround(scale) : 0;
         const TCanvas canvas{painter, QPointF(pixels.width() / 2.0 + shift, pixels.height() / 2.0 + shift), scale};
         painter.setBrush(SignColor(kind, picture));
-        DrawSign(canvas, action);
+        DrawSign(canvas, action, comma);
     }
     result.setDevicePixelRatio(scale);
     return result;
 }
 
 QPixmap TKeypadPictures::Picture(const QString& name, qreal devicePixelRatio) {
-    const QString cacheKey = name + QLatin1Char('@') + QString::number(devicePixelRatio);
+    const QString cacheKey = name + QLatin1Char('@') + QString::number(devicePixelRatio) + (FComma ? "," : "");
     if (const auto cached = FCache.constFind(cacheKey); cached != FCache.cend()) return *cached;
     if (name.size() < 2) return {};
     const TKeypadKey* key = FindKeypadKey(name.chopped(1).toStdString());
     const QChar state = name.back();
     if (!key || (state != u'U' && state != u'O' && state != u'D')) return {};
     const TKeyPicture picture = state == u'U' ? TKeyPicture::Up : state == u'O' ? TKeyPicture::Over : TKeyPicture::Down;
-    QPixmap painted = PaintKeypadPicture(*key, picture, devicePixelRatio);
+    QPixmap painted = PaintKeypadPicture(*key, picture, devicePixelRatio, FComma);
     ++FPainted;
     FCache.insert(cacheKey, painted);
     return painted;

@@ -16,20 +16,24 @@
 namespace sw {
 
 // One picture of `key`, PictureWidth x PictureHeight logical pixels,
-// transparent outside the key's rounded face.
-QPixmap PaintKeypadPicture(const TKeypadKey& key, TKeyPicture picture, qreal devicePixelRatio);
+// transparent outside the key's rounded face. With `comma` the point key
+// shows "," instead of ".".
+QPixmap PaintKeypadPicture(const TKeypadKey& key, TKeyPicture picture, qreal devicePixelRatio, bool comma = false);
 
 class TKeypadPictures {
 public:
     // The picture named `name` at `devicePixelRatio`, painted on first use; a
     // null picture for a name that is not one of the 51.
     QPixmap Picture(const QString& name, qreal devicePixelRatio);
+    // The point key's pictures show "," from now on (or "." again).
+    void SetDecimalComma(bool comma) { FComma = comma; }
     // How many pictures have been painted so far.
     int PaintedCount() const { return FPainted; }
 
 private:
     QHash<QString, QPixmap> FCache;
     int FPainted = 0;
+    bool FComma = false;
 };
 
 }  // namespace sw

@@ -340,5 +340,26 @@ TEST(KeypadPictures, UpOverAndPressedToldApartAndSignsStandOut) {
     }
 }
 
+// The lowest row of the picture where the sign's light ink is.
+int LowestSignRow(const QImage& image) {
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Luminance(image.pixel(x, y)) > 0.6) return y;
+    return -1;
+}
+
+TEST_F(KeypadTest, PointKeyShowsTheDecimalCommaItTypes) {
+    const QImage point = Key("kpP")->grab().toImage();
+    ASSERT_GE(LowestSignRow(point), 0);
+    Item("pmoDecimalComma")->trigger();
+    const QImage comma = Key("kpP")->grab().toImage();
+    EXPECT_GE(LowestSignRow(comma), LowestSignRow(point) + 2) << "the comma's tail reaches below the point";
+    SetInput("2", 1);
+    Click("kpP");
+    EXPECT_EQ(Input()->text(), "2,");
+    Item("pmoDecimalComma")->trigger();
+    EXPECT_EQ(Key("kpP")->grab().toImage(), point) << "the point again";
+}
+
 }  // namespace
 }  // namespace sw
