@@ -7,6 +7,7 @@
 #include "controls/WindowShortcuts.h"
 #include "platform/VirtualKeys.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -21,6 +22,52 @@
 #include <algorithm>
 
 namespace sw {
+namespace {
+
+// Qt reports every caret move and selection of a pane, focused or not, and a
+// screen reader reads each one: the hidden Entries pane's new last line would
+// be heard as the answer, the Results pane's as a second reading of it. While
+// code moves the caret of a pane without the focus, those two events of that
+// pane are not passed on; the user's own moves in a focused pane are heard.
+const QObject* gQuietPane = nullptr;
+QAccessible::UpdateHandler gForwardUpdate = nullptr;
+
+void PassQuietPaneUpdate(QAccessibleEvent* event) {
+    const bool move =
+        event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged;
+    if (move && event->object() == gQuietPane) return;
+    if (gForwardUpdate) {
+        gForwardUpdate(event);
+        return;
+    }
+    // With no handler installed Qt gives the event to the platform's bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&PassQuietPaneUpdate);
+}
+
+// For its lifetime the caret moves of `pane` go unannounced, unless it has the focus.
+class TQuietCaret {
+public:
+    explicit TQuietCaret(const TQelMemo& pane) : FActive(!pane.hasFocus() && !gQuietPane) {
+        if (!FActive) return;
+        gQuietPane = &pane;
+        gForwardUpdate = QAccessible::installUpdateHandler(&PassQuietPaneUpdate);
+    }
+    ~TQuietCaret() {
+        if (!FActive) return;
+        QAccessible::installUpdateHandler(gForwardUpdate);
+        gQuietPane = nullptr;
+        gForwardUpdate = nullptr;
+    }
+    TQuietCaret(const TQuietCaret&) = delete;
+    TQuietCaret& operator=(const TQuietCaret&) = delete;
+
+private:
+    bool FActive;
+};
+
+}  // namespace
 
 TQelMemo::TQelMemo(QWidget* parent)
     : QPlainTextEdit(parent),
@@ -51,6 +98,8 @@ QString TQelMemo::Line(int index) const {
 }
 
 void TQelMemo::AddLine(const QString& line) {
+    // The pane's own selection moves with the text it covers.
+    const TQuietCaret quiet(*this);
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     if (!document()->isEmpty()) cursor.insertBlock();
@@ -78,6 +127,7 @@ void TQelMemo::Select(int start, int length) {
     QTextCursor cursor(document());
     cursor.setPosition(anchor);
     cursor.setPosition(ClampedPosition(anchor + std::max(length, 0)), QTextCursor::KeepAnchor);
+    const TQuietCaret quiet(*this);
     setTextCursor(cursor);
     ensureCursorVisible();
 }

@@ -113,7 +113,9 @@ bool TEvaluation::Calculate() {
     const TEnterState state{FLastExpression, FControls.Results->LineCount(), FRecalcNeeded,
                             !FControls.Error->Caption().isEmpty()};
     if (EnterShowsLastResult(expression, state)) {
-        input.SetText(FromText(FDecimalPoint.ToShown(FLastResult)));
+        const QString shown = FromText(FDecimalPoint.ToShown(FLastResult));
+        emit Announcement(shown);
+        input.SetText(shown);
         input.selectAll();
         return true;
     }
@@ -129,6 +131,9 @@ bool TEvaluation::Calculate() {
     FControls.Results->AddLine(shown);
     FControls.Error->SetCaption("");
     ShowResult(shown);
+    // Said before the panes and the input select their lines, so that the
+    // outcome is the first thing heard after the key.
+    emit Announcement(shown);
     FLastExpression = expression;
     SelectLastLine(*FControls.Entries, FromText(expression));
     SelectLastLine(*FControls.Results, shown);
@@ -178,9 +183,10 @@ void TEvaluation::pnlInfoResize() {
 void TEvaluation::ShowEvaluationError(const std::exception& error, const QString& expression) {
     ShowResult("");
     const QString message = QString::fromUtf8(error.what());
-    if (IsEngineError(error))
+    if (IsEngineError(error)) {
         FControls.Error->SetCaption(message);
-    else
+        emit Announcement(message);
+    } else
         ShowUnrecognizedError(expression, message);
 }
 
@@ -255,6 +261,7 @@ void TEvaluation::pmoResultClick(QAction* sender) {
     const TResultFormat chosen = FormatOfItem(sender);
     CheckResultFormat(chosen);
     emit ResultFormatChosen();
+    emit Announcement(QString(sender->text()).remove(u'&'));
     std::string converted;
     try {
         converted = ConvertShownResult(FDecimalPoint.ToEngine(ToText(FControls.Result->Caption())), previous, chosen,

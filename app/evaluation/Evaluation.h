@@ -130,6 +130,9 @@ public:
 signals:
     // A result format was chosen and the shown result converted to it.
     void ResultFormatChosen();
+    // What a screen reader is to say now: the outcome of an evaluation (the
+    // result or the error's message), or the result format just chosen.
+    void Announcement(const QString& text);
 
 private:
     // Puts `result` into the status line; an empty one reads "Error in

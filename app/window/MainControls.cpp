@@ -2,6 +2,7 @@
 // and the menus know: the main pane, the keypad panel with the custom
 // clipboard, the categories panel, the font dialog and the minimise timer.
 #include "app/window/MainWindow.h"
+#include "controls/Announcer.h"
 #include "controls/Defs.h"
 #include "controls/Edit.h"
 #include "controls/EditKeys.h"
@@ -97,6 +98,7 @@ void TfrmMain::CreateMainPane() {
     pnlInfo->setObjectName("pnlInfo");
     MakeBlack(*pnlInfo);
     MakeLowered(*pnlInfo);
+    FAnnouncer = new TQelAnnouncer(pnlInfo);
     pnlInfo2 = new TQelPanelS(pnlInfo);
     pnlInfo2->setObjectName("pnlInfo2");
     MakeBlack(*pnlInfo2);

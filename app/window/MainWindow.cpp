@@ -14,6 +14,7 @@
 #include "app/startup/Pictures.h"
 #include "app/variables/CustomVariables.h"
 #include "app/window/Accessibility.h"
+#include "controls/Announcer.h"
 #include "controls/ComboBox.h"
 #include "controls/Edit.h"
 #include "controls/ErrorReport.h"
@@ -506,6 +507,7 @@ void TfrmMain::CreateFeatures() {
 void TfrmMain::ConnectFeatures() {
     FEvaluation->SetOperandSources([variables = FVariables](std::string_view name) { return variables->Find(name); },
                                    [bank = FClipboardBank] { return bank->Entries(); });
+    connect(FEvaluation, &TEvaluation::Announcement, FAnnouncer, &TQelAnnouncer::Announce);
     connect(FEvaluation, &TEvaluation::ResultFormatChosen, this, [this] {
         if (FTray->IsMinimized() && ClipboardText().value_or("") != "") FHotkey->EvaluateClipboard();
     });

@@ -36,6 +36,7 @@ class TCustomVariables;
 class TFontDialog;
 class THotkey;
 class TKeypad;
+class TQelAnnouncer;
 class TQelEdit;
 class TQelImage;
 class TQelIniFileStore;
@@ -179,6 +180,8 @@ private:
     TQelLabel* lblResult = nullptr;
     TQelLabel* lblError = nullptr;
     TQelImage* imgArrow = nullptr;
+    // What a screen reader says of results, errors and changes of mode.
+    TQelAnnouncer* FAnnouncer = nullptr;
     TSplitter* spl = nullptr;
     TQelPanelS* pnlKeypad = nullptr;
     TQelPanelS* pnlKeys = nullptr;
