@@ -5,12 +5,12 @@
 // On a Wayland session the window goes through XWayland when it can.
 
 #include "app/startup/ApplicationTitle.h"
-#include "app/startup/PlatformRules.h"
 #include "app/startup/SettingsPlace.h"
 #include "app/window/MainWindow.h"
 #include "controls/ErrorReport.h"
 #include "platform/ClipboardHandover.h"
 #include "platform/SessionEnd.h"
+#include "platform/SessionPlatform.h"
 #include "platform/SingleInstance.h"
 #include "util/Exception.h"
 #include "util/StringUtils.h"

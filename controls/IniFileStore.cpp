@@ -1,7 +1,8 @@
 #include "controls/IniFileStore.h"
 
-#include "platform/ini/ListSection.h"
 #include "util/StringUtils.h"
+
+#include "ini/ListSection.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

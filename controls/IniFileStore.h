@@ -5,7 +5,7 @@
 // it once (only when something was written), so nested users share one copy.
 // A read or write outside an open pair opens and closes around itself.
 
-#include "platform/ini/IniFile.h"
+#include "ini/IniFile.h"
 
 #include <QList>
 #include <QObject>
@@ -55,7 +55,7 @@ public:
     // long list without a look-up per key.
     QList<std::pair<QString, QString>> ReadSectionValues(const QString& section);
     // A list in a section of its own, as "Count" and "Item0".. (see
-    // platform/ini/ListSection.h); none when the section's Count is not above 0.
+    // ini/ListSection.h); none when the section's Count is not above 0.
     std::optional<QStringList> ReadList(const QString& section);
     void WriteList(const QString& section, const QStringList& lines);
 

@@ -1,12 +1,12 @@
 // The custom units file: one category per section, one unit per entry
 // "symbol[:name]=factor". Rejected entries are gathered into one report that
 // is raised after the whole file has been read, so nothing valid is lost.
-#include "platform/ini/IniFile.h"
 #include "units/UnitErrors.h"
 #include "util/Exception.h"
 #include "util/NumberText.h"
 
 #include "UnitConversion.h"
+#include "ini/IniFile.h"
 
 #include <utility>
 

@@ -1,8 +1,7 @@
 #include "app/categories/CategoriesPanel.h"
 
 #include "app/categories/CategoryPages.h"
-#include "app/evaluation/InputWorkflow.h"
-#include "app/startup/Options.h"
+#include "app/input/InputRules.h"
 #include "controls/ComboBox.h"
 #include "controls/ErrorReport.h"
 #include "controls/IniFileStore.h"
@@ -35,12 +34,13 @@ TCategoriesPanel::TCategoriesPanel(TQelNoteBook& nbk, QAction& pmoCatPage, QObje
     connect(&pmoCatPage, &QAction::triggered, this, &TCategoriesPanel::pmoCatPageClick);
 }
 
-int TCategoriesPanel::BuildCategoryPanel(TQelUnitCategories& categories, const TOptions& options,
-                                         const std::string& programDirectory, const TQelColors& focusColors) {
+int TCategoriesPanel::BuildCategoryPanel(TQelUnitCategories& categories, int categoriesPerPage,
+                                         const std::string& customUnitsFile, const std::string& programDirectory,
+                                         const TQelColors& focusColors) {
     FCategories = &categories;
     FFocusColors = &focusColors;
-    FCategoriesPerPage = std::max(options.CategoriesPerPage, 1);
-    LoadCustomCategories(CustomUnitsPath(options.CustomCategoriesFile, programDirectory));
+    FCategoriesPerPage = std::max(categoriesPerPage, 1);
+    LoadCustomCategories(CustomUnitsPath(customUnitsFile, programDirectory));
     FCategoryCount = FCategories->CategoryCount();
     for (int c = 0; c < FCategoryCount; ++c) AddCategoryRow(c);
     pmoCatPage.setEnabled(NextPageEnabled(nbk.count()));

@@ -29,7 +29,6 @@ class TQelComboBox;
 class TQelLabel;
 class TQelNoteBook;
 class TQelUnitCategories;
-struct TOptions;
 
 class TCategoriesPanel : public QObject {
     Q_OBJECT
@@ -42,13 +41,13 @@ public:
     // `nbk` holds its first page "Cat0"; `pmoCatPage` is the Next Page item.
     TCategoriesPanel(TQelNoteBook& nbk, QAction& pmoCatPage, QObject* parent);
 
-    // Loads the custom units file of `options` (a relative name is in
+    // Loads the custom units file `customUnitsFile` (a relative name is in
     // `programDirectory`) into `categories`, showing its report of rejected
-    // lines in a warning box, and creates one row per category, as many to
-    // a page as `options` says. The combos take their focus colours from
-    // `focusColors`. Returns the number of categories.
-    int BuildCategoryPanel(TQelUnitCategories& categories, const TOptions& options, const std::string& programDirectory,
-                           const TQelColors& focusColors);
+    // lines in a warning box, and creates one row per category,
+    // `categoriesPerPage` to a page (at least 1). The combos take their focus
+    // colours from `focusColors`. Returns the number of categories.
+    int BuildCategoryPanel(TQelUnitCategories& categories, int categoriesPerPage, const std::string& customUnitsFile,
+                           const std::string& programDirectory, const TQelColors& focusColors);
     int CategoryCount() const { return FCategoryCount; }
     // The rows' entries for the state storage, "cbxCat0.Tag", ..., once built.
     const QStringList& StoredProperties() const { return FStoredProperties; }

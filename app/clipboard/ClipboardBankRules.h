@@ -7,9 +7,9 @@
 //   CleanBankEntries  what survives of a hand-edited settings section;
 //   TBankKeyChords Ctrl + digits inserts an entry, Ctrl+Shift + digits
 //                  stores the input's selection under that number.
-// The c### operand is read by ClipboardEntryValue (InputWorkflow.h).
+// The c### operand is read by ClipboardEntryValue (InputRules.h).
 
-#include "app/evaluation/InputWorkflow.h"
+#include "app/input/InputRules.h"
 #include "util/Keys.h"
 
 #include <functional>

@@ -5,14 +5,14 @@
 // memRes and the status line (lblResult, with the "(more)" arrow imgArrow
 // when it does not fit; an engine error in lblError instead). The engine asks
 // ResolveOperand for the names it does not know. The rules (Enter twice, the
-// history walk, continue-with-result, the names) are in InputWorkflow.h; the
+// history walk, continue-with-result, the names) are in InputRules.h; the
 // result formats in engine/ResultFormat.h.
 // With the Decimal Comma option the user types and reads ",": typed texts are
 // converted on their way to the engine, results on their way out, while the
 // last result is kept as the engine wrote it.
 
 #include "app/evaluation/HistoryFile.h"
-#include "app/evaluation/InputWorkflow.h"
+#include "app/input/InputRules.h"
 #include "engine/ResultFormat.h"
 #include "util/DecimalComma.h"
 #include "util/Keys.h"

@@ -1,9 +1,10 @@
 #include "app/evaluation/HistoryFile.h"
 
-#include "platform/ini/IniFile.h"
-#include "platform/ini/ListSection.h"
 #include "util/Exception.h"
 #include "util/StringUtils.h"
+
+#include "ini/IniFile.h"
+#include "ini/ListSection.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -2,9 +2,9 @@
 
 #include "app/hotkey/ClipboardEvaluation.h"
 #include "app/hotkey/HotkeyDialog.h"
-#include "app/startup/PlatformRules.h"
 #include "platform/GlobalHotkey.h"
 #include "platform/GlobalShortcutsPortal.h"
+#include "platform/SessionPlatform.h"
 #include "platform/VirtualKeys.h"
 
 #include <QAction>

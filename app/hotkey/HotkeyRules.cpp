@@ -1,6 +1,6 @@
 #include "app/hotkey/HotkeyRules.h"
 
-#include "app/evaluation/InputWorkflow.h"
+#include "app/input/InputRules.h"
 
 #include <cctype>
 #include <exception>

@@ -1,6 +1,6 @@
 #include "app/variables/Vars.h"
 
-#include "app/evaluation/InputWorkflow.h"
+#include "app/input/InputRules.h"
 #include "app/variables/AddVar.h"
 #include "app/variables/VariableList.h"
 #include "app/variables/VariablesRules.h"

@@ -170,7 +170,8 @@ void TfrmMain::FormCreate() {
     pmoKeepHistory->setChecked(FOptions.KeepHistory);
     if (FOptions.KeepHistory) FEvaluation->RestoreHistory(ReadHistory(HistoryFilePath()));
     FKeypad->ResetKeypadImages();
-    FCategoryCount = FCategories->BuildCategoryPanel(FEvaluation->UnitCategories(), FOptions, FPlace.ProgramDirectory,
+    FCategoryCount = FCategories->BuildCategoryPanel(FEvaluation->UnitCategories(), FOptions.CategoriesPerPage,
+                                                     FOptions.CustomCategoriesFile, FPlace.ProgramDirectory,
                                                      *edtInput->ColorFocused());
     for (const QString& entry : FCategories->StoredProperties()) compState->AppendStoredProperty(entry);
     // The custom clipboard's chords work wherever the focus is.

@@ -3,8 +3,9 @@
 // After each edit the reads must show it, and at the end the text must read
 // back to the same file.
 #include "fuzz/inputs/FuzzInputs.h"
-#include "platform/ini/IniFile.h"
 #include "util/Exception.h"
+
+#include "ini/IniFile.h"
 
 #include <algorithm>
 #include <string>

@@ -9,7 +9,7 @@
 // A missing item below Count reads as an empty line, but a list gets at most
 // as many such empty lines as the section holds items.
 
-#include "platform/ini/IniFile.h"
+#include "ini/IniFile.h"
 
 #include <optional>
 #include <string>

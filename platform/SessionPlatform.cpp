@@ -1,4 +1,4 @@
-#include "app/startup/PlatformRules.h"
+#include "platform/SessionPlatform.h"
 
 #include <cstdlib>
 

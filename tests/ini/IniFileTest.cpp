@@ -1,5 +1,6 @@
-#include "platform/ini/IniFile.h"
 #include "util/Exception.h"
+
+#include "ini/IniFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
 #pragma once
-// The rules of the main window's input line, as plain code the window calls:
+// The rules of the main window's input line, as plain code that the
+// evaluation and the features around the input call (Ctrl+Enter back to the
+// input from the clipboard, categories and variables; the engine's errors for
+// the hotkey's clipboard evaluation):
 //   continue-with-result  an operator typed while the whole input is selected
 //                         is appended to it instead of replacing it;
 //   Enter twice           Enter on the expression just evaluated puts its

@@ -1,4 +1,4 @@
-#include "app/evaluation/InputWorkflow.h"
+#include "app/input/InputRules.h"
 
 #include "engine/Errors.h"
 #include "util/NumberText.h"

@@ -1,4 +1,4 @@
-#include "platform/ini/ListSection.h"
+#include "ini/ListSection.h"
 
 #include "util/StringUtils.h"
 

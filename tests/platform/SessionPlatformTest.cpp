@@ -1,5 +1,5 @@
 // The platform the window runs on, from the session's environment.
-#include "app/startup/PlatformRules.h"
+#include "platform/SessionPlatform.h"
 
 #include <gtest/gtest.h>
 

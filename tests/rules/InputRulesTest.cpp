@@ -1,6 +1,6 @@
 // The input line's rules without a window: continue-with-result, Enter twice,
 // the history walk and the names the window resolves.
-#include "app/evaluation/InputWorkflow.h"
+#include "app/input/InputRules.h"
 #include "engine/Errors.h"
 #include "util/Exception.h"
 
