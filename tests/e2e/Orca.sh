@@ -3,6 +3,8 @@
 # recorded, while a user works with the keyboard alone. Each step asserts
 # what Orca said: the outcome of Enter first, before anything else.
 #   Orca.sh <sumwright>
+# Window managers: openbox xfwm4
+# Takes turns: screen-reader
 set -uo pipefail
 
 program=$1

@@ -18,7 +18,7 @@ ORCA_STEP=
 
 orca_require() {
   local tool
-  for tool in orca speech-dispatcher dbus-daemon xprop; do
+  for tool in orca speech-dispatcher dbus-daemon xprop flock pgrep; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIPPED: $tool is not installed (./dev installs it)"; exit 77; }
   done
   local part
@@ -51,9 +51,22 @@ DefaultVoice "en"
 CONF
 }
 
+# Orca runs once per user: a second one refuses to start, and its --replace
+# would end every other by name. Runs take turns through a lock, and skip
+# when an Orca that is not theirs runs.
+orca_take_turn() {
+  exec {ORCA_LOCK}>"${TMPDIR:-/tmp}/sumwright-e2e-orca-$(id -u).lock"
+  flock -w 240 "$ORCA_LOCK" || e2e_fail "another screen reader run held the lock for 4 minutes"
+  if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "SKIPPED: an Orca of this user runs already, and Orca runs once per user"
+    exit 77
+  fi
+}
+
 # Starts the accessibility bus, speech-dispatcher and Orca for the X server
 # of $DISPLAY, each ended by its process id; then the program may start.
 orca_start() {
+  orca_take_turn
   export HOME="$E2E_WORK/home" GSETTINGS_BACKEND=keyfile QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   export LANG=C.UTF-8
   unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
@@ -75,7 +88,7 @@ orca_start() {
   e2e_spawn "$E2E_WORK/speechd.log" speech-dispatcher -s -t 0
   e2e_wait_for 100 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     e2e_fail "speech-dispatcher did not start: $(cat "$E2E_WORK/speechd.log")"
-  e2e_spawn "$E2E_WORK/orca.out" orca --replace --debug --debug-file "$ORCA_LOG" -u "$E2E_WORK/orca-settings"
+  e2e_spawn "$E2E_WORK/orca.out" orca --debug --debug-file "$ORCA_LOG" -u "$E2E_WORK/orca-settings"
   e2e_wait_for 200 grep -q 'Screen reader on' "$ORCA_SPOKEN" ||
     e2e_fail "Orca said nothing: $(tail -n 20 "$E2E_WORK/orca.out")"
   orca_wait_quiet
