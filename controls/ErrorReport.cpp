@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <utility>
 
 namespace sw {
@@ -21,6 +22,32 @@ ErrorReporter& CurrentReporter() {
 }  // namespace
 
 void ReportApplicationError(const QString& message) { CurrentReporter()(message); }
+
+namespace {
+
+struct FileErrorState {
+    bool Reported = false;
+    bool SessionEnding = false;
+};
+
+FileErrorState& FileErrors() {
+    static FileErrorState state;
+    return state;
+}
+
+}  // namespace
+
+void ReportFileError(const QString& message) {
+    FileErrorState& state = FileErrors();
+    if (state.Reported || state.SessionEnding) {
+        std::fprintf(stderr, "sumwright: %s\n", qPrintable(message));
+        return;
+    }
+    state.Reported = true;
+    ReportApplicationError(message);
+}
+
+void SetSessionEnding() { FileErrors().SessionEnding = true; }
 
 ErrorReporter SetApplicationErrorReporter(ErrorReporter reporter) {
     ErrorReporter previous = std::move(CurrentReporter());

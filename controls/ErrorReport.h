@@ -13,6 +13,15 @@ namespace sw {
 using ErrorReporter = std::function<void(const QString& message)>;
 
 void ReportApplicationError(const QString& message);
+
+// Errors of the files the program keeps (a save that failed, a file refused):
+// the first of a session goes to the error report; later ones, and every one
+// once the session is ending, go to standard error only, so that no stack of
+// message boxes can hold up an exit.
+void ReportFileError(const QString& message);
+// From now on file errors go to standard error only: the session is ending
+// (SIGTERM, the display gone) and nobody is there to click a box.
+void SetSessionEnding();
 // Installs `reporter` (an empty one restores the message box) and returns the previous one.
 ErrorReporter SetApplicationErrorReporter(ErrorReporter reporter);
 

@@ -1,5 +1,6 @@
 #include "controls/IniFileStore.h"
 
+#include "controls/ErrorReport.h"
 #include "util/StringUtils.h"
 
 #include "ini/ListSection.h"
@@ -69,6 +70,10 @@ void TQelIniFileStore::Open() {
     if (FOpenCount == 0) {
         FFile.emplace(Bytes(FilePath()));
         FModified = false;
+        // A FIFO or a device in the file's place: the program runs with its
+        // defaults, and says so once.
+        if (!FFile->Refusal().empty() && !std::exchange(FRefusalReported, true))
+            ReportFileError(QString::fromStdString(FFile->Refusal()));
     }
     ++FOpenCount;
 }

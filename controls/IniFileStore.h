@@ -68,6 +68,7 @@ private:
     QString FExeDirectory;
     int FOpenCount = 0;
     bool FModified = false;
+    bool FRefusalReported = false;
     std::optional<IniFile> FFile;
 };
 

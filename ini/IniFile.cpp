@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
@@ -38,22 +41,39 @@ std::string SystemError(const std::string& action, const std::string& path, int 
     return "Cannot " + action + " the file '" + path + "': " + std::strerror(error);
 }
 
-// Reads a regular file whole; anything else (a missing file, a directory, a
-// device that never ends) reads as no text.
-std::string ReadWholeFile(const std::string& path) {
+std::string NotRegularMessage(const std::string& path) {
+    return "The file '" + path + "' is not a regular file; it is neither read nor written";
+}
+
+// What stands at `path`, not following a last symbolic link.
+// Only a regular file is read: a FIFO, a device or a socket is refused before
+// it is opened, so that opening it cannot block or wake a device; the open
+// that follows does not block either, and its result is checked to be the
+// file looked at.
+std::string ReadWholeFile(const std::string& path, std::string& refusal) {
     std::string text;
     if (path.empty()) return text;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0) return text;
+    if (!S_ISREG(before.st_mode)) {
+        refusal = NotRegularMessage(path);
+        return text;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return text;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        char buffer[65536];
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) break;
-            text.append(buffer, static_cast<std::size_t>(got));
-        }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_dev != before.st_dev ||
+        info.st_ino != before.st_ino) {
+        ::close(fd);
+        refusal = NotRegularMessage(path);
+        return text;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
     return text;
@@ -68,11 +88,15 @@ void WriteAll(int fd, std::string_view data, const std::string& path) {
     }
 }
 
+// The name of this program's temporary files beside `target`:
+// "<name>.tmp<process id>-<attempt>".
+std::string TemporaryPrefix(const std::string& target) { return target + ".tmp"; }
+
 // A temporary file beside `path`, created new; its permissions follow the
 // file it replaces, or the umask for a new file.
 int CreateTemporaryBeside(const std::string& path, std::string& tempPath) {
     for (int attempt = 0;; ++attempt) {
-        tempPath = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        tempPath = TemporaryPrefix(path) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             struct stat info {};
@@ -83,16 +107,59 @@ int CreateTemporaryBeside(const std::string& path, std::string& tempPath) {
     }
 }
 
-// Where the text goes: through a symbolic link to the file it names, so the
-// link itself survives the rename.
+// Where the text goes: the file itself, or through a symbolic link the
+// regular file it names, so the link survives the rename. Anything else
+// (a FIFO, a device, a folder, a link to one of them or to nothing) is never
+// replaced.
 std::string SaveTarget(const std::string& path) {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return path;
+        throw Exception(SystemError("write", path, errno));
+    }
+    if (S_ISREG(info.st_mode)) return path;
+    if (!S_ISLNK(info.st_mode) || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw Exception(NotRegularMessage(path));
     char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return path;
+    if (resolved == nullptr) throw Exception(SystemError("write", path, errno));
     std::string target(resolved);
     std::free(resolved);
     return target;
+}
+
+// A process id and an attempt number as CreateTemporaryBeside writes them, or
+// none.
+std::optional<pid_t> TemporaryOwner(std::string_view suffix) {
+    const std::size_t dash = suffix.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == suffix.size()) return std::nullopt;
+    long long pid = 0;
+    const auto [end, error] = std::from_chars(suffix.data(), suffix.data() + dash, pid);
+    if (error != std::errc() || end != suffix.data() + dash || pid <= 0) return std::nullopt;
+    const std::string_view attempt = suffix.substr(dash + 1);
+    if (attempt.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
+// Temporary files that a killed save left beside `target`: those of a
+// process that no longer runs, and earlier ones of this process, which
+// removes its own on every way out. Only regular files are removed.
+void RemoveStaleTemporaries(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string prefix = TemporaryPrefix(target.substr(slash == std::string::npos ? 0 : slash + 1));
+    DIR* listing = ::opendir(directory.c_str());
+    if (listing == nullptr) return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+        const std::optional<pid_t> owner = TemporaryOwner(name.substr(prefix.size()));
+        if (!owner) continue;
+        if (*owner != ::getpid() && (::kill(*owner, 0) == 0 || errno != ESRCH)) continue;
+        const std::string path = directory + std::string(name);
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
+    }
+    ::closedir(listing);
 }
 
 void SyncDirectoryOf(const std::string& path) {
@@ -122,7 +189,10 @@ void CheckKeyName(std::string_view key) {
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) { Reload(); }
 
-void IniFile::Reload() { SetText(ReadWholeFile(path_)); }
+void IniFile::Reload() {
+    refusal_.clear();
+    SetText(ReadWholeFile(path_, refusal_));
+}
 
 IniFile::Line IniFile::ParseLine(std::string text) {
     Line line;
@@ -339,6 +409,7 @@ void IniFile::DeleteKey(std::string_view section, std::string_view key) {
 
 void IniFile::Save() const {
     const std::string target = SaveTarget(path_);
+    RemoveStaleTemporaries(target);
     std::string tempPath;
     const int fd = CreateTemporaryBeside(target, tempPath);
     try {

@@ -40,11 +40,16 @@ public:
 
     IniFile() = default;
     // Reads the file at `path`; a missing or unreadable file starts empty.
+    // Only a regular file (or a symbolic link to one) is read, without
+    // blocking: anything else starts empty too, and Refusal() says why.
     explicit IniFile(std::string path);
 
     const std::string& Path() const { return path_; }
     // Reads the lines anew from the file (missing file: no lines).
     void Reload();
+    // Why the last read left the file out ("... is not a regular file"),
+    // or empty when it read the file or found none.
+    const std::string& Refusal() const { return refusal_; }
     // Replaces the lines by those of `text` (LF or CR LF line ends).
     void SetText(std::string_view text);
     std::string Text() const;
@@ -77,7 +82,11 @@ public:
 
     // Writes the whole file through a temporary file and a rename; raises
     // sw::Exception with a message naming the file when that fails, leaving
-    // the old file as it was.
+    // the old file as it was. Only a regular file or a missing one is
+    // replaced; a symbolic link to a regular file is followed and its target
+    // replaced. A link to anything else, a dangling link, a FIFO, a device or
+    // a folder raises instead. Temporary files of the same name pattern left
+    // by a killed save are removed first.
     void Save() const;
 
 private:
@@ -111,6 +120,7 @@ private:
     Section& AppendSection(std::string_view name);
 
     std::string path_;
+    std::string refusal_;
     // sections_[0] holds the lines before the first header and has no name.
     std::vector<Section> sections_ = std::vector<Section>(1);
     // Folded name -> position in `sections_` of the first section of that name.

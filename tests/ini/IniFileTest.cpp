@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -320,6 +321,61 @@ TEST_F(IniFileOnDisk, ADirectoryOrAnUnreadablePathLoadsAsNoText) {
     EXPECT_TRUE(device.ReadSections().empty());
     IniFile unnamed;
     EXPECT_TRUE(unnamed.ReadSections().empty());
+}
+
+// A FIFO would block an open for reading until a writer comes; it is refused
+// without being opened, and a save never replaces it or writes through a
+// link that does not end at a regular file.
+TEST_F(IniFileOnDisk, OnlyRegularFilesAreReadOrReplaced) {
+    const fs::path fifo = dir_ / "fifo.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path toFifo = dir_ / "to-fifo.ini";
+    fs::create_symlink(fifo, toFifo);
+    const fs::path dangling = dir_ / "dangling.ini";
+    fs::create_symlink(dir_ / "nothing-here", dangling);
+    const fs::path folder = dir_ / "folder.ini";
+    fs::create_directory(folder);
+
+    for (const fs::path& path : {fifo, toFifo, dangling, folder}) {
+        SCOPED_TRACE(path.filename().string());
+        IniFile ini(path.string());
+        EXPECT_TRUE(ini.ReadSections().empty());
+        EXPECT_EQ(ini.Refusal().empty(), path == dangling) << ini.Refusal();
+        ini.WriteString("S", "k", "v");
+        try {
+            ini.Save();
+            FAIL() << "saved";
+        } catch (const Exception& e) {
+            EXPECT_NE(e.Message().find("is not a regular file"), std::string::npos) << e.Message();
+        }
+    }
+    EXPECT_EQ(fs::symlink_status(fifo).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(toFifo));
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_FALSE(fs::exists(dir_ / "nothing-here"));
+    EXPECT_TRUE(fs::is_directory(folder));
+    IniFile regular((dir_ / "fine.ini").string());
+    EXPECT_TRUE(regular.Refusal().empty());
+}
+
+TEST_F(IniFileOnDisk, ASaveRemovesTemporaryFilesLeftByAKilledSave) {
+    const fs::path path = dir_ / "Sumwright.INI";
+    // A process id that no process has: above the kernel's largest.
+    const fs::path stale = dir_ / "Sumwright.INI.tmp999999999-0";
+    const fs::path own = dir_ / ("Sumwright.INI.tmp" + std::to_string(::getpid()) + "-3");
+    const fs::path running = dir_ / ("Sumwright.INI.tmp" + std::to_string(::getppid()) + "-0");
+    const fs::path otherName = dir_ / "Other.INI.tmp999999999-0";
+    const fs::path notOurs = dir_ / "Sumwright.INI.tmp999999999-0.bak";
+    for (const fs::path& file : {stale, own, running, otherName, notOurs}) WriteFile(file, "[S]\nk=half");
+    IniFile ini(path.string());
+    ini.WriteString("S", "k", "v");
+    ini.Save();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_FALSE(fs::exists(own));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(otherName));
+    EXPECT_TRUE(fs::exists(notOurs));
+    EXPECT_EQ(ReadFile(path), "[S]\nk=v\n");
 }
 
 TEST(IniFileRobustness, BinaryBytesAndNulBytesLoadAndKeepThemInValues) {
