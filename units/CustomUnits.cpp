@@ -8,6 +8,7 @@
 #include "UnitConversion.h"
 #include "ini/IniFile.h"
 
+#include <cmath>
 #include <utility>
 
 namespace sw {
@@ -41,6 +42,8 @@ long double ReadFactor(std::string_view text) {
     return TextToFloat(text);
 }
 
+constexpr const char* kBadFactorMessage = "A unit's factor must be a finite number other than 0";
+
 std::string ReportLine(const UnitLine& unit, const std::string& message) {
     return unit.symbol + ":" + unit.name + " \t" + message;
 }
@@ -53,7 +56,14 @@ TQelUnitCategory& TQelUnitCategories::AddCategory(std::string caption, std::vect
     for (const std::string& line : lines) {
         const UnitLine unit = SplitUnitLine(line);
         try {
-            category.AddUnit(unit.symbol, unit.name, ReadFactor(unit.factorText), true);
+            const long double factor = ReadFactor(unit.factorText);
+            // Every quantity of the category is divided by its selected unit's
+            // factor: a unit of factor 0 would make all of them fail.
+            if (factor == 0.0L || !std::isfinite(factor)) {
+                report.push_back(ReportLine(unit, kBadFactorMessage));
+                continue;
+            }
+            category.AddUnit(unit.symbol, unit.name, factor, true);
         } catch (const EQelUnitName& e) {
             report.push_back(ReportLine(unit, e.Message()));
         } catch (const EConvertError& e) {
@@ -67,6 +77,8 @@ TQelUnitCategory& TQelUnitCategories::AddCategory(std::string caption, std::vect
 void TQelUnitCategories::LoadCustomCategories(const std::string& fileName) {
     // A missing file reads as an empty one: no categories, nothing to report.
     const IniFile file(fileName);
+    // A FIFO or a device in its place is not read, and said so as a report.
+    if (!file.Refusal().empty()) throw EQelUnitName(file.Refusal());
     std::string report;
     for (const std::string& section : file.ReadSections()) {
         std::vector<std::string> lines;

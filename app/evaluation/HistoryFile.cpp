@@ -28,15 +28,19 @@ std::vector<std::string> KeptLines(const std::vector<std::string>& lines) {
     return Newest(kept);
 }
 
+// A line that is not UTF-8 is damaged; it is left out alone.
 std::vector<std::string> ReadPane(const IniFile& file, const char* section) {
-    return Newest(ReadListSection(file, section).value_or(std::vector<std::string>()));
+    std::vector<std::string> lines;
+    for (std::string& line : ReadListSection(file, section).value_or(std::vector<std::string>()))
+        if (IsValidUtf8(line)) lines.push_back(std::move(line));
+    return Newest(lines);
 }
 
 }  // namespace
 
-THistoryLines ReadHistory(const std::string& path) {
+THistoryLines ReadHistory(const std::string& path, std::string* refusal) {
     const IniFile file(path);
-    if (!IsValidUtf8(file.Text())) return {};
+    if (refusal) *refusal = file.Refusal();
     return {ReadPane(file, kResultsSection), ReadPane(file, kEntriesSection)};
 }
 

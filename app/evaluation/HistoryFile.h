@@ -23,9 +23,11 @@ struct THistoryLines {
 };
 
 // The file's lines, at most the newest kKeptHistoryLines of each pane. A
-// missing or unreadable file, and one that is not UTF-8, give no lines:
-// a damaged history must not keep the program from starting.
-THistoryLines ReadHistory(const std::string& path);
+// missing or unreadable file gives no lines, and a line that is not UTF-8 is
+// left out alone: a damaged history must not keep the program from starting,
+// nor cost more than what is damaged. A FIFO, a device or a folder in the
+// file's place is not opened; `refusal`, when given, then says so.
+THistoryLines ReadHistory(const std::string& path, std::string* refusal = nullptr);
 
 // Replaces the file by the newest kKeptHistoryLines lines of each pane; a
 // line longer than a value can be (2047 bytes) is left out rather than cut.

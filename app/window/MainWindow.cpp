@@ -168,7 +168,11 @@ void TfrmMain::FormCreate() {
     pmoDecimalComma->setChecked(FOptions.DecimalComma);
     pmoDecimalCommaClick();
     pmoKeepHistory->setChecked(FOptions.KeepHistory);
-    if (FOptions.KeepHistory) FEvaluation->RestoreHistory(ReadHistory(HistoryFilePath()));
+    if (FOptions.KeepHistory) {
+        std::string refusal;
+        FEvaluation->RestoreHistory(ReadHistory(HistoryFilePath(), &refusal));
+        if (!refusal.empty()) ReportFileError(QString::fromStdString(refusal));
+    }
     FKeypad->ResetKeypadImages();
     FCategoryCount = FCategories->BuildCategoryPanel(FEvaluation->UnitCategories(), FOptions.CategoriesPerPage,
                                                      FOptions.CustomCategoriesFile, FPlace.ProgramDirectory,

@@ -48,12 +48,15 @@ void AddCustomCategories(TQelUnitCategories& units) {
         {"&Speed", {"kn:knots=0.514444", "mph:miles per hour=0.44704", "kmh=0.277777777777777778"}},
         {"&Length", {"m:my own meter=5", "cubit=457.2"}},
         {"Money", {"EUR:euros=1", "USD:dollars=0.92"}},
-        {"Zero", {"z1=1", "z0=0", "zbig=1E4000"}},
+        {"Zero", {"z1=1", "zbig=1E4000"}},
     };
     for (const auto& [caption, entries] : categories) {
         std::vector<std::string> lines = entries;
-        units.AddCategory(caption, lines);
+        TQelUnitCategory& category = units.AddCategory(caption, lines);
         if (!lines.empty()) throw PropertyViolation("a fixture unit was rejected: " + lines.front());
+        // The custom units file refuses a factor of 0; the catalogue itself
+        // takes one, so the engine's division by a unit's factor is fuzzed too.
+        if (caption == "Zero") category.AddUnit("z0", "", 0.0L, true);
     }
 }
 

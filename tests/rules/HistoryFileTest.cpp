@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sw {
@@ -96,6 +97,29 @@ TEST_F(HistoryFileTest, DamagedOrMissingFileGivesEmptyPanes) {
     fs::remove(Path());
     fs::create_directory(Path());  // a folder in the file's place
     EXPECT_EQ(ReadHistory(Path()), THistoryLines{});
+}
+
+TEST_F(HistoryFileTest, ALineThatIsNotUtf8IsLeftOutAlone) {
+    std::string text = "[Entries]\nCount=2000\n";
+    for (int i = 0; i < 2000; ++i)
+        text += "Item" + std::to_string(i) + "=" + (i == 1500 ? std::string("caf\xE9") : std::to_string(i)) + "\n";
+    text += "[Results]\nCount=2\nItem0=\xFF\xFE\nItem1=42\n";
+    WriteBytes(text);
+    const THistoryLines read = ReadHistory(Path());
+    ASSERT_EQ(read.Entries.size(), kKeptHistoryLines);
+    EXPECT_EQ(read.Entries.front(), "999");
+    EXPECT_EQ(read.Entries[500], "1499");
+    EXPECT_EQ(read.Entries[501], "1501");
+    EXPECT_EQ(read.Results, (std::vector<std::string>{"42"}));
+}
+
+TEST_F(HistoryFileTest, AFifoInPlaceOfTheFileIsRefusedWithoutBlocking) {
+    ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
+    std::string refusal;
+    EXPECT_EQ(ReadHistory(Path(), &refusal), THistoryLines{});
+    EXPECT_NE(refusal.find("is not a regular file"), std::string::npos) << refusal;
+    EXPECT_THROW(WriteHistory(Path(), {{"1"}, {}}), Exception);
+    EXPECT_EQ(fs::symlink_status(Path()).type(), fs::file_type::fifo);
 }
 
 TEST_F(HistoryFileTest, DeleteRemovesTheFileAndToleratesNone) {

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -230,6 +231,25 @@ TEST_F(CustomUnits, RejectedEntriesDoNotStopTheSectionsAfterThem) {
               "[One]\r\n-a: \tUnit symbols cannot begin with a hyphen\r\n");
     ASSERT_EQ(units.CategoryCount(), 7);
     EXPECT_EQ(units.CategoryIndexOf("z"), 6);
+}
+
+TEST_F(CustomUnits, AUnitOfFactorZeroIsRefusedAndCannotBecomeTheSelectedUnit) {
+    WriteFile(dir_ / "z.ini", "[Zero]\nnil=0\nneg=-0E3\nm=1\nkm=1000\n");
+    EXPECT_EQ(LoadReport(units, (dir_ / "z.ini").string()),
+              "[Zero]\r\nnil: \tA unit's factor must be a finite number other than 0\r\n"
+              "neg: \tA unit's factor must be a finite number other than 0\r\n");
+    ASSERT_EQ(units.CategoryCount(), 6);
+    EXPECT_EQ(units.GetCategory(5).UnitCount(), 2);
+    EXPECT_EQ(units.GetCategory(5).SelectedSymbol(), "m");
+    EXPECT_EQ(units.Convert("km", 2.0L), 2000.0L);
+}
+
+TEST_F(CustomUnits, AFifoInPlaceOfTheFileIsReportedWithoutBlocking) {
+    const fs::path fifo = dir_ / "SmwCustomUnits.Ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string report = LoadReport(units, fifo.string());
+    EXPECT_NE(report.find("is not a regular file"), std::string::npos) << report;
+    EXPECT_EQ(units.CategoryCount(), 5);
 }
 
 TEST_F(CustomUnits, AMillionLinesLoadAndReport) {
