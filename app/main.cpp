@@ -9,6 +9,7 @@
 #include "app/window/MainWindow.h"
 #include "controls/ErrorReport.h"
 #include "platform/ClipboardHandover.h"
+#include "platform/DisplayLoss.h"
 #include "platform/SessionEnd.h"
 #include "platform/SessionPlatform.h"
 #include "platform/SingleInstance.h"
@@ -38,8 +39,10 @@ sw::TSettingsPlace SettingsPlace() {
     return place;
 }
 
-// Closes what is open, modal dialogs first, as the close box would.
+// Closes what is open, modal dialogs first, as the close box would. Nobody
+// is there to answer a message box now: errors go to standard error.
 void CloseForSessionEnd(sw::TfrmMain& window) {
+    sw::SetSessionEnding();
     while (QWidget* modal = QApplication::activeModalWidget()) {
         if (!modal->close()) break;
     }
@@ -106,10 +109,15 @@ int main(int argc, char* argv[]) {
             if (request == kEvaluateClipboard)
                 QMetaObject::invokeMethod(&frmMain, &sw::TfrmMain::WMHotKey, Qt::QueuedConnection);
         });
+        sw::OnDisplayLost([&frmMain] {
+            sw::SetSessionEnding();
+            frmMain.SaveStateNow();
+        });
         sw::SessionEnd sessionEnd;
         QObject::connect(&sessionEnd, &sw::SessionEnd::Ended, &frmMain, [&frmMain] { CloseForSessionEnd(frmMain); });
         frmMain.show();
         const int status = QApplication::exec();
+        sw::OnDisplayLost({});
         sw::HandClipboardOver(kClipboardHandoverLimit);
         return status;
     } catch (const sw::Exception& error) {

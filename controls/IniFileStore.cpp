@@ -70,6 +70,7 @@ void TQelIniFileStore::Open() {
     if (FOpenCount == 0) {
         FFile.emplace(Bytes(FilePath()));
         FModified = false;
+        FLoadedText = FFile->Text();
         // A FIFO or a device in the file's place: the program runs with its
         // defaults, and says so once.
         if (!FFile->Refusal().empty() && !std::exchange(FRefusalReported, true))
@@ -81,9 +82,17 @@ void TQelIniFileStore::Open() {
 void TQelIniFileStore::Close() {
     if (FOpenCount == 0) return;
     if (--FOpenCount > 0) return;
-    const bool write = FModified;
+    const bool write = FModified && FFile->Text() != FLoadedText;
     FModified = false;
+    FLoadedText.clear();
     if (write) FFile->Save();
+}
+
+void TQelIniFileStore::CloseWithoutWriting() {
+    if (FOpenCount == 0) return;
+    if (--FOpenCount > 0) return;
+    FModified = false;
+    FLoadedText.clear();
 }
 
 QString TQelIniFileStore::ReadString(const QString& section, const QString& key, const QString& fallback) {

@@ -2,7 +2,8 @@
 // TQelIniFileStore: the settings file store that every window's state
 // component and the main window's [Options] code share. Open and close are
 // counted: the first open loads the file, and the matching last close writes
-// it once (only when something was written), so nested users share one copy.
+// it once (only when its text changed), so nested users share one copy and
+// saving an unchanged state costs no write.
 // A read or write outside an open pair opens and closes around itself.
 
 #include "ini/IniFile.h"
@@ -40,6 +41,9 @@ public:
     void Open();
     // Raises sw::Exception naming the file when writing it fails.
     void Close();
+    // Closes without writing what was written since the outermost open:
+    // a save that failed half-way must not leave its half in the file.
+    void CloseWithoutWriting();
     bool IsOpen() const { return FOpenCount > 0; }
 
     QString ReadString(const QString& section, const QString& key, const QString& fallback);
@@ -69,6 +73,7 @@ private:
     int FOpenCount = 0;
     bool FModified = false;
     bool FRefusalReported = false;
+    std::string FLoadedText;
     std::optional<IniFile> FFile;
 };
 

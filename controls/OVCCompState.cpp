@@ -37,7 +37,7 @@ public:
             FStore.Close();
         } catch (const std::exception& error) {
             // Already unwinding from the pass's own error, which is the one reported.
-            ReportApplicationError(QString::fromUtf8(error.what()));
+            ReportFileError(QString::fromUtf8(error.what()));
         }
     }
 
@@ -123,8 +123,17 @@ void TQelOvcCompState::SaveState() {
     try {
         Save();
     } catch (const std::exception& error) {
-        ReportApplicationError(QString::fromUtf8(error.what()));
+        ReportFileError(QString::fromUtf8(error.what()));
     }
+}
+
+void TQelOvcCompState::WriteSnapshot() {
+    if (!FActive || !FRestored || !FStorage) return;
+    OpenStore open(*FStorage);
+    const IndexedPass pass(*this);
+    SaveEntries();
+    SaveFormBounds(false);
+    open.Finish();
 }
 
 void TQelOvcCompState::WindowDestroying() {
@@ -137,7 +146,7 @@ bool TQelOvcCompState::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::Close) return QObject::eventFilter(watched, event);
     // The window's own close handler decides first; a close it accepts saves.
     static_cast<QObject*>(FWindow)->event(event);
-    if (event->isAccepted()) SaveState();
+    if (event->isAccepted() && FSaveOnClose) SaveState();
     return true;
 }
 
@@ -159,7 +168,7 @@ void TQelOvcCompState::Save() {
         OpenStore open(*FStorage);
         const IndexedPass pass(*this);
         SaveEntries();
-        SaveFormBounds();
+        SaveFormBounds(true);
         open.Finish();
     }
     emit OnSaveState();
@@ -300,7 +309,7 @@ void TQelOvcCompState::SaveProperty(const StoredProperty& property, const QStrin
     throw Exception("Property " + key.toStdString() + " has a type the settings file does not keep");
 }
 
-void TQelOvcCompState::SaveFormBounds() {
+void TQelOvcCompState::SaveFormBounds(bool normalizeWindow) {
     QRect inner = FWindow->geometry();
     QPoint place = FWindow->pos();
     if (FWindow->isMaximized()) {
@@ -308,7 +317,7 @@ void TQelOvcCompState::SaveFormBounds() {
         const QRect normal = FWindow->normalGeometry();
         place += normal.topLeft() - inner.topLeft();
         inner = normal;
-        if (FStoreFormSize) FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMaximized);
+        if (FStoreFormSize && normalizeWindow) FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMaximized);
     }
     if (FStoreFormSize) {
         WriteValue(kFormHeight, QString::number(inner.height()), false);

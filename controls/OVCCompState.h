@@ -8,7 +8,8 @@
 // component saves after the window's own close handler has accepted a close
 // (it filters the window's close event), and from WindowDestroying(), which
 // the window calls first thing in its destructor, when no close saved before.
-// Errors of either pass go to the application's error report.
+// Errors of a restore go to the application's error report, those of a save
+// to the report of file errors (one box per session, none at its end).
 
 #include <QHash>
 #include <QObject>
@@ -64,6 +65,14 @@ public:
     // Both do nothing when not Active; a save is skipped until a restore ran.
     void RestoreState();
     void SaveState();
+    // Writes the entries and the window's bounds as they are now, leaving the
+    // window as it is (a maximised one stays maximised, its normal bounds are
+    // written) and raising no OnSaveState: the saves made while the program
+    // runs. Raises what the store raises; skipped until a restore ran.
+    void WriteSnapshot();
+    // Whether an accepted close saves by itself (the default); a window that
+    // saves all its state at close in one write of its own turns it off.
+    void SetSaveOnClose(bool save) { FSaveOnClose = save; }
     // Saves when no close has saved yet; the window calls it from its destructor.
     void WindowDestroying();
     bool Restored() const { return FRestored; }
@@ -96,7 +105,7 @@ private:
     void RestoreFormBounds();
     void SaveEntries();
     void SaveEntry(const Entry& entry);
-    void SaveFormBounds();
+    void SaveFormBounds(bool normalizeWindow);
     QString ListSection(const QString& key) const;
     QString ReadValue(const QString& key, const QString& current);
     void WriteValue(const QString& key, const QString& value, bool writeWhenEmpty);
@@ -112,6 +121,7 @@ private:
     bool FStoreFormSize = false;
     bool FRestored = false;
     bool FSaved = false;
+    bool FSaveOnClose = true;
     // Case-folded name -> the first child of that name, during a pass;
     // guarded, since restoring a property may delete a control.
     QHash<QString, QPointer<QObject>> FControlIndex;

@@ -78,15 +78,14 @@ void TCustomVariables::SetDecimalPoint(TDecimalPoint point) {
     if (FWindow) FWindow->SetDecimalPoint(point);
 }
 
-void TCustomVariables::SaveAndClose() {
-    delete FWindow;
-    if (!FStore || FReadFailed) return;
-    try {
-        WriteVariables(*FStore, *FVariables);
-    } catch (const Exception& error) {
-        ReportApplicationError(QString::fromStdString(error.Message()));
-    }
+void TCustomVariables::WriteState() {
+    if (!FStore) return;
+    // A list that could not be read is not written over the file's.
+    if (!FReadFailed) WriteVariables(*FStore, *FVariables);
+    if (FWindow) FWindow->WriteStateSnapshot();
 }
+
+void TCustomVariables::CloseWindow() { delete FWindow; }
 
 bool TCustomVariables::eventFilter(QObject* watched, QEvent* event) {
     QWindow* mainNative = FMainWindow->windowHandle();

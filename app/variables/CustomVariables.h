@@ -53,9 +53,13 @@ public:
     void SetDecimalPoint(TDecimalPoint point);
     // Null until the first ShowVariables.
     TfrmVars* Window() const;
-    // Writes the list and closes the variables window for good (its size is
-    // saved); the main window calls it while it is destroyed.
-    void SaveAndClose();
+    // Writes the list, and the variables window's size when it was made, into
+    // the settings store (the caller opens it around the write, so that the
+    // file is written once). Raises what the store raises.
+    void WriteState();
+    // Closes the variables window for good (its size is saved); the main
+    // window calls it while it is destroyed.
+    void CloseWindow();
     // The main window goes to the tray or comes back: the variables window is
     // closed keeping its open mark, and shown again when the mark is set.
     // The window comes back once the main window is on the screen again,

@@ -71,6 +71,8 @@ TfrmVars::~TfrmVars() {
     compVars->SaveState();
 }
 
+void TfrmVars::WriteStateSnapshot() { compVars->WriteSnapshot(); }
+
 void TfrmVars::CreateControls() {
     lbxVars = new TQelListBox(this);
     lbxVars->setObjectName("lbxVars");

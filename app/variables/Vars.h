@@ -50,6 +50,8 @@ public:
     // `mainWindow` is the window it opens beside; `store` keeps its size.
     TfrmVars(TVariableList& variables, QWidget* mainWindow, TQelIniFileStore* store);
     ~TfrmVars() override;
+    // Writes the window's size into the open settings store as it is now.
+    void WriteStateSnapshot();
 
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }

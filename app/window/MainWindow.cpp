@@ -12,6 +12,7 @@
 #include "app/startup/HelpPlace.h"
 #include "app/startup/Loading.h"
 #include "app/startup/Pictures.h"
+#include "app/startup/StateSaving.h"
 #include "app/variables/CustomVariables.h"
 #include "app/window/Accessibility.h"
 #include "controls/Announcer.h"
@@ -37,6 +38,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMenu>
@@ -81,7 +83,8 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() {
-    compState->WindowDestroying();
+    // The last save, in one write; after a close it finds nothing new.
+    FStateSaving->SaveNow(compState->Saved() ? TStateSaving::TSaveKind::Running : TStateSaving::TSaveKind::Close);
     FormDestroy();
     HideLoading();
 }
@@ -154,8 +157,26 @@ void TfrmMain::CreateStateStorage() {
             return QString::fromStdString(FEvaluation->DecimalPoint().ToShown(stored.toStdString()));
         });
     compState->LookupControls();
+    // The close saves everything in one write of the state saving's.
+    compState->SetSaveOnClose(false);
     connect(compState, &TQelOvcCompState::OnRestoreState, this, &TfrmMain::compStateRestoreState);
     connect(compState, &TQelOvcCompState::OnSaveState, this, &TfrmMain::compStateSaveState);
+    FStateSaving = new TStateSaving(
+        *ifsMain, [this](TStateSaving::TSaveKind kind) { WriteState(kind); }, [this] { SaveHistory(); }, this);
+}
+
+void TfrmMain::WriteState(TStateSaving::TSaveKind kind) {
+    if (kind == TStateSaving::TSaveKind::Close)
+        compState->SaveState();
+    else
+        compState->WriteSnapshot();
+    FVariables->WriteState();
+    WriteOptions(*ifsMain, FOptions, FTray->IsMinimized());
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) FStateSaving->SaveNow(TStateSaving::TSaveKind::Close);
 }
 
 // ---- Start-up and shutdown ----
@@ -170,7 +191,8 @@ void TfrmMain::FormCreate() {
     pmoKeepHistory->setChecked(FOptions.KeepHistory);
     if (FOptions.KeepHistory) {
         std::string refusal;
-        FEvaluation->RestoreHistory(ReadHistory(HistoryFilePath(), &refusal));
+        FHistoryWritten = ReadHistory(HistoryFilePath(), &refusal);
+        FEvaluation->RestoreHistory(*FHistoryWritten);
         if (!refusal.empty()) ReportFileError(QString::fromStdString(refusal));
     }
     FKeypad->ResetKeypadImages();
@@ -268,31 +290,30 @@ void TfrmMain::compStateSaveState() {
     registry.setValue("Default", QCoreApplication::applicationFilePath());
     registry.sync();
     if (registry.status() != QSettings::NoError)
-        ReportApplicationError("Cannot write the program's path to " + registry.fileName());
+        ReportFileError("Cannot write the program's path to " + registry.fileName());
 }
 
 void TfrmMain::FormDestroy() {
-    FVariables->SaveAndClose();
+    FVariables->CloseWindow();
     FHotkey->Unregister();
-    try {
-        WriteOptions(*ifsMain, FOptions, FTray->IsMinimized());
-    } catch (const Exception& error) {
-        ReportApplicationError(QString::fromStdString(error.Message()));
-    }
-    SaveHistory();
 }
 
 std::string TfrmMain::HistoryFilePath() const { return FPlace.SettingsDirectory + kHistoryFileName; }
 
 void TfrmMain::SaveHistory() {
-    try {
-        if (FOptions.KeepHistory)
-            WriteHistory(HistoryFilePath(), FEvaluation->HistoryLines());
-        else
+    if (!FOptions.KeepHistory) {
+        if (std::exchange(FHistoryWritten, std::nullopt) || !FHistoryDeleted) {
+            FHistoryDeleted = true;
             DeleteHistory(HistoryFilePath());
-    } catch (const Exception& error) {
-        ReportApplicationError(QString::fromStdString(error.Message()));
+        }
+        return;
     }
+    THistoryLines lines = FEvaluation->HistoryLines();
+    if (FHistoryWritten == lines) return;
+    FHistoryDeleted = false;
+    // Marked written first: a file that cannot be written is reported once, not at every save.
+    FHistoryWritten = std::move(lines);
+    WriteHistory(HistoryFilePath(), *FHistoryWritten);
 }
 
 void TfrmMain::mniCloseClick() { close(); }
@@ -464,8 +485,9 @@ void TfrmMain::pmoClearHistoryClick() {
     FEvaluation->ClearHistory();
     try {
         DeleteHistory(HistoryFilePath());
+        FHistoryWritten = THistoryLines{};
     } catch (const Exception& error) {
-        ReportApplicationError(QString::fromStdString(error.Message()));
+        ReportFileError(QString::fromStdString(error.Message()));
     }
 }
 
@@ -558,5 +580,7 @@ void TfrmMain::ConnectFeatures() {
 }
 
 void TfrmMain::WMHotKey() { FHotkey->WMHotKey(); }
+
+void TfrmMain::SaveStateNow() { FStateSaving->SaveNow(); }
 
 }  // namespace sw

@@ -14,14 +14,18 @@
 // CreateFeatures and connected in ConnectFeatures.
 
 #include "app/evaluation/Evaluation.h"
+#include "app/evaluation/HistoryFile.h"
 #include "app/startup/Options.h"
 #include "app/startup/SettingsPlace.h"
+#include "app/startup/StateSaving.h"
 #include "app/window/Layout.h"
 #include "util/Version.h"
 
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -85,6 +89,9 @@ public:
     void pmoAboutClick();
     // A press of the global hotkey.
     void WMHotKey();
+    // Saves the whole state at once, in one write (when the display is lost
+    // and nothing else will run).
+    void SaveStateNow();
 
 signals:
     // The window goes to the tray, or comes back from it: the other windows
@@ -94,6 +101,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A close that is accepted saves the whole state in one write.
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -138,9 +147,11 @@ private:
     void FormDestroy();
     // Sumwright.history, beside the settings file.
     std::string HistoryFilePath() const;
-    // With Keep History on, the panes are written to the history file; with
-    // it off, a file left from earlier is removed.
+    // With Keep History on, the panes are written to the history file when
+    // they changed; with it off, a file left from earlier is removed.
     void SaveHistory();
+    // Every section of the settings file, into the open store.
+    void WriteState(TStateSaving::TSaveKind kind);
     void compStateRestoreState();
     void compStateSaveState();
     void SetMinimumSizes();
@@ -159,6 +170,11 @@ private:
     int FCategoryCount = 0;
     bool FStartMinimized = false;
     bool FFirstShowDone = false;
+    // The history file's lines as last read or written; none while it is
+    // not kept, and Clear History or a change of Keep History notice that.
+    std::optional<THistoryLines> FHistoryWritten;
+    bool FHistoryDeleted = false;
+    TStateSaving* FStateSaving = nullptr;
 
     // Each result format's item in the main menu and in the tray menu.
     TEvaluation::TFormatRows FFormatItems;
