@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace sw {
 namespace {
@@ -54,6 +55,11 @@ void WriteHistory(const std::string& path, const THistoryLines& lines) {
 }
 
 void DeleteHistory(const std::string& path) {
+    // A link to /dev/null, a FIFO or a folder in the file's place is no file
+    // left from earlier: it stays, and is reported.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw Exception("The file '" + path + "' is not a regular file; it is neither read nor written");
     if (std::remove(path.c_str()) == 0 || errno == ENOENT) return;
     throw Exception("Cannot delete the file '" + path + "': " + std::strerror(errno));
 }
