@@ -13,6 +13,7 @@
 #include "platform/SessionEnd.h"
 #include "platform/SessionPlatform.h"
 #include "platform/SingleInstance.h"
+#include "platform/Trace.h"
 #include "util/Exception.h"
 #include "util/StringUtils.h"
 #include "util/Version.h"
@@ -42,6 +43,7 @@ sw::TSettingsPlace SettingsPlace() {
 // Closes what is open, modal dialogs first, as the close box would. Nobody
 // is there to answer a message box now: errors go to standard error.
 void CloseForSessionEnd(sw::TfrmMain& window) {
+    sw::Trace("session end: closing");
     sw::SetSessionEnding();
     while (QWidget* modal = QApplication::activeModalWidget()) {
         if (!modal->close()) break;

@@ -1,5 +1,7 @@
 #include "controls/ErrorReport.h"
 
+#include "platform/Trace.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -41,9 +43,11 @@ void ReportFileError(const QString& message) {
     FileErrorState& state = FileErrors();
     if (state.Reported || state.SessionEnding) {
         std::fprintf(stderr, "sumwright: %s\n", qPrintable(message));
+        Trace("file error: standard error");
         return;
     }
     state.Reported = true;
+    Trace("file error: reported");
     ReportApplicationError(message);
 }
 
