@@ -79,6 +79,10 @@ TQelMemo::TQelMemo(QWidget* parent)
     connect(FColorFocused, &TQelColors::OnChange, this, [this] { FColours->Apply(Focused()); });
     connect(FQelColors, &TQelComponentColors::OnChange, this,
             [this] { LoadSchemeColors(*FQelColors, *FColorFocused); });
+    // Queued: the new lines are laid out by then.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &TQelMemo::RefreshLineToolTip, Qt::QueuedConnection);
+    connect(document(), &QTextDocument::contentsChanged, this, &TQelMemo::RefreshLineToolTip, Qt::QueuedConnection);
 }
 
 TQelMemo::~TQelMemo() = default;
@@ -254,15 +258,31 @@ void TQelMemo::resizeEvent(QResizeEvent* event) {
     if (FShowLastLinesOnResize) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
+bool TQelMemo::ShowLineToolTip() {
+    const QTextBlock block = cursorForPosition(FToolTipAt).block();
+    const QRectF place = blockBoundingGeometry(block).translated(contentOffset());
+    if (!place.contains(FToolTipAt) || !BlockCut(block)) return false;
+    QToolTip::showText(viewport()->mapToGlobal(FToolTipAt), block.text(), viewport());
+    return true;
+}
+
+void TQelMemo::RefreshLineToolTip() {
+    // Lines came, went or scrolled under a pointer that did not move: the
+    // tooltip follows the line now under it, or goes.
+    if (!FLineToolTipShown || !QToolTip::isVisible()) return;
+    if (!ShowLineToolTip()) {
+        QToolTip::hideText();
+        FLineToolTipShown = false;
+    }
+}
+
 bool TQelMemo::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const QTextBlock block = cursorForPosition(help->pos()).block();
-        const QRectF place = blockBoundingGeometry(block).translated(contentOffset());
-        if (place.contains(help->pos()) && BlockCut(block)) {
-            QToolTip::showText(help->globalPos(), block.text(), viewport());
-            return true;
-        }
+        FToolTipAt = static_cast<QHelpEvent*>(event)->pos();
+        FLineToolTipShown = ShowLineToolTip();
+        if (FLineToolTipShown) return true;
+        // The pane's own hint instead, never a line's old text.
+        QToolTip::hideText();
     }
     return QPlainTextEdit::viewportEvent(event);
 }

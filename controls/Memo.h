@@ -15,6 +15,7 @@
 #include "util/Keys.h"
 
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTextBlock>
@@ -123,6 +124,9 @@ private:
     void Select(int start, int length);
     bool BlockCut(const QTextBlock& block) const;
     void PaintCutMarks();
+    // Shows the whole text of the cut line at FToolTipAt; false when there is none.
+    bool ShowLineToolTip();
+    void RefreshLineToolTip();
     int ClampedPosition(int position) const;
 
     bool FWantReturns = true;
@@ -134,6 +138,8 @@ private:
     std::unique_ptr<FocusColors> FColours;
     TQelComponentColors* FQelColors;
     TKeyHandlers FOnKeyDown;
+    QPoint FToolTipAt;  // the pointer of the last tooltip, in the viewport
+    bool FLineToolTipShown = false;
 };
 
 }  // namespace sw

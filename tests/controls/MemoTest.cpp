@@ -213,6 +213,44 @@ TEST(Memo, CutLineShowsItsWholeTextAsTooltipAndCopiesWhole) {
     EXPECT_EQ(QApplication::clipboard()->text(), pane.longLine);
 }
 
+TEST(Memo, TooltipFollowsTheLineUnderThePointerAsLinesArrive) {
+    // The pointer stays on the newest line; the line that arrives scrolls the
+    // pane by a line and takes its place.
+    const struct {
+        const char* nextLine;  // the line that arrives
+        bool tooltipStays;     // the line now under the pointer is cut
+    } rows[] = {
+        {"8.12345678901234567'm^3/s^3'*9876543210987654321", true},
+        {"7", false},
+    };
+    for (const auto& row : rows) {
+        TCutPane pane;
+        for (int i = 0; i < 6; ++i) pane.memo.AddLine(pane.longLine + QString::number(i));
+        pane.memo.SetSelStart(int(pane.memo.Text().size()));
+        QApplication::processEvents();
+        const int last = pane.memo.LineCount() - 1;
+        const QRect line = pane.memo.cursorRect(QTextCursor(pane.memo.document()->findBlockByNumber(last)));
+        const QPoint inside(pane.memo.viewport()->width() / 2, line.center().y());
+        QHelpEvent help(QEvent::ToolTip, inside, pane.memo.viewport()->mapToGlobal(inside));
+        QApplication::sendEvent(pane.memo.viewport(), &help);
+        ASSERT_EQ(QToolTip::text().toStdString(), (pane.longLine + "5").toStdString());
+
+        pane.memo.AddLine(row.nextLine);
+        pane.memo.SetSelStart(int(pane.memo.Text().size()));
+        QApplication::processEvents();
+        const QString under = pane.memo.cursorForPosition(inside).block().text();
+        ASSERT_EQ(under.toStdString(), row.nextLine) << "the pane scrolled by a line";
+        if (row.tooltipStays) {
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text().toStdString(), under.toStdString());
+        } else {
+            // A tooltip fades out within a moment.
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << row.nextLine;
+        }
+        QToolTip::hideText();
+    }
+}
+
 TEST(Memo, ResizingShowsTheNewestLinesWhenAsked) {
     const struct {
         bool follow;
