@@ -14,6 +14,7 @@
 #include "values/Clock.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPalette>
@@ -248,6 +249,11 @@ void TQelCustomEdit::keyReleaseEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat() && KeyConsumedByHandlers(FOnKeyUp, virtualKey, ShiftStateOf(event->modifiers()), *event))
         return;
     QLineEdit::keyReleaseEvent(event);
+}
+
+void TQelCustomEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty()) emit TextComposing(event->commitString());
+    QLineEdit::inputMethodEvent(event);
 }
 
 void TQelCustomEdit::TextChanged() {

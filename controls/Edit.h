@@ -142,11 +142,16 @@ signals:
     void OnExit(sw::TQelCustomEdit* sender);
     void OnExitValid(sw::TQelCustomEdit* sender);
     void OnInvalidValue(sw::TQelCustomEdit* sender);
+    // An input method (a dead key and the key after it, a compose sequence)
+    // is about to insert `text`, which came as no key press; a handler may
+    // still change the field's text and caret first.
+    void TextComposing(const QString& text);
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;

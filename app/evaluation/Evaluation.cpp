@@ -36,6 +36,7 @@ TEvaluation::TEvaluation(const TControls& controls, const TFormatRows& formats, 
       FScientificNotation(kDefaultScientificNotation),
       FOpenUrl(&QDesktopServices::openUrl) {
     FControls.Input->OnKeyDown().Add(this, [this](int& key, ShiftState shift) { edtInputKeyDown(key, shift); });
+    connect(FControls.Input, &TQelEdit::TextComposing, this, &TEvaluation::edtInputComposing);
     for (TQelMemo* pane : {FControls.Results, FControls.Entries})
         pane->OnKeyDown().Add(this, [this](int& key, ShiftState shift) { KeyDownCtrlEnter(key, shift); });
     for (const TFormatItems& row : FFormats)
@@ -67,14 +68,7 @@ void TEvaluation::edtInputKeyDown(int& key, ShiftState shift) {
     TQelEdit& input = *FControls.Input;
     // What the layout typed decides, not the key: German "/" is Shift+7.
     // Ctrl and Alt type nothing here, as the key-to-text rule has it.
-    const std::string typed = shift & (ssCtrl | ssAlt) ? std::string() : ToText(input.KeyDownText());
-    const QString text = input.text();
-    const bool wholeSelected = text.isEmpty() || input.selectedText() == text;
-    if (const std::optional<std::string> continued = ContinueWithResult(ToText(text), typed, wholeSelected)) {
-        input.SetText(FromText(*continued));
-        input.deselect();
-        input.end(false);
-    }
+    ContinueTyping(shift & (ssCtrl | ssAlt) ? std::string() : ToText(input.KeyDownText()));
     if (key == kVkReturn) {
         if (Calculate()) input.selectAll();
         key = 0;
@@ -89,6 +83,24 @@ void TEvaluation::edtInputKeyDown(int& key, ShiftState shift) {
         input.SetText(FromText(line));
         input.selectAll();
         key = 0;
+    }
+}
+
+void TEvaluation::edtInputComposing(const QString& text) {
+    // A dead key's character arrives from the input method, not as a key: it
+    // counts as typed all the same (German "^" then space, or "^2" when the
+    // two do not compose).
+    if (!text.isEmpty()) ContinueTyping(ToText(text.left(1)));
+}
+
+void TEvaluation::ContinueTyping(const std::string& typed) {
+    TQelEdit& input = *FControls.Input;
+    const QString text = input.text();
+    const bool wholeSelected = text.isEmpty() || input.selectedText() == text;
+    if (const std::optional<std::string> continued = ContinueWithResult(ToText(text), typed, wholeSelected)) {
+        input.SetText(FromText(*continued));
+        input.deselect();
+        input.end(false);
     }
 }
 

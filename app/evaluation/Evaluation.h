@@ -115,6 +115,9 @@ public:
     bool ConfirmClearHistory();
 
     void edtInputKeyDown(int& key, ShiftState shift);
+    // An input method's text about to go into the input line: its first
+    // character goes through continue-with-result like a typed key.
+    void edtInputComposing(const QString& text);
     // Ctrl+Enter anywhere in the window goes back to the input line.
     void KeyDownCtrlEnter(int& key, ShiftState shift);
     // A result format picked in either menu; converts the shown result.
@@ -143,6 +146,8 @@ private:
     // The operand hook: the names the window knows, replaced by their values.
     void ResolveOperand(std::string& operand);
     void SelectLastLine(TQelMemo& pane, const QString& lastLine);
+    // Continue-with-result for the character `typed` (none when empty).
+    void ContinueTyping(const std::string& typed);
     std::vector<std::string> EntryLines() const;
     // Checks the row of `format` in both menus and no other.
     void CheckResultFormat(TResultFormat format);

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -185,6 +186,32 @@ TEST_F(EvaluationTest, OperatorsOfOtherLayoutsAfterAnEvaluation) {
         Press(row.key, row.modifiers);
         EXPECT_EQ(Input()->text(), row.expected) << row.expected;
     }
+}
+
+// A dead key's character comes as an input method's commit, with no key
+// press: "^" then space, "~" then space, or "^2" when the two do not compose.
+TEST_F(EvaluationTest, ComposedCharactersAfterAnEvaluation) {
+    const struct {
+        const char* committed;
+        const char* expected;
+    } rows[] = {
+        {"^", "6^"}, {"~", "6~"}, {"^2", "6^2"}, {")", "(6)"}, {"\u00b2", "\u00b2"}, {"2", "2"},
+    };
+    for (const auto& row : rows) {
+        Evaluate("1");
+        Evaluate("6");
+        ASSERT_EQ(Input()->selectedText(), "6");
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(row.committed));
+        QApplication::sendEvent(Input(), &commit);
+        EXPECT_EQ(Input()->text(), QString::fromUtf8(row.expected)) << row.committed;
+    }
+    Evaluate("6");
+    QInputMethodEvent commit;
+    commit.setCommitString("^2");
+    QApplication::sendEvent(Input(), &commit);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Shown(), "36");
 }
 
 TEST_F(EvaluationTest, OperatorOnThePartlySelectedInputReplacesTheSelection) {
