@@ -89,6 +89,39 @@ long double OperatorValue(char op, long double a, long double b, bool sameUnit) 
     }
 }
 
+bool IsExactOperator(char op) {
+    switch (op) {
+        case '%':
+        case '*':
+        case '/':
+        case '\\':
+        case '+':
+        case '-':
+        case '<':
+        case '=':
+        case '>':
+        case '~': return true;
+        default: return false;
+    }
+}
+
+ExactDecimal ExactOperatorValue(char op, const ExactDecimal& a, const ExactDecimal& b, bool sameUnit) {
+    const auto truth = [](bool condition) { return ExactDecimal{condition ? 1U : 0U, 0, false}; };
+    switch (op) {
+        case '%': return Remainder(a, b);
+        case '*': return Multiply(a, b);
+        case '/': return Divide(a, b);
+        case '\\': return TruncatedQuotient(a, b);
+        case '+': return Add(a, b);
+        case '-': return Subtract(a, b);
+        case '<': return truth(sameUnit && Compare(a, b) < 0);
+        case '=': return truth(sameUnit && Compare(a, b) == 0);
+        case '>': return truth(sameUnit && Compare(a, b) > 0);
+        case '~': return truth(!sameUnit || Compare(a, b) != 0);
+        default: throw std::invalid_argument(std::string("ExactOperatorValue: no exact operator '") + op + "'");
+    }
+}
+
 long long CheckOperatorUnits(char op, std::string_view u, std::string_view v, long double b) {
     switch (op) {
         case '+':

@@ -3,6 +3,8 @@
 // Faults are raised as general errors (EInvalidOp, EZeroDivide, EOverflow);
 // the engine's ApplyOperator translates them into its own messages.
 
+#include "util/ExactDecimal.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -11,6 +13,15 @@ namespace sw {
 // The value of `a op b` for the thirteen operators ^ _ ` % * / \ + - < = > ~.
 // The comparisons take `sameUnit` (both unit texts equal) into account.
 long double OperatorValue(char op, long double a, long double b, bool sameUnit);
+
+// Whether `op` computes on the exact decimal values of its operands: + - * /
+// % \ and the comparisons. The power, logarithm and root stay in extended
+// precision.
+bool IsExactOperator(char op);
+
+// The value of `a op b` for an exact operator, rounded once to 18 digits.
+// The comparisons take `sameUnit` into account as OperatorValue does.
+ExactDecimal ExactOperatorValue(char op, const ExactDecimal& a, const ExactDecimal& b, bool sameUnit);
 
 // Raises EQelExpression for the unit rules of `op` with left unit `u`, right
 // unit `v` and right value `b`, checked in the order the operators' rules give

@@ -73,9 +73,10 @@ std::size_t PlainNumberOperandLength(std::string_view text) {
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         if (i + 1 < text.size() && IsSign(text[i]) && IsDigit(text[i + 1])) ++i;
+        const std::size_t digits = i;
         while (i < text.size() && IsDigit(text[i])) ++i;
-        // A sign after the exponent's digits may still pass the number test (1E5-3).
-        if (i < text.size() && IsSign(text[i])) return 0;
+        // "1E" or "1E+" is no number: the full scan reports it.
+        if (i == digits) return 0;
     }
     return i == text.size() || IsOperatorChar(text[i]) ? i : 0;
 }
@@ -87,6 +88,13 @@ bool EndsWithPrefixName(std::string_view text) {
         if (EndsWithNoCase(text, kPrefixNames[static_cast<std::size_t>(__builtin_ctz(names))])) return true;
     }
     return false;
+}
+
+// LOG(25) is the base-10 logarithm of 25. Pasted as LOG25 the group would
+// read as LOG2 of 5, so a value that begins with "2" after LOG is pasted with
+// a leading 0: LOG025. Written without parentheses, LOG25 stays LOG2 of 5.
+bool KeepsApartFromLog(std::string_view before, std::string_view value) {
+    return !value.empty() && value.front() == '2' && EndsWithNoCase(before, "LOG");
 }
 
 // The length of the text before its first "(" or ")". Both differ only in the
@@ -127,7 +135,7 @@ public:
     bool PassesUpTo(std::size_t length) {
         length = std::min(length, FText.size());
         while (FFed < length && !FFailed) Feed(FText[FFed++]);
-        return !FFailed && FMantissaChars > 0;
+        return !FFailed && FMantissaChars > 0 && (FPart != Part::Exponent || FExponentDigits > 0);
     }
 
 private:
@@ -167,10 +175,13 @@ private:
         }
     }
 
+    // The exponent's sign may only stand right after the "E".
     void FeedExponent(char c) {
         if (IsSign(c)) {
-            FFailed = ++FExponentSigns > 1;
-        } else if (!IsDigit(c)) {
+            FFailed = FExponentDigits > 0 || ++FExponentSigns > 1;
+        } else if (IsDigit(c)) {
+            ++FExponentDigits;
+        } else {
             FFailed = true;
         }
     }
@@ -183,6 +194,7 @@ private:
     int FMantissaChars = 0;
     int FDecimalMarks = 0;
     int FExponentSigns = 0;
+    int FExponentDigits = 0;
 };
 
 // A group written in exponent form and pasted after function names (SIN1E-5,
@@ -364,17 +376,20 @@ std::string_view TQelSumwright::ReplaceGroupsByValues(std::string_view input, Fl
         const bool afterIsEmpty = after.empty() && inputPos == input.size();
         const char afterFirst = !after.empty() ? after.front() : !afterIsEmpty ? input[inputPos] : '\0';
         const bool starAfter = !afterIsEmpty && !SuppressesStarAfter(afterFirst);
+        const bool zeroBefore = KeepsApartFromLog(before, result.Text());
         if (!result.MayHoldParenthesis()) {
             // Without a parenthesis the pasted value would only be copied on:
             // it goes straight to the resolved text.
-            PutValueAfter(resolved, opening + (starBefore ? 1 : 0), result);
+            PutValueAfter(resolved, opening + (starBefore || zeroBefore ? 1 : 0), result);
             if (starBefore) resolved[opening] = '*';
+            if (zeroBefore) resolved[opening] = '0';
             if (starAfter) resolved += '*';
             continue;
         }
         value = result.Text();
         resolved.resize(opening);
         if (starBefore) resolved += '*';
+        if (zeroBefore) resolved += '0';
         if (starAfter) value += '*';
         value.append(after);
         pasted = value;

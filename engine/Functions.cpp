@@ -22,14 +22,49 @@ constexpr std::string_view kCosecantZero = "Cosecant of 0 is undefined";
 
 // Tried in this order: a longer name stands before the shorter name it begins
 // with (LOG2 before LOG, COSH before COS), so COSH1 is the hyperbolic cosine.
+constexpr bool kAngle = true;
 constexpr std::array<BuiltInFunction, 27> kFunctions{{
-    {"LOG2", {}},           {"LOG", {}},    {"LN", {}},           {"ARCTANH", {}},
-    {"ARCTAN", {}},         {"COTAN", {}},  {"TANH", {}},         {"TAN", {}},
-    {"ARCCOSH", {}},        {"ARCCOS", {}}, {"SEC", kSecantZero}, {"COSEC", kCosecantZero},
-    {"CSC", kCosecantZero}, {"COSH", {}},   {"COS", {}},          {"ARCSINH", {}},
-    {"ARCSIN", {}},         {"SINH", {}},   {"SIN", {}},          {"CEIL", {}},
-    {"FLOOR", {}},          {"FRAC", {}},   {"ABS", {}},          {"ROUND", {}},
-    {"TRUNC", {}},          {"INT", {}},    {"EXP", {}},
+    {"LOG2", {}},
+    {"LOG", {}},
+    {"LN", {}},
+    {"ARCTANH", {}},
+    {"ARCTAN", {}},
+    {"COTAN", {}, kAngle},
+    {"TANH", {}},
+    {"TAN", {}, kAngle},
+    {"ARCCOSH", {}},
+    {"ARCCOS", {}},
+    {"SEC", kSecantZero, kAngle},
+    {"COSEC", kCosecantZero, kAngle},
+    {"CSC", kCosecantZero, kAngle},
+    {"COSH", {}},
+    {"COS", {}, kAngle},
+    {"ARCSINH", {}},
+    {"ARCSIN", {}},
+    {"SINH", {}},
+    {"SIN", {}, kAngle},
+    {"CEIL", {}},
+    {"FLOOR", {}},
+    {"FRAC", {}},
+    {"ABS", {}},
+    {"ROUND", {}},
+    {"TRUNC", {}},
+    {"INT", {}},
+    {"EXP", {}},
+}};
+
+// The built-in angle units and how many of each make a turn; rad is 2pi.
+struct AngleShare {
+    std::string_view symbol;
+    long double perTurn;
+};
+constexpr std::array<AngleShare, 6> kAngleShares{{
+    {"deg", 360},
+    {"gr", 400},
+    {"min", 21600},
+    {"sec", 1296000},
+    {"quad", 4},
+    {"rev", 1},
 }};
 
 // For each upper-case first letter the names that begin with it (bit i for
@@ -195,6 +230,20 @@ long double ReducedAngle(long double x, int decimals) {
 }
 
 }  // namespace
+
+bool AngleToRadians(std::string_view symbol, long double x, long double& radians) {
+    if (symbol == "rad") {
+        radians = x;
+        return true;
+    }
+    for (const AngleShare& share : kAngleShares) {
+        if (share.symbol == symbol) {
+            radians = FpuChecked([&] { return x * kTwoPi / share.perTurn; });
+            return true;
+        }
+    }
+    return false;
+}
 
 const BuiltInFunction* FindFunctionPrefix(std::string_view body) {
     if (body.empty()) return nullptr;

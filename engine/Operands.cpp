@@ -37,16 +37,17 @@ bool IsPlainNumber(std::string_view body) {
     if (i == body.size() || !IsDigit(body[i])) return false;
     // From here on the number test (IsNumberText) for a text that cannot
     // begin with a blank: digits with at most one decimal mark, an optional
-    // exponent of digits with at most one sign, trailing blanks.
+    // exponent of a sign and digits, trailing blanks.
     int marks = 0;
     for (; i < body.size() && (IsDigit(body[i]) || body[i] == '.' || body[i] == ','); ++i) {
         if (!IsDigit(body[i]) && ++marks > 1) return false;
     }
     if (i < body.size() && (body[i] == 'E' || body[i] == 'e')) {
-        int signs = 0;
-        for (++i; i < body.size() && (IsDigit(body[i]) || body[i] == '+' || body[i] == '-'); ++i) {
-            if (!IsDigit(body[i]) && ++signs > 1) return false;
-        }
+        ++i;
+        if (i < body.size() && (body[i] == '+' || body[i] == '-')) ++i;
+        const std::size_t digits = i;
+        while (i < body.size() && IsDigit(body[i])) ++i;
+        if (i == digits) return false;
     }
     while (i < body.size() && static_cast<unsigned char>(body[i]) <= 32) ++i;
     return i == body.size();
@@ -117,6 +118,13 @@ std::string TQelSumwright::EvaluateBody(std::string_view body, std::string unit)
     NestingGuard nesting(*this);
     if (body.empty()) throw EQelExpression("Missing operand");
     if (!FOnResolveOperand && IsPlainNumber(body)) return WithUnit(std::string(body), unit);
+    // SIN(30'deg') is the sine of 30 degrees, a plain number.
+    if (!unit.empty()) {
+        const BuiltInFunction* function = FindFunctionPrefix(body);
+        if (function && function->takesAngle && IsAngleUnit(unit)) {
+            return FunctionValueText(*function, body.substr(function->name.size()), unit);
+        }
+    }
     std::string text = FunctionAndFactorialStage(body);
     HexToDecimal(text);
     const bool negative = !text.empty() && text.front() == '-';
@@ -151,9 +159,20 @@ std::string TQelSumwright::FunctionAndFactorialStage(std::string_view body) {
     return std::string(body);
 }
 
-std::string TQelSumwright::FunctionValueText(const BuiltInFunction& function, std::string_view argument) {
+bool TQelSumwright::IsAngleUnit(std::string_view unit) const {
+    const TQelUnitCategories::FoundUnit found = FUnitCategories.FindUnit(unit);
+    long double radians = 0;
+    return found.found && found.category == TQelUnitCategories::kAngleCategory && AngleToRadians(unit, 0, radians);
+}
+
+std::string TQelSumwright::FunctionValueText(const BuiltInFunction& function, std::string_view argument,
+                                             std::string_view angleUnit) {
     // The argument comes from a body, which holds no quote, so it has no unit.
-    const auto value = [&] { return FunctionValue(function, TextToFloat(EvaluateBody(argument, {}))); };
+    const auto value = [&] {
+        long double x = TextToFloat(EvaluateBody(argument, {}));
+        if (!angleUnit.empty()) AngleToRadians(angleUnit, x, x);
+        return FunctionValue(function, x);
+    };
     if (function.zeroDivideMessage.empty()) return FloatToFullText(value());
     try {
         return FloatToFullText(value());

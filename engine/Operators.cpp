@@ -1,5 +1,6 @@
 #include "engine/Arithmetic.h"
 #include "engine/Sumwright.h"
+#include "util/ExactDecimal.h"
 #include "util/NumberText.h"
 
 namespace sw {
@@ -33,15 +34,30 @@ void TQelSumwright::ApplyOperatorTo(FlatOperand& left, const FlatOperand& right,
 std::size_t TQelSumwright::WriteOperatorResult(std::string_view leftNumber, std::string_view leftUnit,
                                                std::string_view rightNumber, std::string_view rightUnit, char op,
                                                std::string& text) {
+    const bool exact = IsExactOperator(op);
     // A text that does not convert is a general error, not an operator fault.
-    const long double a = TextToFloat(leftNumber);
-    const long double b = TextToFloat(rightNumber);
+    ExactDecimal exactA;
+    ExactDecimal exactB;
+    long double a = 0;
+    long double b = 0;
+    if (exact) {
+        exactA = TextToExactDecimal(leftNumber);
+        exactB = TextToExactDecimal(rightNumber);
+    } else {
+        a = TextToFloat(leftNumber);
+        b = TextToFloat(rightNumber);
+    }
 
+    ExactDecimal exactValue;
     long double value = 0;
     std::string unit;
     try {
         const long long exponent = CheckOperatorUnits(op, leftUnit, rightUnit, b);
-        value = OperatorValue(op, a, b, leftUnit == rightUnit);
+        if (exact) {
+            exactValue = ExactOperatorValue(op, exactA, exactB, leftUnit == rightUnit);
+        } else {
+            value = OperatorValue(op, a, b, leftUnit == rightUnit);
+        }
         // Without units no operator gives one.
         if (!leftUnit.empty() || !rightUnit.empty()) unit = OperatorResultUnit(op, leftUnit, rightUnit, exponent);
     } catch (const EOverflow&) {
@@ -55,7 +71,11 @@ std::size_t TQelSumwright::WriteOperatorResult(std::string_view leftNumber, std:
     // Only now may `text` change: the views may point into it. Its capacity
     // stays, so a result costs no allocation.
     text.clear();
-    AppendFullText(text, value);
+    if (exact) {
+        AppendExactDecimalText(text, exactValue);
+    } else {
+        AppendFullText(text, value);
+    }
     const std::size_t numberLength = text.size();
     if (!unit.empty()) {
         text += '\'';

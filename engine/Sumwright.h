@@ -224,7 +224,12 @@ private:
     // ApplyUnit, or the number itself when there is no unit.
     std::string WithUnit(std::string number, const std::string& unit);
     std::string FunctionAndFactorialStage(std::string_view body);
-    std::string FunctionValueText(const BuiltInFunction& function, std::string_view argument);
+    // The function's value text; with `angleUnit` the argument is an angle in
+    // that built-in unit.
+    std::string FunctionValueText(const BuiltInFunction& function, std::string_view argument,
+                                  std::string_view angleUnit = {});
+    // Whether `unit` is a built-in unit of the Angle category, not shadowed.
+    bool IsAngleUnit(std::string_view unit) const;
     std::string FactorialValueText(std::string_view operand);
     // The operand hook stage: a name the hook knows gives way to its evaluated
     // value, whose unit replaces the written one.

@@ -33,12 +33,20 @@ UnitLine SplitUnitLine(std::string_view line) {
     return unit;
 }
 
+// A number whose exponent is unfinished or followed by more ("1E", "1E5-"):
+// it fails the number test, yet it was surely meant as a number.
+bool HasDamagedExponent(std::string_view text) {
+    const std::size_t mark = text.find_first_of("Ee");
+    return mark != std::string_view::npos && mark > 0 && IsNumberText(text.substr(0, mark));
+}
+
 // A text that is no number gives 1. A text that passes the loose number test
-// but does not convert ("2,5" under a point separator, ".", "1E", an exponent
-// beyond the extended range) raises EConvertError, so the entry is reported
-// rather than given a factor the user did not mean.
+// but does not convert ("2,5" under a point separator, ".", an exponent beyond
+// the extended range), or a number with a damaged exponent ("1E"), raises
+// EConvertError, so the entry is reported rather than given a factor the user
+// did not mean.
 long double ReadFactor(std::string_view text) {
-    if (!IsNumberText(text)) return 1.0L;
+    if (!IsNumberText(text) && !HasDamagedExponent(text)) return 1.0L;
     return TextToFloat(text);
 }
 

@@ -87,6 +87,8 @@ class TQelUnitCategories {
 public:
     // Positions 0 to 4: Length, Time, Force, Angle, Computer Bits.
     static constexpr int kBuiltInCount = 5;
+    // The position of the built-in Angle category.
+    static constexpr int kAngleCategory = 3;
 
     struct FoundUnit {
         bool found = false;

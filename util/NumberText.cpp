@@ -428,6 +428,27 @@ void ReadDecimalSeparatorFromLocale() {
     freelocale(user);
 }
 
+bool TryReadDecimalNumber(std::string_view text, DecimalNumber& number) {
+    std::size_t separator = std::string_view::npos;
+    return ReadNumberText(TrimBlanks(text), number, separator);
+}
+
+void AppendEighteenDigitText(std::string& text, std::uint64_t significand, int exponent, bool negative) {
+    if (significand == 0) {
+        text += '0';
+        return;
+    }
+    // The layout of ToDecimalDigits: eight spare places before the digits.
+    constexpr int kSpare = 8;
+    DecimalDigits digits;
+    WriteEighteenDigits(significand, digits.text + kSpare);
+    digits.first = kSpare;
+    digits.count = 18 - CountTrailingZeros(digits.text + kSpare + 18);
+    digits.exponent = exponent + 18;
+    char buffer[kGeneralTextRoom];
+    text.append(buffer, static_cast<std::size_t>(LayOutGeneralText(digits, negative, 18, buffer) - buffer));
+}
+
 std::string FloatToGeneralText(long double value, int precision) {
     char text[kGeneralTextRoom];
     return std::string(text, WriteGeneralText(value, precision, text));
@@ -498,14 +519,11 @@ bool IsNumberText(std::string_view text) {
     const std::size_t e = text.find_first_of("Ee");
     if (e == 0) return false;
     if (e != std::string_view::npos) {
-        int signs = 0;
-        for (char c : text.substr(e + 1)) {
-            if (c == '+' || c == '-') {
-                if (++signs > 1) return false;
-            } else if (!IsDigit(c)) {
-                return false;
-            }
-        }
+        // The exponent's sign stands right after the "E", and a digit must
+        // follow: 1E5+1 is a sum, "1E" and "1E+" are no numbers.
+        std::string_view exponent = text.substr(e + 1);
+        if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-')) exponent.remove_prefix(1);
+        if (exponent.empty() || !std::all_of(exponent.begin(), exponent.end(), IsDigit)) return false;
     }
     int marks = 0;
     for (char c : text.substr(0, e)) {

@@ -3,6 +3,8 @@
 // stages. Intermediate values pass as 18-digit texts, so 1/3*3 shows the
 // rounding (0.999999999999999999).
 
+#include "util/DecimalToFloat.h"
+
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -29,6 +31,9 @@ std::string FloatToFullText(long double value);
 // Appends FloatToFullText(value) to `text`, for a caller that builds a longer
 // text: no string of its own to allocate and free.
 void AppendFullText(std::string& text, long double value);
+// Appends the number text of ±significand × 10^exponent, for a significand of
+// exactly 18 digits (or 0), as AppendFullText writes an extended value.
+void AppendEighteenDigitText(std::string& text, std::uint64_t significand, int exponent, bool negative);
 // Fixed notation with `decimals` decimals, at most 18 significant digits;
 // a magnitude of 10^18 or more is written as by FloatToFullText.
 std::string FloatToFixedText(long double value, int decimals);
@@ -50,6 +55,10 @@ long double TextToFloat(std::string_view text);
 // The value of a number text, or `fallback` when the text fails IsNumberText
 // or does not convert.
 long double TextToFloatDef(std::string_view text, long double fallback);
+
+// Reads a number text strictly, as TryTextToFloat does, into its first 19
+// significant digits and a decimal exponent; false for a text it cannot read.
+bool TryReadDecimalNumber(std::string_view text, DecimalNumber& number);
 
 // Signed 64-bit and 32-bit readings of a decimal integer text (optional sign,
 // digits, blanks around); raise EConvertError "'text' is not a valid integer value".

@@ -220,6 +220,8 @@ void TEvaluation::ShowUnrecognizedError(const QString& expression, const QString
                        QMessageBox::Ok | QMessageBox::Cancel, FControls.Input->window());
     dialog.setObjectName("dlgUnrecognizedError");
     dialog.setTextFormat(Qt::PlainText);
+    // A stray Enter must not open the mail program.
+    dialog.setDefaultButton(QMessageBox::Cancel);
     if (dialog.exec() != QMessageBox::Ok) return;
     const QUrl link = SupportMailUrl(kSupportMailAddress, expression, message);
     if (!FOpenUrl(link)) ReportApplicationError("Cannot open the mail link " + link.toString(QUrl::FullyEncoded));

@@ -56,7 +56,8 @@ bool EnterShowsLastResult(std::string_view trimmed, const TEnterState& state) {
 
 bool IsEngineError(const std::exception& error) {
     return dynamic_cast<const EQelExpression*>(&error) || dynamic_cast<const EQelUnitConversion*>(&error) ||
-           dynamic_cast<const EQelFormula*>(&error);
+           dynamic_cast<const EQelFormula*>(&error) || dynamic_cast<const EMathError*>(&error) ||
+           dynamic_cast<const EConvertError*>(&error);
 }
 
 bool SameEntry(std::string_view a, std::string_view b) { return SameTextNoCase(TrimText(a), TrimText(b)); }

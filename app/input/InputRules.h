@@ -52,9 +52,11 @@ struct TEnterState {
 // evaluated, so the input takes the last result instead of evaluating again.
 bool EnterShowsLastResult(std::string_view trimmed, const TEnterState& state);
 
-// Errors of the expression engine (EQelExpression, EQelUnitConversion,
-// EQelFormula), whose messages the user sees in the status line; any other
-// error is unrecognised.
+// Errors of an evaluation, whose messages the user sees in the status line:
+// the engine's own (EQelExpression, EQelUnitConversion, EQelFormula), a fault
+// inside a function (LN(0): "Floating point division by zero") and a number
+// that does not convert ("'2,5' is not a valid floating point value"). Any
+// other error is unrecognised.
 bool IsEngineError(const std::exception& error);
 
 // ---- History ----

@@ -127,9 +127,10 @@ TEST(Formulator, ArithmeticFaults) {
 
 TEST(Formulator, TextsThatFailToConvertAreGeneralErrors) {
     TQelFormulator formulator;
-    // "+" always ends an operand, so 1E+5 is the operands "1E" and "5".
-    EXPECT_EQ(Outcome(formulator, "1E+5"), "'1E' is not a valid floating point value");
-    EXPECT_THROW(formulator.EvaluateFormula("1E+5"), EConvertError);
+    // "+" always ends an operand, so 1E+5 is the operands "1E" and "5"; an
+    // exponent mark without digits is no number.
+    EXPECT_EQ(Outcome(formulator, "1E+5"), "Invalid operand");
+    EXPECT_EQ(Outcome(formulator, "2,5*2"), "'2,5' is not a valid floating point value");
     EXPECT_THROW(formulator.EvaluateFormula("2,5*2"), EConvertError);
     EXPECT_THROW(formulator.EvaluateFormula("1/0"), EQelExpression);
 }

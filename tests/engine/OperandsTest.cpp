@@ -53,7 +53,7 @@ TEST(OperandTest, Constants) {
         {"e", "2.71828182845904523539"},
         {"-E", "-2.71828182845904523539"},
         {"E2", "Expression: Invalid operand"},
-        {"2E", "2E"},
+        {"2E", "Expression: Invalid operand"},
         {"PI*2", "6.28318530717958648"},
     });
 }

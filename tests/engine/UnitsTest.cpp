@@ -185,11 +185,7 @@ TEST(UnitsTest, SelectionDecidesTheUnitOfLaterEvaluations) {
 
 TEST(UnitsTest, FunctionResultsCarryTheWrittenUnit) {
     TQelSumwright engine;
-    // The sine of 30 radians, carrying deg; the argument itself has no unit.
-    const std::string sine = EvaluateOutcome(engine, "SIN(30)");
-    EXPECT_EQ(sine, "-0.988031624092862");
-    EXPECT_EQ(EvaluateOutcome(engine, "SIN(30'deg')"), sine + "'deg'");
-    EXPECT_EQ(EvaluateOutcome(engine, "ABS(0-2)'km'"), "2000'm'");
+    ExpectOutcomes(engine, {{"ABS(0-2)'km'", "2000'm'"}, {"ABS(-5'm')", "5'm'"}, {"ROUND(2.5)'s'", "3's'"}});
 }
 
 TEST(UnitsTest, ApplyUnitDirectly) {

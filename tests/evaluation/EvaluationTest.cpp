@@ -306,31 +306,62 @@ TEST_F(EvaluationTest, ErrorAfterAResultKeepsTheLastResult) {
     EXPECT_EQ(Results(), QStringList({"5", "5"}));
 }
 
+// A fault that no evaluation error stands for: the variables lookup itself fails.
+void BreakVariableLookup(TEvaluation& evaluation, TClipboardBank& bank) {
+    evaluation.SetOperandSources(
+        [](std::string_view name) -> std::optional<std::string> {
+            if (name == "broken") throw std::logic_error("the variables list is gone");
+            return std::nullopt;
+        },
+        [&bank] { return bank.Entries(); });
+}
+
+TEST_F(EvaluationTest, FaultsInFunctionsAndConversionsAreShownInTheStatusLine) {
+    const struct {
+        const char* expression;
+        const char* error;
+    } rows[] = {
+        {"LN(0)", "Floating point division by zero"},
+        {"ARCSIN(2)", "Invalid floating point operation"},
+        {"EXP(12000)", "Floating point overflow"},
+        {"2,5*4", "'2,5' is not a valid floating point value"},
+        {"1/1E5000", "'1E5000' is not a valid floating point value"},
+    };
+    for (const auto& row : rows) {
+        Evaluate(row.expression);
+        EXPECT_EQ(Error(), row.error) << row.expression;
+        EXPECT_EQ(Shown(), "") << row.expression;
+    }
+    EXPECT_EQ(FDialogName, "") << "no dialog opened";
+}
+
 TEST_F(EvaluationTest, UnrecognizedErrorOffersTheMailLink) {
+    BreakVariableLookup(Feature<TEvaluation>(), Feature<TClipboardBank>());
     AnswerNextMessageBox(QMessageBox::Ok);
-    Evaluate("1/1E5000");
+    Evaluate("1/broken");
     EXPECT_EQ(FDialogName, "dlgUnrecognizedError");
     EXPECT_EQ(FDialogButtons, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(FDialogDefault, QMessageBox::Cancel) << "a stray Enter must not open the mail program";
     EXPECT_EQ(FDialogText.split('\n'),
               QStringList({"An unrecognized error has occurred.",
                            "Please email the formula to support@sumwright.example for analysis.", "",
-                           "Formula:", "1/1E5000", "Error:", "'1E5000' is not a valid floating point value"}));
+                           "Formula:", "1/broken", "Error:", "the variables list is gone"}));
     EXPECT_EQ(Error(), "") << "the status line shows no message";
     EXPECT_EQ(Shown(), "");
-    EXPECT_EQ(Entries(), QStringList({"1/1E5000"}));
-    EXPECT_EQ(Input()->text(), "1/1E5000");
+    EXPECT_EQ(Entries(), QStringList({"1/broken"}));
+    EXPECT_EQ(Input()->text(), "1/broken");
     ASSERT_EQ(openedUrls_.size(), 1);
     const QUrl link = openedUrls_[0];
     EXPECT_EQ(link.scheme(), "mailto");
     EXPECT_EQ(link.path(), "support@sumwright.example");
     EXPECT_EQ(QUrlQuery(link).queryItemValue("Subject"), "Sumwright");
-    EXPECT_EQ(QUrlQuery(link).queryItemValue("Body", QUrl::FullyDecoded),
-              "1/1E5000,  '1E5000' is not a valid floating point value");
+    EXPECT_EQ(QUrlQuery(link).queryItemValue("Body", QUrl::FullyDecoded), "1/broken,  the variables list is gone");
 }
 
 TEST_F(EvaluationTest, UnrecognizedErrorCancelledOpensNothing) {
+    BreakVariableLookup(Feature<TEvaluation>(), Feature<TClipboardBank>());
     AnswerNextMessageBox(QMessageBox::Cancel);
-    Evaluate("1/1E5000");
+    Evaluate("1/broken");
     EXPECT_EQ(FDialogName, "dlgUnrecognizedError");
     EXPECT_TRUE(openedUrls_.isEmpty());
     Evaluate("2+3");
@@ -339,8 +370,9 @@ TEST_F(EvaluationTest, UnrecognizedErrorCancelledOpensNothing) {
 
 TEST_F(EvaluationTest, UnrecognizedErrorLeavesAShownErrorAsItWas) {
     Evaluate("2*");
+    BreakVariableLookup(Feature<TEvaluation>(), Feature<TClipboardBank>());
     AnswerNextMessageBox(QMessageBox::Cancel);
-    Evaluate("1/1E5000");
+    Evaluate("1/broken");
     EXPECT_EQ(Error(), "Missing operand");
     EXPECT_EQ(Shown(), "");
 }
@@ -543,11 +575,22 @@ TEST_F(EvaluationTest, EvaluateClipboardUsesTheResultFormat) {
 }
 
 TEST_F(EvaluationTest, EvaluateClipboardReportsAnUnrecognizedError) {
-    QApplication::clipboard()->setText("1/1E5000");
+    BreakVariableLookup(Feature<TEvaluation>(), Feature<TClipboardBank>());
+    QApplication::clipboard()->setText("1/broken");
     EXPECT_EQ(Feature<THotkey>().EvaluateClipboard(), TClipboardOutcome::Failed);
-    EXPECT_EQ(FErrors, QStringList({"'1E5000' is not a valid floating point value"}));
+    EXPECT_EQ(FErrors, QStringList({"the variables list is gone"}));
     EXPECT_EQ(FBeeps, 0);
     FErrors.clear();
+}
+
+TEST_F(EvaluationTest, EvaluateClipboardBeepsOnAFaultInAFunction) {
+    for (const char* text : {"LN(0)", "2,5*4"}) {
+        QApplication::clipboard()->setText(text);
+        EXPECT_EQ(Feature<THotkey>().EvaluateClipboard(), TClipboardOutcome::Failed) << text;
+        EXPECT_EQ(QApplication::clipboard()->text(), text) << "the clipboard stays as it was";
+    }
+    EXPECT_EQ(FBeeps, 2);
+    EXPECT_TRUE(FErrors.isEmpty());
 }
 
 // ---- Names ----

@@ -62,12 +62,14 @@ TEST(EnterShowsLastResult, OnlyTheSecondEnterOnAnUntroubledExpression) {
     EXPECT_FALSE(EnterShowsLastResult("PI", {"pi", 1, false, false})) << "letter case counts";
 }
 
-TEST(IsEngineError, TheEngineErrorsAndNoOthers) {
+TEST(IsEngineError, TheEvaluationErrorsAndNoOthers) {
     EXPECT_TRUE(IsEngineError(EQelExpression("Missing operand")));
     EXPECT_TRUE(IsEngineError(EQelUnitConversion("Unit 'x' not found in any category")));
     EXPECT_TRUE(IsEngineError(EQelFormula("x:x:Recursion encountered")));
-    EXPECT_FALSE(IsEngineError(EInvalidOp()));
-    EXPECT_FALSE(IsEngineError(EConvertError("'1E' is not a valid floating point value")));
+    EXPECT_TRUE(IsEngineError(EInvalidOp()));
+    EXPECT_TRUE(IsEngineError(EZeroDivide()));
+    EXPECT_TRUE(IsEngineError(EOverflow()));
+    EXPECT_TRUE(IsEngineError(EConvertError("'2,5' is not a valid floating point value")));
     EXPECT_FALSE(IsEngineError(EQelUnitName("unknown")));
     EXPECT_FALSE(IsEngineError(std::runtime_error("other")));
 }

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,7 @@ protected:
             FDialogName = box->objectName();
             FDialogText = box->text();
             FDialogButtons = box->standardButtons();
+            FDialogDefault = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
             box->button(button)->click();
         });
     }
@@ -97,6 +99,7 @@ protected:
     QString FDialogName;
     QString FDialogText;
     QMessageBox::StandardButtons FDialogButtons;
+    QMessageBox::StandardButton FDialogDefault = QMessageBox::NoButton;
 
 private:
     TReportSwap FReportSwap{[this](const QString& message) { FErrors << message; },

@@ -229,10 +229,17 @@ TEST_F(TextFitTest, WarningsAndTheErrorReport) {
         EXPECT_EQ(FDialogName, "dlgCustomUnitsReport");
 
         Feature<TEvaluation>().SetUrlOpener([](const QUrl&) { return true; });
+        // Only a fault of the program itself, a failing variables lookup,
+        // reaches the report.
+        Feature<TEvaluation>().SetOperandSources(
+            [](std::string_view) -> std::optional<std::string> {
+                throw std::logic_error("the variables list is gone");
+            },
+            [] { return std::vector<std::string>(); });
         CheckNextMessageBox(points);
         auto* input = Find<QLineEdit>("edtInput");
         input->setFocus();
-        input->setText("1/1E5000");
+        input->setText("1/broken");
         QTest::keyClick(input, Qt::Key_Return);
         EXPECT_EQ(FDialogName, "dlgUnrecognizedError");
 

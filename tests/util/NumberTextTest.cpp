@@ -143,9 +143,12 @@ TEST_F(NumberText, FixedTextKeepsEighteenSignificantDigits) {
 }
 
 TEST_F(NumberText, NumberTestIsLexicalAndLoose) {
-    for (const char* yes : {" -12.5 ", "+3", "1e10", "1E+5", "2,5", "1E", ".", "5.", "1E5-", "007"})
+    for (const char* yes : {" -12.5 ", "+3", "1e10", "1E+5", "1E-5", "2,5", ".", "5.", "007"})
         EXPECT_TRUE(IsNumberText(yes)) << yes;
-    for (const char* no : {"", "-", "E5", "1.2.3", "1 2", "1E5E2", "--5", "0x10", "1E+-5", "   "})
+    // The exponent's sign stands right after the "E" and a digit follows:
+    // 1E5+1 and 1E5- hold an operator, "1E" and "1E+" are unfinished.
+    for (const char* no :
+         {"", "-", "E5", "1.2.3", "1 2", "1E5E2", "--5", "0x10", "1E+-5", "   ", "1E", "1E+", "1E5-", "1E5+1", "1E-5-"})
         EXPECT_FALSE(IsNumberText(no)) << no;
 }
 

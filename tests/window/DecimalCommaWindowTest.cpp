@@ -41,9 +41,8 @@ TEST_F(DecimalCommaWindowTest, OffByDefaultAndTheMenuItemSwitchesIt) {
     EXPECT_FALSE(Item("pmoDecimalComma")->isChecked());
     Evaluate("1/4");
     EXPECT_EQ(Shown(), "0.25");
-    AnswerNextMessageBox(QMessageBox::Cancel);
     Evaluate("2,5*4");
-    EXPECT_TRUE(FDialogText.contains("'2,5' is not a valid floating point value")) << "without the option";
+    EXPECT_EQ(Error(), "'2,5' is not a valid floating point value") << "without the option";
     Evaluate("1/4");
     Item("pmoDecimalComma")->trigger();
     EXPECT_EQ(Shown(), "0,25") << "the result shown reads the new way";
