@@ -1,5 +1,6 @@
 #include "engine/Functions.h"
 #include "engine/Sumwright.h"
+#include "util/NumberText.h"
 #include "util/StringUtils.h"
 
 #include <algorithm>
@@ -63,22 +64,51 @@ void DropMinusPairs(std::string_view& text) {
 // mark, an exponent) that `text` begins with, when that is the whole operand
 // FindOperandEnd finds: the text ends after it, or an operator that is no
 // exponent's sign does. 0 for anything else, which takes the full scan.
-std::size_t PlainNumberOperandLength(std::string_view text) {
+// `known` tells whether `value` holds the number's exact value: it does when
+// the digits fit 18 and the mark is the regional separator; otherwise the
+// operator reads the text, and reports what it cannot read.
+std::size_t PlainNumberOperandLength(std::string_view text, ExactDecimal& value, bool& known) {
+    const bool negative = !text.empty() && text[0] == '-';
     std::size_t i = !text.empty() && IsSign(text[0]) ? 1 : 0;
     if (i == text.size() || !IsDigit(text[i])) return 0;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int leadingZeros = 0;
+    int afterMark = 0;
     int marks = 0;
-    for (; i < text.size() && (IsDigit(text[i]) || IsDecimalMark(text[i])); ++i) {
-        if (!IsDigit(text[i]) && ++marks > 1) return 0;
+    char mark = '.';
+    for (; i < text.size(); ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+        if (digit <= 9) {
+            // Past 19 digits this wraps; such a number is not `known`.
+            digits = digits * 10 + digit;
+            ++count;
+            leadingZeros += digits == 0 ? 1 : 0;
+            afterMark += marks;
+            continue;
+        }
+        if (!IsDecimalMark(text[i])) break;
+        if (++marks > 1) return 0;
+        mark = text[i];
     }
+    long long exponent = -afterMark;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
-        if (i + 1 < text.size() && IsSign(text[i]) && IsDigit(text[i + 1])) ++i;
-        const std::size_t digits = i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
+        bool negativeExponent = false;
+        if (i + 1 < text.size() && IsSign(text[i]) && IsDigit(text[i + 1])) negativeExponent = text[i++] == '-';
+        const std::size_t first = i;
+        long long written = 0;
+        for (; i < text.size() && IsDigit(text[i]); ++i) {
+            if (written < 1000000) written = written * 10 + (text[i] - '0');
+        }
         // "1E" or "1E+" is no number: the full scan reports it.
-        if (i == digits) return 0;
+        if (i == first) return 0;
+        exponent += negativeExponent ? -written : written;
     }
-    return i == text.size() || IsOperatorChar(text[i]) ? i : 0;
+    if (i != text.size() && !IsOperatorChar(text[i])) return 0;
+    known = count - leadingZeros <= 18 && (marks == 0 || mark == DecimalSeparator()) && IsSafeExactExponent(exponent);
+    if (known) value = {digits, static_cast<int>(exponent), negative && digits != 0};
+    return i;
 }
 
 bool EndsWithPrefixName(std::string_view text) {
@@ -277,6 +307,8 @@ void TQelSumwright::FlatOperand::Store(std::string&& quantity, std::deque<std::s
     own = std::move(quantity);
     text = own;
     stored = true;
+    valueKnown = false;
+    textPending = false;
     FindUnit();
 }
 
@@ -421,9 +453,11 @@ const TQelSumwright::FlatOperand& TQelSumwright::EvaluateFlatIn(std::string_view
         if (count == operands.size()) operands.emplace_back();
         FlatOperand& operand = operands[count++];
         DropMinusPairs(text);
-        // Most operands are plain numbers, found without the full scan.
-        if (const std::size_t length = FOnResolveOperand ? 0 : PlainNumberOperandLength(text)) {
-            ReadPlainNumber(text.substr(0, length), operand);
+        // Most operands are plain numbers, found and read without the full scan.
+        ExactDecimal value;
+        bool known = false;
+        if (const std::size_t length = FOnResolveOperand ? 0 : PlainNumberOperandLength(text, value, known)) {
+            ReadPlainNumber(text.substr(0, length), operand, known ? &value : nullptr);
             text.remove_prefix(length);
             return;
         }
@@ -459,6 +493,7 @@ const TQelSumwright::FlatOperand& TQelSumwright::EvaluateFlatIn(std::string_view
         values.push_back(i + 1);
     }
     while (!waiting.empty()) applyLastWaiting();
+    operands.front().WritePendingText(frame.texts);
     return operands.front();
 }
 

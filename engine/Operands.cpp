@@ -65,13 +65,16 @@ void TQelSumwright::ReadOperand(std::string_view text, FlatOperand& operand, std
     operand.Store(EvaluateOperand(text), texts);
 }
 
-void TQelSumwright::ReadPlainNumber(std::string_view number, FlatOperand& operand) {
+void TQelSumwright::ReadPlainNumber(std::string_view number, FlatOperand& operand, const ExactDecimal* value) {
     // The one check of EvaluateBody's nesting guard that a plain number meets.
     if (FNestingDepth >= kMaxNestingDepth) NestingGuard::ThrowTooDeeplyNested();
     operand.text = number;
     operand.stored = false;
     operand.split = true;
     operand.numberLength = number.size();
+    operand.valueKnown = value != nullptr;
+    operand.textPending = false;
+    if (value) operand.value = *value;
 }
 
 std::string TQelSumwright::EvaluateOperand(std::string_view operand) {
@@ -125,7 +128,11 @@ std::string TQelSumwright::EvaluateBody(std::string_view body, std::string unit)
             return FunctionValueText(*function, body.substr(function->name.size()), unit);
         }
     }
-    std::string text = FunctionAndFactorialStage(body);
+    bool computed = false;
+    std::string text = FunctionAndFactorialStage(body, computed);
+    // A function's or factorial's value is a number text that no later stage
+    // changes; only the operand hook may still have a say.
+    if (computed && !FOnResolveOperand) return WithUnit(std::move(text), unit);
     HexToDecimal(text);
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.erase(0, 1);
@@ -150,12 +157,14 @@ std::string TQelSumwright::WithUnit(std::string number, const std::string& unit)
     return ApplyUnit(number, unit);
 }
 
-std::string TQelSumwright::FunctionAndFactorialStage(std::string_view body) {
+std::string TQelSumwright::FunctionAndFactorialStage(std::string_view body, bool& computed) {
+    computed = true;
     if (const BuiltInFunction* function = FindFunctionPrefix(body)) {
         return FunctionValueText(*function, body.substr(function->name.size()));
     }
     // 3!! is (3!)!: the operand without its last mark goes through every stage again.
     if (body.back() == '!') return FactorialValueText(body.substr(0, body.size() - 1));
+    computed = false;
     return std::string(body);
 }
 

@@ -15,17 +15,59 @@ std::string TQelSumwright::ApplyOperator(std::string_view left, std::string_view
     return text;
 }
 
-void TQelSumwright::ApplyOperatorTo(FlatOperand& left, const FlatOperand& right, char op,
-                                    std::deque<std::string>& texts) {
+namespace {
+
+// The exact operator's value, with its faults as the engine's errors.
+ExactDecimal ExactValueOf(char op, const ExactDecimal& a, const ExactDecimal& b) {
+    try {
+        return ExactOperatorValue(op, a, b, true);
+    } catch (const EOverflow&) {
+        throw EQelExpression("Result was too large");
+    } catch (const EZeroDivide&) {
+        throw EQelExpression("Division by zero undefined");
+    } catch (const EInvalidOp&) {
+        throw EQelExpression("Operation invalid on real numbers");
+    }
+}
+
+}  // namespace
+
+void TQelSumwright::FlatOperand::WritePendingText(std::deque<std::string>& texts) {
+    if (!textPending) return;
+    std::string& own = Storage(texts);
+    own.clear();
+    AppendExactDecimalText(own, value);
+    text = own;
+    numberLength = own.size();
+    stored = true;
+    split = true;
+    textPending = false;
+}
+
+void TQelSumwright::ApplyOperatorTo(FlatOperand& left, FlatOperand& right, char op, std::deque<std::string>& texts) {
+    // Two plain numbers whose values are known need no texts: a result that
+    // only the next operator reads is never written out.
+    if (IsExactOperator(op) && left.valueKnown && right.valueKnown && !left.HasUnit() && !right.HasUnit()) {
+        left.value = ExactValueOf(op, left.value, right.value);
+        left.textPending = true;
+        return;
+    }
+    left.WritePendingText(texts);
+    right.WritePendingText(texts);
     if (!left.split || !right.split) {
         // A unit written otherwise is reported as ApplyOperator reports it.
         left.Store(ApplyOperator(left.Text(), right.Text(), op), texts);
         return;
     }
     std::string& result = left.Storage(texts);
-    left.numberLength = WriteOperatorResult(left.Number(), left.Unit(), right.Number(), right.Unit(), op, result);
+    ExactDecimal value;
+    left.numberLength =
+        WriteOperatorResult(left.Number(), left.Unit(), right.Number(), right.Unit(), op, result,
+                            left.valueKnown ? &left.value : nullptr, right.valueKnown ? &right.value : nullptr, &value);
     left.text = result;
     left.stored = true;
+    left.valueKnown = IsExactOperator(op);
+    left.value = value;
     // A result with a unit is looked at again: a catalogue symbol holding a
     // quote would keep it from being cut off as SplitUnit does.
     if (left.numberLength != result.size()) left.FindUnit();
@@ -33,7 +75,8 @@ void TQelSumwright::ApplyOperatorTo(FlatOperand& left, const FlatOperand& right,
 
 std::size_t TQelSumwright::WriteOperatorResult(std::string_view leftNumber, std::string_view leftUnit,
                                                std::string_view rightNumber, std::string_view rightUnit, char op,
-                                               std::string& text) {
+                                               std::string& text, const ExactDecimal* leftValue,
+                                               const ExactDecimal* rightValue, ExactDecimal* resultValue) {
     const bool exact = IsExactOperator(op);
     // A text that does not convert is a general error, not an operator fault.
     ExactDecimal exactA;
@@ -41,8 +84,8 @@ std::size_t TQelSumwright::WriteOperatorResult(std::string_view leftNumber, std:
     long double a = 0;
     long double b = 0;
     if (exact) {
-        exactA = TextToExactDecimal(leftNumber);
-        exactB = TextToExactDecimal(rightNumber);
+        exactA = leftValue ? *leftValue : TextToExactDecimal(leftNumber);
+        exactB = rightValue ? *rightValue : TextToExactDecimal(rightNumber);
     } else {
         a = TextToFloat(leftNumber);
         b = TextToFloat(rightNumber);
@@ -73,6 +116,7 @@ std::size_t TQelSumwright::WriteOperatorResult(std::string_view leftNumber, std:
     text.clear();
     if (exact) {
         AppendExactDecimalText(text, exactValue);
+        if (resultValue) *resultValue = exactValue;
     } else {
         AppendFullText(text, value);
     }

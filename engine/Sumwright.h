@@ -17,6 +17,7 @@
 
 #include "engine/Errors.h"
 #include "units/UnitConversion.h"
+#include "util/ExactDecimal.h"
 
 #include <cstddef>
 #include <deque>
@@ -139,8 +140,19 @@ private:
         // False when the unit is not written as SplitUnit reads it; ApplyOperator
         // then cuts the text itself and reports the error.
         bool split = false;
+        // The exact value of the number, when it was read while scanning or
+        // computed by an operator: the next operator need not read the text.
+        ExactDecimal value;
+        bool valueKnown = false;
+        // An operator's result whose text is not written yet: `value` is all
+        // there is until WritePendingText.
+        bool textPending = false;
 
         std::string_view Text() const { return text; }
+        // Whether a unit is written after the number.
+        bool HasUnit() const { return !textPending && (!split || numberLength != text.size()); }
+        // Writes the text of a pending result into the operand's own string.
+        void WritePendingText(std::deque<std::string>& texts);
         std::string_view Number() const { return text.substr(0, numberLength); }
         // The unit between the quotes after the number; empty without one.
         std::string_view Unit() const {
@@ -210,20 +222,26 @@ private:
     const FlatOperand& EvaluateFlatIn(std::string_view text, FlatFrame& frame);
     // EvaluateOperand into `operand`; a plain number stays a view into the text.
     void ReadOperand(std::string_view text, FlatOperand& operand, std::deque<std::string>& texts);
-    // A plain number without a unit as its own operand text, with no hook set.
-    void ReadPlainNumber(std::string_view number, FlatOperand& operand);
+    // A plain number without a unit as its own operand text, with no hook set;
+    // `value` is its exact value when the scan could read it.
+    void ReadPlainNumber(std::string_view number, FlatOperand& operand, const ExactDecimal* value = nullptr);
     // ApplyOperator on two read operands; the result replaces `left`.
-    void ApplyOperatorTo(FlatOperand& left, const FlatOperand& right, char op, std::deque<std::string>& texts);
+    void ApplyOperatorTo(FlatOperand& left, FlatOperand& right, char op, std::deque<std::string>& texts);
     // The operator's result as quantity text into `text`, from numbers and
     // units already cut apart, which may be views into `text` itself.
     // Returns the length of the result's number.
+    // `leftValue` and `rightValue`, when given, are the numbers' exact values;
+    // `resultValue` receives the result's when the operator computes exactly.
     std::size_t WriteOperatorResult(std::string_view leftNumber, std::string_view leftUnit,
                                     std::string_view rightNumber, std::string_view rightUnit, char op,
-                                    std::string& text);
+                                    std::string& text, const ExactDecimal* leftValue = nullptr,
+                                    const ExactDecimal* rightValue = nullptr, ExactDecimal* resultValue = nullptr);
     std::string EvaluateBody(std::string_view body, std::string unit);
     // ApplyUnit, or the number itself when there is no unit.
     std::string WithUnit(std::string number, const std::string& unit);
-    std::string FunctionAndFactorialStage(std::string_view body);
+    // The value of a function or factorial that begins or ends the body, with
+    // `computed` true; otherwise the body itself.
+    std::string FunctionAndFactorialStage(std::string_view body, bool& computed);
     // The function's value text; with `angleUnit` the argument is an angle in
     // that built-in unit.
     std::string FunctionValueText(const BuiltInFunction& function, std::string_view argument,

@@ -29,11 +29,11 @@ constexpr auto kPowersOfTen = [] {
 
 u128 TenTo(int n) { return kPowersOfTen.power[n]; }
 
-// The decimal digits of n, at least 1.
+// The decimal digits of n, at least 1: from its bit length, then one compare.
 int DigitCount(std::uint64_t n) {
-    int count = 1;
-    while (count < 20 && n >= static_cast<std::uint64_t>(TenTo(count))) ++count;
-    return count;
+    const int bits = 64 - __builtin_clzll(n | 1);
+    const int guess = (bits * 1233) >> 12;
+    return guess + (n >= static_cast<std::uint64_t>(TenTo(guess)) ? 1 : 0);
 }
 
 int DigitCount(u128 n) {
@@ -88,6 +88,10 @@ ExactDecimal InRange(const Normal& normal) {
 // significant digits, half to even.
 ExactDecimal Rounded(u128 n, long long exponent, bool sticky, bool negative) {
     if (n == 0) return {};
+    // Most results are exact and short: nothing to round or to check.
+    if (!sticky && n < kTenTo18 && IsSafeExactExponent(exponent)) {
+        return {static_cast<std::uint64_t>(n), static_cast<int>(exponent), negative};
+    }
     const int count = DigitCount(n);
     Normal normal;
     normal.negative = negative;
@@ -130,29 +134,23 @@ bool LessInMagnitude(const Normal& a, const Normal& b) {
     return a.significand < b.significand;
 }
 
-// |a| + |b| or |a| − |b| with the sign `negative` for the larger one; a is the
-// larger in magnitude.
-ExactDecimal AddMagnitudes(const ExactDecimal& a, const ExactDecimal& b, bool subtract, bool negative) {
-    if (b.significand == 0) return Rounded(a.significand, a.exponent, false, negative);
-    if (a.exponent <= b.exponent) {
-        // b's digits reach no lower than a's: b is shifted onto a's exponent,
-        // which a 128-bit integer holds since |b| ≤ |a|.
-        const u128 shifted = b.significand * TenTo(b.exponent - a.exponent);
-        const u128 sum = subtract ? a.significand - shifted : a.significand + shifted;
-        return Rounded(sum, a.exponent, false, negative);
-    }
+// a + b for a whose exponent is at least b's. b's digits reach no higher
+// than 20 places below a's first digit while a shifted onto b's exponent
+// still fits 128 bits; beyond that b is below half of a's last kept digit.
+ExactDecimal AddAligned(const ExactDecimal& a, const ExactDecimal& b) {
     const int gap = a.exponent - b.exponent;
-    const int aDigits = DigitCount(a.significand);
-    if (gap + aDigits <= kLargestPower) {
+    const bool subtract = a.negative != b.negative;
+    if (gap + DigitCount(a.significand) <= kLargestPower) {
         const u128 shifted = a.significand * TenTo(gap);
-        return Rounded(subtract ? shifted - b.significand : shifted + b.significand, b.exponent, false, negative);
+        if (!subtract) return Rounded(shifted + b.significand, b.exponent, false, a.negative);
+        if (shifted >= b.significand) return Rounded(shifted - b.significand, b.exponent, false, a.negative);
+        return Rounded(b.significand - shifted, b.exponent, false, b.negative);
     }
-    // b lies more than 20 places below a's first digit, below half of the
-    // last of the 18 digits kept: only whether it is there matters, so a unit
-    // 38 places below a's first digit stands in for it.
-    const int shift = kLargestPower - aDigits;
+    // Only whether b is there matters: a unit 38 places below a's first digit
+    // stands in for it.
+    const int shift = kLargestPower - DigitCount(a.significand);
     const u128 shifted = a.significand * TenTo(shift);
-    return Rounded(subtract ? shifted - 1 : shifted + 1, static_cast<long long>(a.exponent) - shift, false, negative);
+    return Rounded(subtract ? shifted - 1 : shifted + 1, static_cast<long long>(a.exponent) - shift, false, a.negative);
 }
 
 ExactDecimal Negated(ExactDecimal value) {
@@ -165,6 +163,13 @@ void CheckDivisor(const ExactDecimal& a, const ExactDecimal& b) {
     if (b.significand != 0) return;
     if (a.significand == 0) throw EInvalidOp();
     throw EZeroDivide();
+}
+
+// n / divisor and its rest, for a quotient below 2^64: one instruction.
+void DivideBy(u128 n, std::uint64_t divisor, std::uint64_t& quotient, std::uint64_t& rest) {
+    const auto low = static_cast<std::uint64_t>(n);
+    const auto high = static_cast<std::uint64_t>(n >> 64);
+    asm("divq %4" : "=a"(quotient), "=d"(rest) : "a"(low), "d"(high), "rm"(divisor));
 }
 
 // base^exponent mod modulus, for a modulus below 2^63.
@@ -205,8 +210,7 @@ ExactDecimal TextToExactDecimal(std::string_view text) {
 }
 
 void AppendExactDecimalText(std::string& text, const ExactDecimal& value) {
-    const Normal normal = Normalised(value);
-    AppendEighteenDigitText(text, normal.significand, static_cast<int>(normal.exponent), normal.negative);
+    AppendDecimalText(text, value.significand, value.exponent, value.negative);
 }
 
 std::string ExactDecimalToText(const ExactDecimal& value) {
@@ -216,12 +220,9 @@ std::string ExactDecimalToText(const ExactDecimal& value) {
 }
 
 ExactDecimal Add(const ExactDecimal& a, const ExactDecimal& b) {
-    if (a.significand == 0) return Rounded(b.significand, b.exponent, false, b.negative);
-    if (b.significand == 0) return Rounded(a.significand, a.exponent, false, a.negative);
-    const bool bLarger = LessInMagnitude(Normalised(a), Normalised(b));
-    const ExactDecimal& larger = bLarger ? b : a;
-    const ExactDecimal& smaller = bLarger ? a : b;
-    return AddMagnitudes(larger, smaller, a.negative != b.negative, larger.negative);
+    if (b.significand == 0) return a;
+    if (a.significand == 0) return b;
+    return a.exponent >= b.exponent ? AddAligned(a, b) : AddAligned(b, a);
 }
 
 ExactDecimal Subtract(const ExactDecimal& a, const ExactDecimal& b) { return Add(a, Negated(b)); }
@@ -235,16 +236,17 @@ ExactDecimal Multiply(const ExactDecimal& a, const ExactDecimal& b) {
 ExactDecimal Divide(const ExactDecimal& a, const ExactDecimal& b) {
     CheckDivisor(a, b);
     if (a.significand == 0) return {};
-    // The dividend is scaled so that the quotient has at least 19 digits: one
-    // more than is kept, and the rest of the division tells whether any follow.
-    const int aDigits = DigitCount(a.significand);
-    const int bDigits = DigitCount(b.significand);
-    const int scale = kDigits + 1 - aDigits + bDigits;
-    const u128 dividend = a.significand * TenTo(scale);
-    const u128 quotient = dividend / b.significand;
-    const bool inexact = dividend % b.significand != 0;
-    return Rounded(quotient, static_cast<long long>(a.exponent) - b.exponent - scale, inexact,
-                   a.negative != b.negative);
+    // With both significands of 18 digits, the dividend is scaled so that the
+    // quotient has 19: one more than is kept, below 2^64, and the rest of the
+    // division tells whether any digits follow.
+    const Normal na = Normalised(a);
+    const Normal nb = Normalised(b);
+    const int scale = na.significand >= nb.significand ? kDigits : kDigits + 1;
+    const u128 dividend = na.significand * TenTo(scale);
+    std::uint64_t quotient = 0;
+    std::uint64_t rest = 0;
+    DivideBy(dividend, nb.significand, quotient, rest);
+    return Rounded(quotient, na.exponent - nb.exponent - scale, rest != 0, a.negative != b.negative);
 }
 
 ExactDecimal Remainder(const ExactDecimal& a, const ExactDecimal& b) {

@@ -23,6 +23,11 @@ struct ExactDecimal {
     bool IsZero() const { return significand == 0; }
 };
 
+// Whether every value of at most 18 digits with this exponent lies within the
+// extended range, so that it needs no range check: 10^-4950 up to
+// 999999999999999999E4914.
+constexpr bool IsSafeExactExponent(long long exponent) { return exponent >= -4950 && exponent <= 4914; }
+
 // Reads a number text as TextToFloat does (blanks around, an optional sign,
 // digits with the regional separator, an optional exponent) and rounds it to
 // 18 significant digits, half to even. A value below the smallest extended

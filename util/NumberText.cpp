@@ -433,18 +433,50 @@ bool TryReadDecimalNumber(std::string_view text, DecimalNumber& number) {
     return ReadNumberText(TrimBlanks(text), number, separator);
 }
 
-void AppendEighteenDigitText(std::string& text, std::uint64_t significand, int exponent, bool negative) {
+void AppendDecimalText(std::string& text, std::uint64_t significand, int exponent, bool negative) {
     if (significand == 0) {
         text += '0';
         return;
     }
-    // The layout of ToDecimalDigits: eight spare places before the digits.
+    // Trailing zeros are no digits of the text: 30E-1 is written 3.
+    while (significand % 10 == 0) {
+        significand /= 10;
+        ++exponent;
+    }
+    // The digit count from the bit length, then one comparison.
+    static constexpr std::uint64_t kPowers[] = {1ULL,
+                                                10ULL,
+                                                100ULL,
+                                                1000ULL,
+                                                10000ULL,
+                                                100000ULL,
+                                                1000000ULL,
+                                                10000000ULL,
+                                                100000000ULL,
+                                                1000000000ULL,
+                                                10000000000ULL,
+                                                100000000000ULL,
+                                                1000000000000ULL,
+                                                10000000000000ULL,
+                                                100000000000000ULL,
+                                                1000000000000000ULL,
+                                                10000000000000000ULL,
+                                                100000000000000000ULL,
+                                                1000000000000000000ULL};
+    const int guess = ((64 - __builtin_clzll(significand)) * 1233) >> 12;
+    const int count = guess + (significand >= kPowers[guess] ? 1 : 0);
+    // The layout of ToDecimalDigits: spare places before eighteen digits, of
+    // which the last `count` are the significand's; nine do for most.
     constexpr int kSpare = 8;
     DecimalDigits digits;
-    WriteEighteenDigits(significand, digits.text + kSpare);
-    digits.first = kSpare;
-    digits.count = 18 - CountTrailingZeros(digits.text + kSpare + 18);
-    digits.exponent = exponent + 18;
+    if (count <= 9) {
+        WriteNineDigits(static_cast<std::uint32_t>(significand), digits.text + kSpare + 9);
+    } else {
+        WriteEighteenDigits(significand, digits.text + kSpare);
+    }
+    digits.first = kSpare + 18 - count;
+    digits.count = count;
+    digits.exponent = exponent + count;
     char buffer[kGeneralTextRoom];
     text.append(buffer, static_cast<std::size_t>(LayOutGeneralText(digits, negative, 18, buffer) - buffer));
 }

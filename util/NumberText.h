@@ -32,8 +32,8 @@ std::string FloatToFullText(long double value);
 // text: no string of its own to allocate and free.
 void AppendFullText(std::string& text, long double value);
 // Appends the number text of ±significand × 10^exponent, for a significand of
-// exactly 18 digits (or 0), as AppendFullText writes an extended value.
-void AppendEighteenDigitText(std::string& text, std::uint64_t significand, int exponent, bool negative);
+// at most 18 digits, as AppendFullText writes an extended value.
+void AppendDecimalText(std::string& text, std::uint64_t significand, int exponent, bool negative);
 // Fixed notation with `decimals` decimals, at most 18 significant digits;
 // a magnitude of 10^18 or more is written as by FloatToFullText.
 std::string FloatToFixedText(long double value, int decimals);
