@@ -30,4 +30,9 @@ void ReadUnitsFileInput(std::string_view input);
 // NUL byte, and checks the reads and the text round trip.
 void IniInput(std::string_view input);
 
+// Reads the input's two lines as number texts and checks the exact decimal
+// operators on them: round trips, symmetries, the comparison, and closeness
+// to extended arithmetic.
+void DecimalInput(std::string_view input);
+
 }  // namespace sw::fuzz

@@ -73,7 +73,8 @@ struct Fuzzer {
 const Fuzzer kEngine{"engine", EvaluateExpressionInput, false};
 const Fuzzer kUnitsFile{"units_file", ReadUnitsFileInput, false};
 const Fuzzer kIni{"ini", IniInput, true};
-const Fuzzer* const kFuzzers[] = {&kEngine, &kUnitsFile, &kIni};
+const Fuzzer kDecimal{"decimal", DecimalInput, false};
+const Fuzzer* const kFuzzers[] = {&kEngine, &kUnitsFile, &kIni, &kDecimal};
 
 void ReplayRegressions(const Fuzzer& fuzzer) {
     const fs::path folder = kFuzzDir / "regressions" / fuzzer.name;
@@ -95,6 +96,7 @@ void ReplayOpenFaults(const Fuzzer& fuzzer) {
 TEST(FuzzRegressions, Engine) { ReplayRegressions(kEngine); }
 TEST(FuzzRegressions, UnitsFile) { ReplayRegressions(kUnitsFile); }
 TEST(FuzzRegressions, Ini) { ReplayRegressions(kIni); }
+TEST(FuzzRegressions, Decimal) { ReplayRegressions(kDecimal); }
 
 // A folder named after no fuzzer (a typo, a renamed fuzzer) would never be replayed.
 TEST(FuzzRegressions, EveryFolderNamesAFuzzer) {
@@ -110,6 +112,7 @@ TEST(FuzzRegressions, EveryFolderNamesAFuzzer) {
 TEST(FuzzSeeds, Engine) { ReplaySeeds(kEngine); }
 TEST(FuzzSeeds, UnitsFile) { ReplaySeeds(kUnitsFile); }
 TEST(FuzzSeeds, Ini) { ReplaySeeds(kIni); }
+TEST(FuzzSeeds, Decimal) { ReplaySeeds(kDecimal); }
 
 TEST(FuzzOpenFaults, DISABLED_Engine) { ReplayOpenFaults(kEngine); }
 TEST(FuzzOpenFaults, DISABLED_UnitsFile) { ReplayOpenFaults(kUnitsFile); }
