@@ -7,8 +7,11 @@
 #include "util/Exception.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 namespace sw {
@@ -107,6 +110,10 @@ void TQelOvcCompState::LookupControls() {
 
 void TQelOvcCompState::SetStoredTextForm(const QString& entry, TextForm toStored, TextForm fromStored) {
     FTextForms.insert(entry.toLower(), {std::move(toStored), std::move(fromStored)});
+}
+
+void TQelOvcCompState::SetStoredRange(const QString& entry, int minimum, int maximum) {
+    FRanges.insert(entry.toLower(), {minimum, maximum});
 }
 
 void TQelOvcCompState::RestoreState() {
@@ -209,9 +216,13 @@ void TQelOvcCompState::RestoreProperty(StoredProperty& property, const QString& 
                 property.Write(*value);
             return;
         }
-        case StoredKind::Integer:
-            property.Write(TextToInteger(ReadValue(key, QString::number(current.toLongLong()))));
+        case StoredKind::Integer: {
+            const int value = TextToInteger(ReadValue(key, QString::number(current.toLongLong())));
+            const auto range = FRanges.constFind(key.toLower());
+            if (range != FRanges.cend() && (value < range->first || value > range->second)) return;
+            property.Write(value);
             return;
+        }
         case StoredKind::Enumeration: {
             const QMetaEnum names = property.Enumerator();
             const QString text = ReadValue(key, QString::fromLatin1(names.valueToKey(current.toInt())));
@@ -251,15 +262,27 @@ void TQelOvcCompState::RestoreProperty(StoredProperty& property, const QString& 
 void TQelOvcCompState::RestoreFormBounds() {
     // The size is the inner one: window managers tell the frame's size late,
     // so a frame size restored as the inner size grew the window at every start.
+    // A size larger than the screens, or a place far off them, keeps the
+    // window's designed value: such a value can only be hand-made.
+    const QScreen* screen = FWindow->screen() ? FWindow->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableVirtualSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const auto within = [](int value, int minimum, int maximum, int fallback) {
+        return value >= minimum && value <= maximum ? value : fallback;
+    };
     if (FStoreFormSize) {
-        const int height = BoundsTextToInteger(ReadValue(kFormHeight, QString()), FWindow->height());
-        const int width = BoundsTextToInteger(ReadValue(kFormWidth, QString()), FWindow->width());
+        const int height = within(BoundsTextToInteger(ReadValue(kFormHeight, QString()), FWindow->height()), 1,
+                                  room.height(), FWindow->height());
+        const int width = within(BoundsTextToInteger(ReadValue(kFormWidth, QString()), FWindow->width()), 1,
+                                 room.width(), FWindow->width());
         FWindow->resize(width, height);
     }
     if (FStoreFormPosition) {
         // A window's pos() is the place of its frame, as far as Qt knows the frame.
-        const int top = BoundsTextToInteger(ReadValue(kFormTop, QString()), FWindow->pos().y());
-        const int left = BoundsTextToInteger(ReadValue(kFormLeft, QString()), FWindow->pos().x());
+        const int reach = 2 * std::max(room.width(), room.height());
+        const int top = within(BoundsTextToInteger(ReadValue(kFormTop, QString()), FWindow->pos().y()), -reach, reach,
+                               FWindow->pos().y());
+        const int left = within(BoundsTextToInteger(ReadValue(kFormLeft, QString()), FWindow->pos().x()), -reach, reach,
+                                FWindow->pos().x());
         FWindow->move(left, top);
     }
 }

@@ -61,6 +61,11 @@ public:
     // its way back. `entry` is "control.Property", matched without case.
     using TextForm = std::function<QString(const QString&)>;
     void SetStoredTextForm(const QString& entry, TextForm toStored, TextForm fromStored);
+    // The values an integer entry may take from the file; one outside leaves
+    // the property as it is (its designed value), so that a hand-edited size
+    // never reaches a widget. The window's own size and place are always
+    // held to what its screen can show.
+    void SetStoredRange(const QString& entry, int minimum, int maximum);
 
     // Both do nothing when not Active; a save is skipped until a restore ran.
     void RestoreState();
@@ -127,6 +132,8 @@ private:
     QHash<QString, QPointer<QObject>> FControlIndex;
     // Case-folded entry -> its conversions into and out of the file.
     QHash<QString, std::pair<TextForm, TextForm>> FTextForms;
+    // Case-folded entry -> the values it may take.
+    QHash<QString, std::pair<int, int>> FRanges;
     bool FIndexed = false;
 };
 

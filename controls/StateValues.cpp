@@ -176,11 +176,15 @@ bool IsFontStringValue(const QString& suffix) { return Same(suffix, kName); }
 
 void ApplyFontValue(QFont& font, const QString& suffix, const QString& text) {
     if (Same(suffix, kHeight)) {
-        const int height = TextToInteger(text);
-        if (height < 0)
-            font.setPointSize(static_cast<int>(std::lround(-height * double(kPointsPerInch) / kScreenDpi)));
-        else if (height > 0)
-            font.setPixelSize(height);
+        // Any int is a height here, INT_MIN too; one beyond the largest font
+        // keeps the font as it is.
+        const long long height = TextToInteger(text);
+        if (height < 0) {
+            const long long points = std::llround(double(-height) * kPointsPerInch / kScreenDpi);
+            if (points <= kMaxFontPointSize) font.setPointSize(static_cast<int>(points));
+        } else if (height > 0 && height <= kMaxFontPointSize * kScreenDpi / kPointsPerInch) {
+            font.setPixelSize(static_cast<int>(height));
+        }
     } else if (Same(suffix, kName)) {
         font.setFamily(text);
     } else if (Same(suffix, kPitch)) {
@@ -189,8 +193,9 @@ void ApplyFontValue(QFont& font, const QString& suffix, const QString& text) {
         else if (Same(text, QStringLiteral("fpDefault")) || Same(text, QStringLiteral("fpVariable")))
             font.setFixedPitch(false);
     } else if (Same(suffix, kSize)) {
-        // A font of no size cannot be drawn; such a value keeps the old size.
-        if (const int size = TextToInteger(text); size > 0) font.setPointSize(size);
+        // A font of no size cannot be drawn, and one beyond the largest would
+        // build a window of thousands of pixels; such a value keeps the old size.
+        if (const int size = TextToInteger(text); size > 0 && size <= kMaxFontPointSize) font.setPointSize(size);
     } else if (Same(suffix, kStyle)) {
         ApplyFontStyleText(font, text);
     }

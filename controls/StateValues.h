@@ -27,6 +27,10 @@ int TextToInteger(const QString& text);
 // for text that is no integer.
 int BoundsTextToInteger(const QString& text, int fallback);
 
+// The largest font the settings file may ask for, in points: a larger one
+// keeps the font as it was.
+inline constexpr int kMaxFontPointSize = 72;
+
 // The font as its keys' suffixes and values, in key order: Charset, Color,
 // Height, Name, Pitch, Size, Style.
 std::vector<std::pair<QString, QString>> FontToValues(const QFont& font);

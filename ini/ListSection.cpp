@@ -59,10 +59,16 @@ int ListCount(std::string_view text) {
     if (body.empty() || body.front() == '-' || body.front() == '+') return 0;
     long long magnitude = 0;
     const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), magnitude, base);
-    if (error != std::errc() || end != body.data() + body.size()) return 0;
+    if (end != body.data() + body.size()) return 0;
+    // A count beyond the int range is held to it: the items that are there
+    // are still read (a missing item reads as an empty line, and only as
+    // many of those as there are items), so that a save does not lose them.
+    if (error == std::errc::result_out_of_range)
+        magnitude = LLONG_MAX;
+    else if (error != std::errc())
+        return 0;
     const long long value = negative ? -magnitude : magnitude;
-    if (value < INT_MIN || value > INT_MAX) return 0;
-    return static_cast<int>(value);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 std::optional<std::vector<std::string>> ReadListSection(const IniFile& file, std::string_view section) {

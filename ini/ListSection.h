@@ -19,7 +19,7 @@
 namespace sw {
 
 // The list's "Count": decimal, or hexadecimal after "$", with an optional
-// sign; any other text counts as 0.
+// sign, held to the int range; any other text counts as 0.
 int ListCount(std::string_view text);
 
 // The section's lines; none when its Count is 0, negative, unreadable or

@@ -156,6 +156,12 @@ void TfrmMain::CreateStateStorage() {
         [this](const QString& stored) {
             return QString::fromStdString(FEvaluation->DecimalPoint().ToShown(stored.toStdString()));
         });
+    // Sizes a hand-edited file may hold beyond what the screen and the
+    // layout allow keep their designed values.
+    const int screenWidth = screen() ? screen()->availableVirtualSize().width() : QWIDGETSIZE_MAX;
+    compState->SetStoredRange("pnlKeypad.Width", 0, std::max(screenWidth - kMainMinWidth, kKeypadMinWidth));
+    compState->SetStoredRange("spl.Left", 0, screenWidth);
+    compState->SetStoredRange("pmoShortcut.Tag", 0, 0xFFFF);
     compState->LookupControls();
     // The close saves everything in one write of the state saving's.
     compState->SetSaveOnClose(false);

@@ -36,7 +36,9 @@ TEST(ListSection, CountReadsDecimalOrDollarHexadecimalAndAnythingElseAsZero) {
         {"--1", 0},
         {"$", 0},
         {"2000000000", 2000000000},
-        {"2147483648", 0},
+        {"2147483648", INT_MAX},
+        {"99999999999999999999", INT_MAX},
+        {"-99999999999999999999", INT_MIN},
         {"-$80000000", INT_MIN},
     };
     for (const auto& c : cases) EXPECT_EQ(ListCount(c.text), c.count) << c.text;
@@ -56,6 +58,7 @@ TEST(ListSection, ReadsTheItemsBelowCountInIndexOrder) {
         {"huge count, one item", "Count=2000000000\nItem0=a\n", Lines{"a", ""}},
         {"huge count, no items", "Count=2000000000\n", Lines{}},
         {"huge count, last item", "Count=2000000000\nItem1999999999=z\n", Lines{"", "z"}},
+        {"count beyond the int range", "Count=99999999999\nItem0=a\nItem1=b\n", Lines{"a", "b", "", ""}},
         {"keys that are no item", "Count=3\nItem00=x\nItem-1=y\nItem+1=y\nItemA=z\nItem0=a\n", Lines{"a", ""}},
         {"hexadecimal count", "Count=$2\nItem0=a\nItem1=b\n", Lines{"a", "b"}},
         {"count zero keeps the list", "Count=0\nItem0=a\n", std::nullopt},

@@ -661,6 +661,37 @@ TEST_F(MainWindowTest, HandEditedValues) {
     EXPECT_EQ(lines, QStringList({"001 5"})) << "missing items read as empty lines, which are no entries";
 }
 
+// Sizes no screen can show keep their designed values before any widget
+// sees them, and the values written back are the designed ones.
+TEST_F(MainWindowTest, AbsurdSizesKeepTheirDesignedValues) {
+    const QRect designed = Start().frameGeometry();
+    const int keypadWidth = Control("pnlKeypad")->width();
+    const QFont font = Find<QLineEdit>("edtInput")->font();
+    Stop();
+    const struct {
+        const char* name;
+        const char* keys;
+    } rows[] = {
+        {"panel width", "pnlKeypad.Width=2147483647\nspl.Left=-2147483648\n"},
+        {"font size", "dlgFont.FontSize=5000\n"},
+        {"font height INT_MIN", "dlgFont.FontHeight=-2147483648\n"},
+        {"font height in pixels", "dlgFont.FontHeight=2147483647\n"},
+        {"window size", "FormWidth=16777215\nFormHeight=2147483647\nFormTop=-2147483648\nFormLeft=99999999\n"},
+    };
+    for (const auto& row : rows) {
+        FDir.WriteSettings(QByteArray("[MainFormControls]\n") + row.keys);
+        TfrmMain& window = Start();
+        EXPECT_EQ(window.frameGeometry(), designed) << row.name;
+        EXPECT_EQ(Control("pnlKeypad")->width(), keypadWidth) << row.name;
+        EXPECT_EQ(Find<QLineEdit>("edtInput")->font().pointSize(), font.pointSize()) << row.name;
+        Stop();
+        const QString saved = QString::fromUtf8(FDir.ReadSettings());
+        for (const char* key : {"\nFormHeight=389\n", "\nFormWidth=406\n", "\ndlgFont.FontSize=8\n"})
+            EXPECT_TRUE(saved.contains(key)) << row.name << ": " << key << "\n" << saved.toStdString();
+        EXPECT_TRUE(saved.contains("\npnlKeypad.Width=" + QString::number(keypadWidth) + "\n")) << row.name;
+    }
+}
+
 TEST_F(MainWindowTest, UnreadableSettingsFilesStartWithDefaults) {
     QByteArray binary;
     for (int i = 0; i < 4096; ++i) binary.append(char((i * 37 + 11) % 256));
