@@ -4,9 +4,11 @@
 // takes it system-wide and announces it for the caption and the tray hint,
 // and the menu item opens the hotkey dialog. A press (WMHotKey) evaluates
 // the clipboard, or brings the window back, by the rules in HotkeyRules.h.
-// How the key is taken is chosen once, from the session: an X11 grab, the
-// desktop's portal on a Wayland session that offers it, or neither
-// (ChooseHotkeyPath).
+// On X11 the key is grabbed. On a Wayland session the desktop's portal is
+// asked to bind it; on the desktop's X11 side (XWayland) the grab is taken
+// meanwhile and kept unless the desktop confirms a binding, so a portal
+// that is missing, fails or stays silent costs no hotkey. The caption says
+// which way the hotkey works (HotkeyWay), and only what was confirmed.
 
 #include "app/hotkey/HotkeyRules.h"
 
@@ -16,6 +18,7 @@
 #include <functional>
 
 class QAction;
+class QTimer;
 class QWidget;
 
 namespace sw {
@@ -32,10 +35,11 @@ public:
 
     // The hotkey the menu item's Tag holds, 0 for none.
     int Code() const;
-    // The hotkey as the caption shows it: the key the desktop really bound
-    // when its portal says so, otherwise the code's text; "" for none.
+    // The hotkey as the caption shows it between its parentheses: the way
+    // it works with the key the desktop really bound, or the code's text;
+    // "" for none.
     QString ShownText() const;
-    THotkeyPath Path() const { return FPath; }
+    THotkeyWay Way() const;
     // Takes the hotkey of the Tag (a refused grab goes unreported; the
     // portal answers later and emits HotkeyChanged again) and emits
     // HotkeyChanged.
@@ -60,13 +64,22 @@ signals:
 
 private:
     void BindThroughPortal(int code);
+    // The key as the desktop confirmed it, otherwise the code's text.
+    QString KeyText() const;
+    void OnDesktopBound();
+    void OnDesktopLost();
+    void OnDesktopSilent();
+    void AnnounceWay();
 
     QAction* pmoShortcut = nullptr;
     QWidget* FWindow = nullptr;
-    THotkeyPath FPath = THotkeyPath::X11Grab;
     bool FWaylandSession = false;
+    bool FX11Window = false;
     TGlobalHotkey* FGrab = nullptr;
     TGlobalShortcutsPortal* FPortal = nullptr;
+    QTimer* FConfirmWait = nullptr;
+    bool FAskingDesktop = false;
+    QString FAnnounced;
     bool FHotkeyDialogOpen = false;
     TEvaluator FEvaluate;
     std::function<void()> FRestore;

@@ -27,32 +27,46 @@ int ShortcutCode(int key, ShiftState shift) {
     return code;
 }
 
-THotkeyPath ChooseHotkeyPath(bool waylandSession, bool x11Window, bool portalOffersShortcuts) {
-    if (waylandSession && portalOffersShortcuts) return THotkeyPath::Portal;
-    return x11Window ? THotkeyPath::X11Grab : THotkeyPath::BindByHand;
+THotkeyWay HotkeyWay(int code, bool waylandSession, bool grabHeld, bool desktopConfirmed, bool desktopAsked) {
+    if (code == 0) return THotkeyWay::None;
+    if (desktopConfirmed) return THotkeyWay::DesktopBound;
+    if (!waylandSession) return THotkeyWay::X11Grab;
+    if (grabHeld) return THotkeyWay::XWaylandGrab;
+    return desktopAsked ? THotkeyWay::AskingDesktop : THotkeyWay::NotAvailable;
 }
 
-std::string HotkeyPathNote(THotkeyPath path, bool waylandSession) {
-    constexpr const char* kBindByHand =
-        "bind the command \"sumwright --evaluate-clipboard\" to a key in the desktop's own keyboard "
-        "shortcut settings.";
-    switch (path) {
-        case THotkeyPath::X11Grab:
-            if (!waylandSession) return {};
-            return std::string(
-                       "On this Wayland desktop the hotkey works only while an X11 window has the focus. "
-                       "To use it everywhere, ") +
-                   kBindByHand;
-        case THotkeyPath::Portal:
-            return "The desktop binds the hotkey and may ask you to confirm it or choose another key; the "
-                   "title shows the key it bound.";
-        case THotkeyPath::BindByHand:
-            if (!waylandSession)
-                return std::string("The hotkey cannot be taken on this display. Instead, ") + kBindByHand;
-            return std::string(
-                       "This Wayland desktop has no XWayland: the window cannot stay on top and the "
-                       "hotkey cannot be taken here. Instead, ") +
-                   kBindByHand;
+namespace {
+
+constexpr const char* kBindByHand = "bind a desktop shortcut to sumwright --evaluate-clipboard";
+constexpr const char* kX11Side = "works while a program of this desktop's X11 side has the focus";
+
+}  // namespace
+
+std::string HotkeyWayCaption(THotkeyWay way, const std::string& keyText) {
+    switch (way) {
+        case THotkeyWay::None: return {};
+        case THotkeyWay::X11Grab: return keyText;
+        case THotkeyWay::DesktopBound: return "bound by the desktop: " + keyText;
+        case THotkeyWay::XWaylandGrab: return keyText + " " + kX11Side;
+        case THotkeyWay::AskingDesktop: return keyText + ": asking the desktop";
+        case THotkeyWay::NotAvailable: return keyText + " not available; " + kBindByHand;
+    }
+    return {};
+}
+
+std::string HotkeyWayNote(THotkeyWay way, const std::string& keyText) {
+    switch (way) {
+        case THotkeyWay::None:
+        case THotkeyWay::X11Grab: return {};
+        case THotkeyWay::DesktopBound:
+            return "The hotkey is bound by the desktop: " + keyText +
+                   ". The desktop may ask you to confirm a new hotkey, or bind another key.";
+        case THotkeyWay::XWaylandGrab:
+            return "The hotkey " + keyText + " " + kX11Side + ". To use it everywhere, " + kBindByHand + ".";
+        case THotkeyWay::AskingDesktop:
+            return "The desktop has not yet confirmed the hotkey " + keyText + "; until it does, it does nothing.";
+        case THotkeyWay::NotAvailable:
+            return "The hotkey " + keyText + " is not available on this desktop; " + kBindByHand + ".";
     }
     return {};
 }

@@ -26,17 +26,21 @@ int ShortcutCode(int key, ShiftState shift);
 
 // ---- How the hotkey reaches the program ----
 
-// X11Grab: a key grab on the X server (an X11 session, or XWayland, where
-// only X11 windows' keys reach it). Portal: the desktop binds the key for us
-// through its GlobalShortcuts portal. BindByHand: neither; the user binds
-// `sumwright --evaluate-clipboard` in the desktop's keyboard settings.
-enum class THotkeyPath { X11Grab, Portal, BindByHand };
-// On a Wayland session the portal comes first, since an XWayland grab only
-// sees keys while an X11 window has the focus; on X11 the grab stays.
-THotkeyPath ChooseHotkeyPath(bool waylandSession, bool x11Window, bool portalOffersShortcuts);
-// What the hotkey dialog tells the user about `path`: "" when the hotkey
-// works everywhere as chosen.
-std::string HotkeyPathNote(THotkeyPath path, bool waylandSession);
+// How the hotkey works now, from what the program has confirmed:
+// X11Grab: a key grab on an X11 session (a refused grab is not reported,
+// as the window's caption never did). XWaylandGrab: a grab on a Wayland
+// desktop's X11 side, which sees the key only while one of its windows has
+// the focus. DesktopBound: the desktop's GlobalShortcuts portal answered
+// with our shortcut and its trigger. AskingDesktop: the portal was asked and
+// has not answered yet, with no grab meanwhile. NotAvailable: neither.
+enum class THotkeyWay { None, X11Grab, XWaylandGrab, DesktopBound, AskingDesktop, NotAvailable };
+THotkeyWay HotkeyWay(int code, bool waylandSession, bool grabHeld, bool desktopConfirmed, bool desktopAsked);
+// The hotkey as the caption shows it between its parentheses, `keyText`
+// being the code's text or the trigger the desktop bound: "" for none, the
+// key alone on X11.
+std::string HotkeyWayCaption(THotkeyWay way, const std::string& keyText);
+// What the hotkey dialog tells the user about the way: "" on X11.
+std::string HotkeyWayNote(THotkeyWay way, const std::string& keyText);
 // The shortcut code as the portal's preferred trigger ("CTRL+ALT+E": the
 // modifiers, then the key's xkb keysym name `keyName`, letters in capitals);
 // "" when the key has no name.

@@ -114,12 +114,13 @@ x11_title() {
   DISPLAY=$xwayland_display xwininfo -root -tree 2>/dev/null | grep -o "\"$E2E_TITLE[^\"]*\"" | head -n 1 | tr -d '"'
 }
 x11_title_is() { [ "$(x11_title)" = "$1" ]; }
+x11_side="works while a program of this desktop's X11 side has the focus"
 
 # Background commands run through env, not through a function: $! is then
 # the program's own id, not a subshell's.
 start_in_session() {
-  env WAYLAND_DISPLAY="$wayland_display" DISPLAY="$xwayland_display" "$E2E_PROGRAM_DIR/sumwright" \
-    >"$E2E_WORK/program.log" 2>&1 &
+  env WAYLAND_DISPLAY="$wayland_display" DISPLAY="$xwayland_display" SUMWRIGHT_TRACE="$E2E_TRACE" \
+    "$E2E_PROGRAM_DIR/sumwright" >"$E2E_WORK/program.log" 2>&1 &
   E2E_PROGRAM_PID=$!
 }
 
@@ -138,7 +139,9 @@ echo "case: started plainly: XWayland"
 start_in_session
 e2e_wait_for 200 shell_is xwayland ||
   e2e_fail "started plainly, the window's shell is '$(window_shell)', not xwayland"
-x11_title_is "$E2E_TITLE  (Ctrl+Alt+E)" || e2e_fail "no X11 window on XWayland; titles there: '$(x11_title)'"
+# No portal on this bus: the grab on the X11 side is the hotkey, and the title says so.
+e2e_wait_for 100 x11_title_is "$E2E_TITLE  (Ctrl+Alt+E $x11_side)" ||
+  e2e_fail "no X11 window on XWayland with the grab's title; titles there: '$(x11_title)'"
 
 # ---- the clipboard of a Wayland client, evaluated from a shortcut without DISPLAY ----
 echo "case: the clipboard of a Wayland client, evaluated from a shortcut without DISPLAY"
@@ -201,16 +204,16 @@ for start in 1 2; do
   start_in_session
   e2e_wait_for 200 binds_are "$start" ||
     e2e_fail "start $start: binds recorded: $(cat "$record"); program: $(cat "$E2E_WORK/program.log")"
-  e2e_wait_for 100 x11_title_is "$E2E_TITLE  (Ctrl+Alt+K)" ||
+  e2e_wait_for 100 x11_title_is "$E2E_TITLE  (bound by the desktop: Ctrl+Alt+K)" ||
     e2e_fail "start $start: the title '$(x11_title)' does not show the key the desktop bound"
   wayland_copy "6*$((start + 6))"
   press_through_portal || e2e_fail "start $start: the stand-in had no binding to press"
   e2e_wait_for 50 clipboard_is $((6 * (start + 6))) ||
-    e2e_fail "start $start: after the portal's Activated the clipboard holds '$(clipboard)'"
+    { e2e_fail "start $start: after the portal's Activated the clipboard holds '$(clipboard)'; trace: $(cat "$E2E_TRACE")"; }
   dbus-send --session --print-reply --dest="$standin_name" /org/freedesktop/portal/desktop \
     org.example.SumwrightTest.ChangeTrigger "string:Ctrl+Shift+F$start" | grep -q 'boolean true' ||
     e2e_fail "start $start: the stand-in had no binding to change"
-  e2e_wait_for 100 x11_title_is "$E2E_TITLE  (Ctrl+Shift+F$start)" ||
+  e2e_wait_for 100 x11_title_is "$E2E_TITLE  (bound by the desktop: Ctrl+Shift+F$start)" ||
     e2e_fail "start $start: after ShortcutsChanged the title is '$(x11_title)'"
   e2e_stop_program
 done

@@ -149,41 +149,55 @@ TEST(HotkeyDialog, AcceptedSpaceMeansNoHotkey) {
     EXPECT_EQ(AcceptedHotkeyCode(0x4020), 0x4020);
 }
 
-TEST(HotkeyPath, ChosenFromTheSession) {
+TEST(HotkeyWay, OnlyWhatWasConfirmed) {
     const struct {
-        bool wayland, x11Window, portal;
-        THotkeyPath path;
+        int code;
+        bool wayland, grabHeld, confirmed, asked;
+        THotkeyWay way;
     } rows[] = {
-        {false, true, false, THotkeyPath::X11Grab},     {false, true, true, THotkeyPath::X11Grab},
-        {true, true, true, THotkeyPath::Portal},        {true, false, true, THotkeyPath::Portal},
-        {true, true, false, THotkeyPath::X11Grab},      {true, false, false, THotkeyPath::BindByHand},
-        {false, false, false, THotkeyPath::BindByHand}, {false, false, true, THotkeyPath::BindByHand},
+        {0, true, true, true, true, THotkeyWay::None},
+        // X11: the caption names the key, held or refused, as it always did.
+        {49221, false, true, false, false, THotkeyWay::X11Grab},
+        {49221, false, false, false, false, THotkeyWay::X11Grab},
+        {49221, true, false, true, false, THotkeyWay::DesktopBound},
+        {49221, true, true, true, false, THotkeyWay::DesktopBound},
+        // Asked but not confirmed: the grab that is held is what works.
+        {49221, true, true, false, true, THotkeyWay::XWaylandGrab},
+        {49221, true, true, false, false, THotkeyWay::XWaylandGrab},
+        {49221, true, false, false, true, THotkeyWay::AskingDesktop},
+        {49221, true, false, false, false, THotkeyWay::NotAvailable},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(ChooseHotkeyPath(row.wayland, row.x11Window, row.portal), row.path)
-            << row.wayland << row.x11Window << row.portal;
+        EXPECT_EQ(HotkeyWay(row.code, row.wayland, row.grabHeld, row.confirmed, row.asked), row.way)
+            << row.code << row.wayland << row.grabHeld << row.confirmed << row.asked;
 }
 
-TEST(HotkeyPath, NoteForEachPath) {
+TEST(HotkeyWay, CaptionAndNoteSayIt) {
     const struct {
-        THotkeyPath path;
-        bool wayland;
-        const char* contains;  // "" when the note must be empty
-        bool namesCommand;
+        THotkeyWay way;
+        const char* caption;
+        const char* noteHas;  // "" when the note must be empty
+        bool noteNamesCommand;
     } rows[] = {
-        {THotkeyPath::X11Grab, false, "", false},
-        {THotkeyPath::X11Grab, true, "only while an X11 window has the focus", true},
-        {THotkeyPath::Portal, true, "the title shows the key it bound", false},
-        {THotkeyPath::BindByHand, true, "cannot stay on top", true},
-        {THotkeyPath::BindByHand, false, "cannot be taken on this display", true},
+        {THotkeyWay::None, "", "", false},
+        {THotkeyWay::X11Grab, "Ctrl+Alt+E", "", false},
+        {THotkeyWay::DesktopBound, "bound by the desktop: Ctrl+Alt+E", "bound by the desktop: Ctrl+Alt+E", false},
+        {THotkeyWay::XWaylandGrab, "Ctrl+Alt+E works while a program of this desktop's X11 side has the focus",
+         "works while a program of this desktop's X11 side has the focus", true},
+        {THotkeyWay::AskingDesktop, "Ctrl+Alt+E: asking the desktop", "not yet confirmed", false},
+        {THotkeyWay::NotAvailable,
+         "Ctrl+Alt+E not available; bind a desktop shortcut to sumwright --evaluate-clipboard", "not available", true},
     };
     for (const auto& row : rows) {
-        const std::string note = HotkeyPathNote(row.path, row.wayland);
-        if (*row.contains == '\0')
-            EXPECT_EQ(note, "") << int(row.path);
+        EXPECT_EQ(HotkeyWayCaption(row.way, "Ctrl+Alt+E"), row.caption) << int(row.way);
+        const std::string note = HotkeyWayNote(row.way, "Ctrl+Alt+E");
+        if (*row.noteHas == '\0')
+            EXPECT_EQ(note, "") << int(row.way);
         else
-            EXPECT_NE(note.find(row.contains), std::string::npos) << note;
-        EXPECT_EQ(note.find("sumwright --evaluate-clipboard") != std::string::npos, row.namesCommand) << note;
+            EXPECT_NE(note.find(row.noteHas), std::string::npos) << note;
+        EXPECT_EQ(note.find("bind a desktop shortcut to sumwright --evaluate-clipboard") != std::string::npos,
+                  row.noteNamesCommand)
+            << note;
     }
 }
 
