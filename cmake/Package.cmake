@@ -33,6 +33,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # (xcb, wayland) as a plugin at run time, and without it no window opens.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # The hotkey's sounds come through libcanberra, opened at the first sound;
-# without it the X bell rings.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, sound-theme-freedesktop")
+# without it the X bell rings. On KWin and sway, wl-clipboard's tools read
+# and write the clipboard while a Wayland window has the focus.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, sound-theme-freedesktop, wl-clipboard")
 include(CPack)

@@ -1,6 +1,7 @@
 // The clipboard's text through Qt, where there is no X11 connection of our
 // own to ask on: Qt's platform plugin bounds the wait itself.
 #include "platform/ClipboardText.h"
+#include "platform/ClipboardWayland.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,7 +10,8 @@
 namespace sw {
 
 std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, std::size_t maxBytes) {
-    Q_UNUSED(limit);
+    if (!QGuiApplication::clipboard()->ownsClipboard() && WaylandClipboardOffered(limit))
+        return ReadWaylandClipboard(limit, maxBytes);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!data || !data->hasText()) return std::nullopt;
     std::string text = data->text().toStdString();
@@ -18,6 +20,8 @@ std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, st
 }
 
 bool WriteClipboardText(const std::string& text) {
+    constexpr std::chrono::milliseconds kWaylandWriteLimit{1000};
+    if (WaylandClipboardOffered(kWaylandWriteLimit)) return WriteWaylandClipboard(text, kWaylandWriteLimit);
     QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
     return true;
 }

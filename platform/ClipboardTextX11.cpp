@@ -4,6 +4,7 @@
 // arrives. When this program owns the clipboard, Qt answers from memory; a
 // request to ourselves on this connection could not be answered while we wait.
 #include "platform/ClipboardText.h"
+#include "platform/ClipboardWayland.h"
 #include "platform/Trace.h"
 #include "platform/XcbReply.h"
 
@@ -174,6 +175,8 @@ private:
 };
 
 constexpr int kWriteAttempts = 5;
+// wl-copy takes the clipboard in a few milliseconds.
+constexpr std::chrono::milliseconds kWaylandWriteLimit{1000};
 constexpr std::chrono::milliseconds kWriteRetryWait{10};
 
 // Lets Qt take in every event the X server sent up to now, among them a new
@@ -210,12 +213,15 @@ std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, st
     if (QGuiApplication::platformName() == "xcb") CatchUpWithServer();
     if (QGuiApplication::platformName() != "xcb" || QGuiApplication::clipboard()->ownsClipboard())
         return ReadThroughQt(maxBytes);
+    // On XWayland the X11 clipboard may be stale while a Wayland window has the focus.
+    if (WaylandClipboardOffered(limit)) return ReadWaylandClipboard(limit, maxBytes);
     // One connection for the program's life: connecting costs more than a read.
     static TClipboardReader reader;
     return reader.Read(Clock::now() + limit, maxBytes);
 }
 
 bool WriteClipboardText(const std::string& text) {
+    if (WaylandClipboardOffered(kWaylandWriteLimit)) return WriteWaylandClipboard(text, kWaylandWriteLimit);
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QString value = QString::fromStdString(text);
     clipboard->setText(value, QClipboard::Clipboard);

@@ -7,6 +7,13 @@
 # - A Wayland client's clipboard "6*7", then `sumwright --evaluate-clipboard`
 #   from an environment with WAYLAND_DISPLAY and no DISPLAY, gives 42; from
 #   one without any display the same.
+# - With foot (a Wayland window) in focus, the README's sway recipe
+#   (bindsym ... exec sumwright --evaluate-clipboard) turns a Wayland
+#   client's "6*9" into 54: the program reads and writes the clipboard
+#   through data-control, since sway serves it to XWayland only while an
+#   X11 window has the focus.
+# - Started with no portal on the bus, the title says the grab works while
+#   an X11 window has the focus.
 # - Where the portal offers GlobalShortcuts the hotkey is bound through it at
 #   every start; the title shows the key the desktop bound, also when the
 #   user changes it later, and the desktop's Activated evaluates the clipboard.
@@ -20,7 +27,7 @@ program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 test_user=sumwright-wl
 
-for tool in sway swaymsg Xwayland wl-copy wl-paste dbus-daemon dbus-send xwininfo setpriv; do
+for tool in sway swaymsg Xwayland wl-copy wl-paste dbus-daemon dbus-send xwininfo setpriv foot wtype; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIPPED: $tool is not installed (./dev installs it)"
     exit 77
@@ -76,8 +83,10 @@ export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_WORK/bus-address")
 # ---- sway ----
 # Sway's own programs get WAYLAND_DISPLAY and XWayland's DISPLAY; one of
 # them writes them down for the test (it ends by itself).
+# The README's recipe for the hotkey on sway is bound too, to the program under test.
 cat >"$E2E_WORK/sway.conf" <<EOF
 xwayland enable
+bindsym Ctrl+Alt+e exec $E2E_PROGRAM_DIR/sumwright --evaluate-clipboard
 exec env >"$E2E_WORK/sway.env.part" && mv "$E2E_WORK/sway.env.part" "$E2E_WORK/sway.env"
 EOF
 WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$E2E_WORK/sway.conf" \
@@ -154,6 +163,35 @@ wayland_copy '6*8'
 env -u DISPLAY -u WAYLAND_DISPLAY "$E2E_PROGRAM_DIR/sumwright" --evaluate-clipboard >"$E2E_WORK/hand-over.log" 2>&1 ||
   e2e_fail "--evaluate-clipboard without any display failed: $(cat "$E2E_WORK/hand-over.log")"
 e2e_wait_for 50 clipboard_is 48 || e2e_fail "after --evaluate-clipboard the clipboard holds '$(clipboard)', not 48"
+
+# ---- a Wayland window in focus ----
+echo "case: a Wayland window in focus: the bindsym recipe reads and writes the Wayland clipboard"
+# sway serves its clipboard to XWayland only while an X11 window has the
+# focus: the program reads it through data-control (wl-paste).
+e2e_spawn "$E2E_WORK/foot.log" env -u DISPLAY WAYLAND_DISPLAY="$wayland_display" foot --app-id=sw-test-foot sleep 600
+focused_app() {
+  swaymsg -r -t get_tree 2>/dev/null | /usr/bin/python3 -c '
+import json, sys
+def walk(node):
+    if node.get("focused"):
+        print(node.get("app_id") or node.get("name") or "")
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))'
+}
+foot_focused() { swaymsg '[app_id="sw-test-foot"] focus' >/dev/null 2>&1 && [ "$(focused_app)" = sw-test-foot ]; }
+e2e_wait_for 100 foot_focused || e2e_fail "foot did not get the focus (focused: '$(focused_app)'): $(cat "$E2E_WORK/foot.log")"
+# Only the presses from here on count.
+E2E_TRACE_READ=$(wc -l <"$E2E_TRACE")
+wayland_copy '6*9'
+x11_side_text=$(DISPLAY=$xwayland_display timeout 5 "$SW_CLIPBOARD_TEXT" 2>/dev/null)
+[ "$x11_side_text" = '6*9' ] && echo "note: sway served the copy to the X11 side as well"
+env -u DISPLAY WAYLAND_DISPLAY="$wayland_display" wtype -M ctrl -M alt e -m alt -m ctrl >"$E2E_WORK/wtype.log" 2>&1 ||
+  e2e_fail "wtype could not press Ctrl+Alt+E: $(cat "$E2E_WORK/wtype.log")"
+e2e_await_trace "hotkey pressed: replaced"
+e2e_wait_for 50 clipboard_is 54 || e2e_fail "after the bindsym recipe with foot focused the clipboard holds '$(clipboard)'"
+[ "$(focused_app)" = sw-test-foot ] || e2e_fail "foot lost the focus: '$(focused_app)' has it"
+grep -q "read through data-control" "$E2E_WORK/program.log" || e2e_fail "the program did not take the data-control way"
 e2e_stop_program
 
 # ---- without XWayland: a Wayland window ----
