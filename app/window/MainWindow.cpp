@@ -30,6 +30,7 @@
 #include "controls/WindowColors.h"
 #include "platform/FontDialog.h"
 #include "platform/FrameExtents.h"
+#include "platform/MaximizeButton.h"
 #include "platform/Splitter.h"
 #include "platform/StayOnTop.h"
 #include "platform/VirtualKeys.h"
@@ -342,6 +343,8 @@ void TfrmMain::UpdateConstraints() {
     const bool rightPanel = RightPanelShown(state);
     pnlKeypad->setVisible(rightPanel);
     spl->setVisible(rightPanel);
+    // A window kept at its minimum size has nothing to maximise.
+    SetMaximizeButton(*this, !pmoShrunk->isChecked());
     if (pmoShrunk->isChecked()) {
         FOwnResize = {true, true};
         setFixedSize(minimum.Width, minimum.Height);
@@ -475,7 +478,13 @@ void TfrmMain::pmoPanelToggle(QAction* sender) {
 
 void TfrmMain::pmoTopClick() { SetStayOnTop(*this, pmoTop->isChecked()); }
 
-void TfrmMain::pmoShrunkClick() { UpdateConstraints(); }
+void TfrmMain::pmoShrunkClick() {
+    const bool shrunk = pmoShrunk->isChecked();
+    if (shrunk) FSizeBeforeShrunk = size();
+    UpdateConstraints();
+    // Back to the size it had, never below what the panels now need.
+    if (!shrunk) resize(FSizeBeforeShrunk.expandedTo(minimumSize()));
+}
 
 void TfrmMain::pmoDecimalCommaClick() {
     FOptions.DecimalComma = pmoDecimalComma->isChecked();

@@ -22,6 +22,7 @@
 #include "util/Version.h"
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -167,6 +168,9 @@ private:
     TOptions FOptions;
     TPanelMinimums FMinimums;
     TOwnResize FOwnResize;
+    // What Shrunk off gives back; the first size when Shrunk came on with the
+    // saved state.
+    QSize FSizeBeforeShrunk{kInitialWidth, kInitialHeight};
     int FCategoryCount = 0;
     bool FStartMinimized = false;
     bool FFirstShowDone = false;

@@ -311,6 +311,40 @@ TEST_F(MainWindowTest, ShrunkKeepsTheWindowAtItsMinimum) {
     EXPECT_EQ(window.size(), QSize(800, 600));
 }
 
+TEST_F(MainWindowTest, ShrunkOffGivesBackTheSizeBeforeAndShrunkOffersNoMaximise) {
+    TfrmMain& window = Start();
+    window.resize(460, 430);
+    QApplication::processEvents();
+    ASSERT_EQ(window.size(), QSize(460, 430));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint) ||
+                !window.windowFlags().testFlag(Qt::CustomizeWindowHint))
+        << "a normal window offers maximise";
+    Item("pmoShrunk")->trigger();
+    EXPECT_LT(window.width(), 460);
+    const Qt::WindowFlags shrunk = window.windowFlags();
+    EXPECT_TRUE(shrunk.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(shrunk.testFlag(Qt::WindowMaximizeButtonHint)) << "nothing to maximise";
+    for (Qt::WindowType kept : {Qt::WindowMinimizeButtonHint, Qt::WindowCloseButtonHint, Qt::WindowTitleHint,
+                                Qt::WindowSystemMenuHint, Qt::WindowStaysOnTopHint})
+        EXPECT_TRUE(shrunk.testFlag(kept)) << kept;
+    EXPECT_TRUE(window.isVisible()) << "the flags changed without hiding the window";
+    Item("pmoKeypad")->trigger();
+    Item("pmoShrunk")->trigger();
+    EXPECT_EQ(window.size(), QSize(460, 430)) << "the size before Shrunk, whatever changed meanwhile";
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::CustomizeWindowHint)) << "the usual buttons again";
+}
+
+TEST_F(MainWindowTest, ShrunkOffAfterARestartGivesTheFirstSize) {
+    Start();
+    Item("pmoShrunk")->trigger();
+    Stop();
+    TfrmMain& again = Start();
+    ASSERT_TRUE(Item("pmoShrunk")->isChecked());
+    EXPECT_FALSE(again.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    Item("pmoShrunk")->trigger();
+    EXPECT_EQ(again.size(), QSize(TfrmMain::kInitialWidth, TfrmMain::kInitialHeight));
+}
+
 TEST_F(MainWindowTest, ShrunkWithTheClipboardKeepsTheWholeKeypad) {
     Start();
     Item("pmoBank")->trigger();
