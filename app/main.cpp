@@ -9,6 +9,7 @@
 #include "app/window/MainWindow.h"
 #include "controls/ErrorReport.h"
 #include "platform/ClipboardHandover.h"
+#include "platform/DesktopOpener.h"
 #include "platform/DisplayLoss.h"
 #include "platform/SessionEnd.h"
 #include "platform/SessionPlatform.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 
@@ -107,6 +109,9 @@ int main(int argc, char* argv[]) {
         sw::SetApplicationTitle(sw::kLoadingTitle);
         sw::TfrmMain frmMain(SettingsPlace());
         sw::SetApplicationTitle(sw::kRunningTitle);
+        // The manual and other local files open through the window's opener,
+        // which reports a failure in the status line.
+        QDesktopServices::setUrlHandler("file", &frmMain.FileOpener(), "Open");
         instance.SetOnRequest([&frmMain](const std::string& request) {
             if (request == kEvaluateClipboard)
                 QMetaObject::invokeMethod(&frmMain, &sw::TfrmMain::WMHotKey, Qt::QueuedConnection);
@@ -119,6 +124,7 @@ int main(int argc, char* argv[]) {
         QObject::connect(&sessionEnd, &sw::SessionEnd::Ended, &frmMain, [&frmMain] { CloseForSessionEnd(frmMain); });
         frmMain.show();
         const int status = QApplication::exec();
+        QDesktopServices::unsetUrlHandler("file");
         sw::OnDisplayLost({});
         sw::HandClipboardOver(kClipboardHandoverLimit);
         return status;

@@ -186,6 +186,15 @@ void TEvaluation::ShowResult(const QString& result) {
         control->setToolTip(hint);
 }
 
+void TEvaluation::ShowNotice(const QString& notice) {
+    ShowResult("");
+    FControls.Error->SetCaption(notice);
+    for (QWidget* control :
+         {static_cast<QWidget*>(FControls.Result), static_cast<QWidget*>(FControls.Error), FControls.StatusLine})
+        control->setToolTip(notice);
+    emit Announcement(notice);
+}
+
 void TEvaluation::pnlInfoResize() {
     const TQelLabel& result = *FControls.Result;
     const int resultRight = result.x() + result.fontMetrics().horizontalAdvance(result.Caption());

@@ -101,6 +101,9 @@ public:
     // After the state storage restored the check marks: the main menu's
     // checked row counts, as a hand-edited file may check different rows.
     void RestoreResultFormat();
+    // A message of the window's own (not an evaluation's) in the status line,
+    // in the error's place and colour; the last result is kept.
+    void ShowNotice(const QString& notice);
     // The status line's width changed: the "(more)" arrow follows.
     void pnlInfoResize();
 

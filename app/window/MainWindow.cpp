@@ -28,6 +28,7 @@
 #include "controls/OVCCompState.h"
 #include "controls/Panels.h"
 #include "controls/WindowColors.h"
+#include "platform/DesktopOpener.h"
 #include "platform/FontDialog.h"
 #include "platform/FrameExtents.h"
 #include "platform/MaximizeButton.h"
@@ -543,6 +544,7 @@ void TfrmMain::CreateFeatures() {
     // After the state storage, whose close handling ends a close's way.
     FTray = new TTray(this, pumTray, mniRestore, this);
     FHotkey = new THotkey(pmoShortcut, this, this);
+    FFileOpener = new TDesktopOpener(this);
 }
 
 // Every connection between the window and its features, and between features.
@@ -550,6 +552,10 @@ void TfrmMain::ConnectFeatures() {
     FEvaluation->SetOperandSources([variables = FVariables](std::string_view name) { return variables->Find(name); },
                                    [bank = FClipboardBank] { return bank->Entries(); });
     connect(FEvaluation, &TEvaluation::Announcement, FAnnouncer, &TQelAnnouncer::Announce);
+    // No browser, or no xdg-open: the user still learns where the manual is.
+    connect(FFileOpener, &TDesktopOpener::OpenFailed, this, [this](const QUrl& url, const QString& reason) {
+        FEvaluation->ShowNotice("Cannot open the manual, which is at " + url.toLocalFile() + ": " + reason);
+    });
     connect(FEvaluation, &TEvaluation::ResultFormatChosen, this, [this] {
         if (FTray->IsMinimized() && ClipboardText().value_or("") != "") FHotkey->EvaluateClipboard();
     });

@@ -39,6 +39,7 @@ class TCategoriesPanel;
 class TClipboardBank;
 class TCustomVariables;
 class TFontDialog;
+class TDesktopOpener;
 class THotkey;
 class TKeypad;
 class TQelAnnouncer;
@@ -87,6 +88,9 @@ public:
     void ApplyFont();
     void pumMainPopup(QWidget* control);
     void pmoHelpClick();
+    // Opens the window's files (the manual) and tells the status line when
+    // nothing can; the program makes it Qt's handler of file URLs.
+    TDesktopOpener& FileOpener() const { return *FFileOpener; }
     void pmoAboutClick();
     // A press of the global hotkey.
     void WMHotKey();
@@ -188,6 +192,7 @@ private:
     TCategoriesPanel* FCategories = nullptr;
     THotkey* FHotkey = nullptr;
     TTray* FTray = nullptr;
+    TDesktopOpener* FFileOpener = nullptr;
     TKeypad* FKeypad = nullptr;
 
     // Controls, named as the settings file and the menus know them.

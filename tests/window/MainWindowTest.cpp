@@ -9,6 +9,7 @@
 #include "controls/NoteBook.h"
 #include "controls/OVCCompState.h"
 #include "controls/Panels.h"
+#include "platform/DesktopOpener.h"
 #include "platform/FontDialog.h"
 #include "platform/Splitter.h"
 #include "platform/StayOnTop.h"
@@ -21,6 +22,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -564,6 +566,38 @@ TEST_F(MainWindowTest, HelpOpensTheHelpPage) {
     ASSERT_EQ(recorder.urls.size(), 1);
     // The manual that the build puts beside the program, not a web address.
     EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(QString::fromStdString(ExeDirectory()) + "manual.html"));
+}
+
+// With no browser xdg-open ends with an error; without xdg-open the shell
+// cannot find it. Either way the status line says where the manual is.
+TEST_F(MainWindowTest, HelpThatNothingOpensShowsWhereTheManualIs) {
+    const QString failing = FDir.Path() + "xdg-open-without-browser";
+    QFile script(failing);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 3\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString manual = QString::fromStdString(ExeDirectory()) + "manual.html";
+    const struct {
+        QString program;
+        const char* reason;
+    } rows[] = {
+        {failing, ": no program opens it ("},
+        {FDir.Path() + "no-such-opener", ": "},
+    };
+    for (const auto& row : rows) {
+        TfrmMain& window = Start();
+        window.FileOpener().SetProgram(row.program);
+        QDesktopServices::setUrlHandler("file", &window.FileOpener(), "Open");
+        QTest::keyClick(Input(), Qt::Key_F1);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Error().isEmpty(); }, 5000)) << row.program.toStdString();
+        QDesktopServices::unsetUrlHandler("file");
+        const QString expected = "Cannot open the manual, which is at " + manual + row.reason +
+                                 (QString(row.reason) == ": " ? row.program + " is not installed" : QString());
+        EXPECT_TRUE(Error().startsWith(expected)) << Error().toStdString();
+        EXPECT_EQ(Control("pnlInfo2")->toolTip(), Error()) << "the whole text in the hint";
+        Stop();
+    }
 }
 
 TEST_F(MainWindowTest, AboutOpensModallyAndClosesWithEscape) {
