@@ -102,6 +102,31 @@ TQelCustomListBox::TQelCustomListBox(QWidget* parent)
         ApplyExtent();
     });
     connect(model(), &QAbstractItemModel::dataChanged, this, &TQelCustomListBox::RecomputeExtent);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model(), signal, this, &TQelCustomListBox::UpdateEmptyHint);
+    connect(model(), &QAbstractItemModel::modelReset, this, &TQelCustomListBox::UpdateEmptyHint);
+}
+
+void TQelCustomListBox::SetEmptyHint(const QString& hint) {
+    FEmptyHint = hint;
+    UpdateEmptyHint();
+}
+
+void TQelCustomListBox::UpdateEmptyHint() {
+    if (FEmptyHint.isEmpty() && accessibleDescription().isEmpty()) return;
+    setAccessibleDescription(count() == 0 ? FEmptyHint : QString());
+    viewport()->update();
+}
+
+void TQelCustomListBox::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (count() != 0 || FEmptyHint.isEmpty()) return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    // One line across the middle, cut with an ellipsis when the list is narrow.
+    const QRect line = viewport()->rect().adjusted(4, 0, -4, 0);
+    painter.drawText(line, Qt::AlignCenter | Qt::TextSingleLine,
+                     fontMetrics().elidedText(FEmptyHint, Qt::ElideRight, line.width()));
 }
 
 TQelCustomListBox::~TQelCustomListBox() {

@@ -114,6 +114,11 @@ public:
     void SetSpokenText(SpokenText spoken) { FSpokenText = std::move(spoken); }
     QString SpokenItemText(const QString& itemText) const { return FSpokenText ? FSpokenText(itemText) : itemText; }
 
+    // A line shown inside the list while it has no items (what to do to fill
+    // it); a screen reader gets it as the list's description then.
+    QString EmptyHint() const { return FEmptyHint; }
+    void SetEmptyHint(const QString& hint);
+
     // Draws item `index` into `rect` as the list does on screen; public for
     // the item delegate.
     void PaintItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state);
@@ -151,8 +156,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The hint and the accessible description follow the list's emptiness.
+    void UpdateEmptyHint();
     void ItemsInserted(int first, int last);
     void ItemsRemoved(int first);
     void WidenExtent(int first, int last);
@@ -174,6 +182,7 @@ private:
     bool FExtendedSelect = true;
     bool FExpandTabs = false;
     SpokenText FSpokenText;
+    QString FEmptyHint;
     bool FSelectNewest = false;
     bool FEntered = false;
     bool FCurrentRemoved = false;

@@ -81,6 +81,8 @@ void TfrmVars::CreateControls() {
     lbxVars->SetItemHeight(kItemHeight);
     lbxVars->SetExpandTabs(true);
     lbxVars->setAccessibleName("Variables");
+    // An empty list says how to fill it: the commands are keys and a context menu.
+    lbxVars->SetEmptyHint("Insert adds a variable; Enter edits; Delete removes");
     lbxVars->SetSpokenText([this](const QString& line) {
         return QString::fromStdString(FDecimalPoint.ToShown(SpokenVariable(line.toStdString())));
     });
@@ -111,6 +113,9 @@ void TfrmVars::CreateMenu() {
     pmoAdd->setShortcut(QKeySequence(Qt::Key_Insert));
     pmoEdit = pumVars->addAction("&Edit");
     pmoEdit->setObjectName("pmoEdit");
+    // Shown beside the item; in the list itself Enter edits (lbxVarsKeyDown),
+    // so the shortcut works only while the menu is open.
+    pmoEdit->setShortcut(QKeySequence(Qt::Key_Enter));
     pmoDelete = pumVars->addAction("&Delete");
     pmoDelete->setObjectName("pmoDelete");
     pmoDelete->setShortcut(QKeySequence(Qt::Key_Delete));

@@ -11,6 +11,7 @@
 
 #include "WindowTest.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -244,7 +245,7 @@ TEST_F(VariablesWindowTest, TheMenuAndADoubleClick) {
         const char* name;
         const char* caption;
         const char* shortcut;
-    } items[] = {{"pmoAdd", "&Add", "Ins"}, {"pmoEdit", "&Edit", ""}, {"pmoDelete", "&Delete", "Del"}};
+    } items[] = {{"pmoAdd", "&Add", "Ins"}, {"pmoEdit", "&Edit", "Enter"}, {"pmoDelete", "&Delete", "Del"}};
     for (const auto& item : items) {
         EXPECT_EQ(Item(item.name)->text(), item.caption);
         EXPECT_EQ(Item(item.name)->shortcut().toString(), item.shortcut);
@@ -255,6 +256,38 @@ TEST_F(VariablesWindowTest, TheMenuAndADoubleClick) {
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, place.center());
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, place.center());
     EXPECT_EQ(Lines(), QStringList{"rate=0.09"});
+}
+
+// Whether the middle row of the list's viewport, where the hint goes, has ink.
+bool MiddleRowHasInk(QWidget& viewport) {
+    const QImage picture = viewport.grab().toImage();
+    const QColor background = picture.pixelColor(1, picture.height() / 2);
+    for (int y = picture.height() / 2 - 4; y <= picture.height() / 2 + 4; ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) != background) return true;
+    return false;
+}
+
+TEST_F(VariablesWindowTest, EmptyListShowsAndSaysHowToFillIt) {
+    const QString hint = "Insert adds a variable; Enter edits; Delete removes";
+    Start();
+    ShowVariables();
+    ASSERT_EQ(List()->Count(), 0);
+    EXPECT_EQ(List()->EmptyHint(), hint);
+    EXPECT_TRUE(MiddleRowHasInk(*List()->viewport()));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(List());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Description), hint) << "a screen reader hears it too";
+
+    AnswerVariableDialog("rate\n0.07\n");
+    PressInList(Qt::Key_Insert);
+    ASSERT_EQ(Lines(), QStringList{"rate=0.07"});
+    EXPECT_FALSE(MiddleRowHasInk(*List()->viewport())) << "one entry at the top, no hint";
+    EXPECT_EQ(accessible->text(QAccessible::Description), "");
+    PressInList(Qt::Key_Delete);
+    ASSERT_EQ(List()->Count(), 0);
+    EXPECT_TRUE(MiddleRowHasInk(*List()->viewport())) << "the hint again";
+    EXPECT_EQ(accessible->text(QAccessible::Description), hint);
 }
 
 TEST_F(VariablesWindowTest, EditAndDeleteNeedASelectedEntry) {
