@@ -8,9 +8,11 @@
 #include "platform/VirtualKeys.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -218,6 +220,28 @@ void TQelMemo::changeEvent(QEvent* event) {
 void TQelMemo::mouseDoubleClickEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseDoubleClickEvent(event);
     emit OnDblClick(this);
+}
+
+void TQelMemo::mousePressEvent(QMouseEvent* event) {
+    QPlainTextEdit::mousePressEvent(event);
+    if (!FSelectLineOnClick) return;
+    if (event->button() == Qt::LeftButton) FPressedAt = event->position().toPoint();
+    // The context menu's Copy then copies the line it was opened on.
+    if (event->button() == Qt::RightButton) SelectLineAt(event->position().toPoint());
+}
+
+void TQelMemo::mouseReleaseEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    if (!FSelectLineOnClick || event->button() != Qt::LeftButton) return;
+    // A drag selects what it covers, as in any text.
+    const QPoint position = event->position().toPoint();
+    if ((position - FPressedAt).manhattanLength() < QApplication::startDragDistance()) SelectLineAt(position);
+}
+
+void TQelMemo::SelectLineAt(QPoint position) {
+    const QTextBlock block = cursorForPosition(position).block();
+    if (!block.isValid() || !blockBoundingGeometry(block).translated(contentOffset()).contains(position)) return;
+    Select(block.position(), block.length() - 1);
 }
 
 bool TQelMemo::BlockCut(const QTextBlock& block) const {

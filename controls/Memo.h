@@ -87,6 +87,10 @@ public:
     // On: every change of the pane's size scrolls the newest lines into view.
     bool ShowLastLinesOnResize() const { return FShowLastLinesOnResize; }
     void SetShowLastLinesOnResize(bool show) { FShowLastLinesOnResize = show; }
+    // On: a click (left without a drag, or right) selects the whole line
+    // under the pointer.
+    bool SelectLineOnClick() const { return FSelectLineOnClick; }
+    void SetSelectLineOnClick(bool select) { FSelectLineOnClick = select; }
     Qt::Alignment Alignment() const;
     void SetAlignment(Qt::Alignment alignment);
     TScrollStyle ScrollBars() const { return FScrollBars; }
@@ -116,6 +120,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -126,6 +132,8 @@ private:
     void PaintCutMarks();
     // Shows the whole text of the cut line at FToolTipAt; false when there is none.
     bool ShowLineToolTip();
+    // Selects the line at `position` of the viewport, when there is one there.
+    void SelectLineAt(QPoint position);
     void RefreshLineToolTip();
     int ClampedPosition(int position) const;
 
@@ -140,6 +148,8 @@ private:
     TKeyHandlers FOnKeyDown;
     QPoint FToolTipAt;  // the pointer of the last tooltip, in the viewport
     bool FLineToolTipShown = false;
+    bool FSelectLineOnClick = false;
+    QPoint FPressedAt;  // where the left button went down, in the viewport
 };
 
 }  // namespace sw

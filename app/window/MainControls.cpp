@@ -75,6 +75,8 @@ void TfrmMain::CreateMainPane() {
         pane->SetWantReturns(false);
         pane->SetWordWrap(false);
         pane->SetShowLastLinesOnResize(true);
+        // One result or expression per line: a click takes the whole line, for Ctrl+C.
+        pane->SetSelectLineOnClick(true);
         pane->ColorFocused()->SetFont(DefaultWindowColors().FocusedFont);
         pane->ColorFocused()->SetBackground(DefaultWindowColors().FocusedBackground);
         pane->SetColorFont(DefaultWindowColors().PaneFont);

@@ -438,6 +438,9 @@ void TfrmMain::pumMainPopup(QWidget* control) {
     const bool onInputOrStatus = control == edtInput || control == pnlInfo2 || pnlInfo2->isAncestorOf(control);
     for (QAction* item : {pmoFont, pmoEdtN1, pmoEdtUndo, pmoEdtN2, pmoEdtCut, pmoEdtCopy, pmoEdtPaste, pmoEdtSelectAll})
         item->setVisible(onInputOrStatus);
+    // A pane's line, selected by the click that opened the menu, can be copied.
+    for (QWidget* pane : {static_cast<QWidget*>(memRes), static_cast<QWidget*>(memEnt)})
+        if (control == pane || pane->isAncestorOf(control)) pmoEdtCopy->setVisible(true);
     FClipboardBank->SetCustomClipboardItems(control);
     FCategories->pumMainPopup(control);
     pmoNewCat->setVisible(false);

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
@@ -32,6 +33,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -481,17 +484,26 @@ TEST_F(MainWindowTest, PopupShowsTheItemsOfTheControl) {
     const std::vector<const char*> editItems = {"pmoFont",   "pmoEdtN1",   "pmoEdtUndo",  "pmoEdtN2",
                                                 "pmoEdtCut", "pmoEdtCopy", "pmoEdtPaste", "pmoEdtSelectAll"};
     const std::vector<const char*> clipboardItems = {"pmoCBPaste", "pmoCBAdd", "pmoCBDelete"};
+    // The panes offer Copy alone, for the line a click selected.
     const struct {
         const char* control;
-        bool edit, clipboard, catPage;
+        bool edit, copy, clipboard, catPage;
     } rows[] = {
-        {"edtInput", true, false, false}, {"pnlInfo2", true, false, false},       {"lblResult", true, false, false},
-        {"memRes", false, false, false},  {"lbxClipBrd", false, true, false},     {"nbk", false, false, true},
-        {"Cat0", false, false, true},     {"pnlCategories", false, false, false},
+        {"edtInput", true, true, false, false},
+        {"pnlInfo2", true, true, false, false},
+        {"lblResult", true, true, false, false},
+        {"memRes", false, true, false, false},
+        {"memEnt", false, true, false, false},
+        {"lbxClipBrd", false, false, true, false},
+        {"nbk", false, false, false, true},
+        {"Cat0", false, false, false, true},
+        {"pnlCategories", false, false, false, false},
     };
     for (const auto& row : rows) {
         window.pumMainPopup(Control(row.control));
-        for (const char* item : editItems) EXPECT_EQ(Item(item)->isVisible(), row.edit) << row.control << ": " << item;
+        for (const char* item : editItems)
+            EXPECT_EQ(Item(item)->isVisible(), std::string(item) == "pmoEdtCopy" ? row.copy : row.edit)
+                << row.control << ": " << item;
         for (const char* item : clipboardItems)
             EXPECT_EQ(Item(item)->isVisible(), row.clipboard) << row.control << ": " << item;
         EXPECT_EQ(Item("pmoCatPage")->isVisible(), row.catPage) << row.control;
@@ -501,6 +513,41 @@ TEST_F(MainWindowTest, PopupShowsTheItemsOfTheControl) {
         for (const char* item : {"pmoShortcut", "pmoVars", "pmoHelp", "pmoAbout", "N1", "N2", "N4"})
             EXPECT_TRUE(Item(item)->isVisible()) << row.control << ": " << item;
     }
+}
+
+TEST_F(MainWindowTest, ClickedPaneLineIsSelectedAndCopied) {
+    TfrmMain& window = Start();
+    for (const char* expression : {"2+3", "7*6", "1/4"}) Evaluate(expression);
+    auto* results = Find<TQelMemo>("memRes");
+    const auto lineCentre = [results](int index) {
+        const QRect caret = results->cursorRect(QTextCursor(results->document()->findBlockByNumber(index)));
+        return QPoint(results->viewport()->width() / 2, caret.center().y());
+    };
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, lineCentre(1));
+    EXPECT_EQ(results->textCursor().selectedText(), "42");
+    EXPECT_TRUE(results->hasFocus());
+    QTest::keyClick(results, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "42");
+
+    // A right-click takes the line it is on; the menu's Copy copies it.
+    QTest::mousePress(results->viewport(), Qt::RightButton, {}, lineCentre(0));
+    QTest::mouseRelease(results->viewport(), Qt::RightButton, {}, lineCentre(0));
+    EXPECT_EQ(results->textCursor().selectedText(), "5");
+    window.pumMainPopup(results->viewport());
+    ASSERT_TRUE(Item("pmoEdtCopy")->isVisible());
+    Item("pmoEdtCopy")->trigger();
+    emit Find<QMenu>("pumMain")->aboutToHide();
+    EXPECT_EQ(QApplication::clipboard()->text(), "5");
+
+    // Below the last line there is no line to take.
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                      QPoint(results->viewport()->width() / 2, results->viewport()->height() - 2));
+    EXPECT_EQ(results->textCursor().selectedText(), "");
+    // Enter twice still selects the new line, and a double-click still switches panes.
+    Evaluate("8*8");
+    EXPECT_EQ(results->textCursor().selectedText(), "64");
+    QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, lineCentre(0));
+    EXPECT_TRUE(Control("memEnt")->isVisible());
 }
 
 TEST_F(MainWindowTest, ClipboardItemsEnabledByTheList) {
