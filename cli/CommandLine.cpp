@@ -127,6 +127,7 @@ std::string HelpText() {
         "Usage: sumwright-cli [OPTION]... [EXPRESSION]...\n"
         "Evaluates each EXPRESSION, or each line of standard input when none is given,\n"
         "and prints one line per expression: the result, or \"error: \" and the message.\n"
+        "A line of standard input longer than 65536 bytes gives \"error: line too long\".\n"
         "\n"
         "Options:\n";
     for (const OptionSpec& option : Options()) {

@@ -16,20 +16,32 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 LineReader::LineReader(int fd, std::function<void()> beforeWaiting)
     : FFd(fd), FBeforeWaiting(std::move(beforeWaiting)), FBuffer(kBlockSize) {}
 
-bool LineReader::Next(std::string& line) {
+bool LineReader::Next(std::string& line, bool& tooLong) {
+    tooLong = false;
     std::size_t searchFrom = FBegin;
     for (;;) {
         const void* feed = std::memchr(FBuffer.data() + searchFrom, '\n', FEnd - searchFrom);
         if (feed) {
             const auto end = static_cast<std::size_t>(static_cast<const char*>(feed) - FBuffer.data());
-            line.assign(FBuffer.data() + FBegin, end - FBegin);
+            tooLong = tooLong || end - FBegin > kMaxLineLength;
+            if (tooLong)
+                line.clear();
+            else
+                line.assign(FBuffer.data() + FBegin, end - FBegin);
             FBegin = end + 1;
             return true;
         }
+        // A line past the limit is read on to its end without keeping it.
+        if (FEnd - FBegin > kMaxLineLength) tooLong = true;
+        if (tooLong) FBegin = FEnd;
         // The unread bytes hold no line feed; after the refill they start at 0.
         const std::size_t searched = FEnd - FBegin;
         if (FAtEnd || !Refill()) {
             FAtEnd = true;
+            if (tooLong) {
+                line.clear();
+                return true;
+            }
             if (FBegin == FEnd) return false;
             line.assign(FBuffer.data() + FBegin, FEnd - FBegin);
             FBegin = FEnd;

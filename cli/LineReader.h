@@ -1,5 +1,7 @@
 #pragma once
-// Standard input read in large blocks and handed out line by line.
+// Standard input read in large blocks and handed out line by line. A line is
+// at most kMaxLineLength bytes, the hotkey's limit for an expression: the
+// bytes of a longer one are not kept, so endless input costs no memory.
 
 #include <cstddef>
 #include <functional>
@@ -10,14 +12,17 @@ namespace sw::cli {
 
 class LineReader {
 public:
+    static constexpr std::size_t kMaxLineLength = 65536;
+
     // Reads the file descriptor `fd`; `beforeWaiting` runs each time no whole
     // line is left in the buffer, just before the reader asks for more input.
     LineReader(int fd, std::function<void()> beforeWaiting);
 
     // The next line without its line feed; false at the end of the input. A
     // last line without a line feed counts; an empty one after the last line
-    // feed does not.
-    bool Next(std::string& line);
+    // feed does not. A line longer than kMaxLineLength sets `tooLong` and
+    // leaves `line` empty; the next call reads the line after it.
+    bool Next(std::string& line, bool& tooLong);
 
 private:
     // Moves the unread bytes to the front and reads more after them; false at

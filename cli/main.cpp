@@ -65,7 +65,13 @@ int EvaluateAll(sw::TQelSumwright& engine, const sw::cli::CliSettings& settings)
         // it writes the next line, while a file's lines cost no write each.
         sw::cli::LineReader lines(STDIN_FILENO, [&batch] { WriteBatch(batch); });
         std::string line;
-        while (lines.Next(line)) {
+        bool tooLong = false;
+        while (lines.Next(line, tooLong)) {
+            if (tooLong) {
+                batch += "error: line too long\n";
+                allEvaluated = false;
+                continue;
+            }
             if (!line.empty() && line.back() == '\r') line.pop_back();
             allEvaluated = EvaluateAndPrint(engine, settings, line, batch) && allEvaluated;
             if (batch.size() >= kOutputBatchSize) WriteBatch(batch);
