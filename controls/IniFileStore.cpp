@@ -14,6 +14,14 @@ namespace {
 
 std::string Bytes(const QString& text) { return text.toStdString(); }
 
+// The file is written in UTF-8; a value that is not UTF-8 comes from a file
+// written in Latin-1 (by hand, or by an older program) and is read as such,
+// so that its letters survive the next save instead of becoming U+FFFD.
+QString FileText(const std::string& bytes) {
+    return IsValidUtf8(bytes) ? QString::fromStdString(bytes)
+                              : QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+}
+
 std::optional<int> DecimalInteger(const QString& text) {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
@@ -97,7 +105,7 @@ void TQelIniFileStore::CloseWithoutWriting() {
 
 QString TQelIniFileStore::ReadString(const QString& section, const QString& key, const QString& fallback) {
     Use use(*this);
-    const QString value = QString::fromStdString(FFile->ReadString(Bytes(section), Bytes(key), Bytes(fallback)));
+    const QString value = FileText(FFile->ReadString(Bytes(section), Bytes(key), Bytes(fallback)));
     use.Finish();
     return value;
 }
@@ -113,7 +121,7 @@ QList<std::pair<QString, QString>> TQelIniFileStore::ReadSectionValues(const QSt
     Use use(*this);
     QList<std::pair<QString, QString>> values;
     for (const auto& [key, value] : FFile->ReadSectionValues(Bytes(section)))
-        values.append({QString::fromStdString(key), QString::fromStdString(value)});
+        values.append({FileText(key), FileText(value)});
     use.Finish();
     return values;
 }
@@ -124,7 +132,7 @@ std::optional<QStringList> TQelIniFileStore::ReadList(const QString& section) {
     if (const auto read = ReadListSection(*FFile, Bytes(section))) {
         lines.emplace();
         lines->reserve(qsizetype(read->size()));
-        for (const std::string& line : *read) lines->append(QString::fromStdString(line));
+        for (const std::string& line : *read) lines->append(FileText(line));
     }
     use.Finish();
     return lines;

@@ -43,6 +43,25 @@ TEST_F(IniFileStore, SectionValuesInFileOrderEachKeyOnce) {
     EXPECT_TRUE(store.ReadSectionValues(QStringLiteral("Missing")).isEmpty());
 }
 
+// A file written in Latin-1 keeps its letters through a read and a save;
+// UTF-8 values beside them read as UTF-8.
+TEST_F(IniFileStore, ValuesThatAreNotUtf8ReadAsLatin1AndSurviveASave) {
+    {
+        QFile file(store.FilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[S]\nlatin=caf\xE9\nutf=caf\xC3\xA9\n[L]\nCount=2\nItem0=001\xC4pfel\nItem1=002\xC3\x84pfel\n");
+    }
+    EXPECT_EQ(store.ReadString("S", "latin", ""), QStringLiteral("caf\u00E9"));
+    EXPECT_EQ(store.ReadString("S", "utf", ""), QStringLiteral("caf\u00E9"));
+    const QStringList lines{QStringLiteral("001\u00C4pfel"), QStringLiteral("002\u00C4pfel")};
+    ASSERT_EQ(store.ReadList("L"), lines);
+    store.WriteList("L", *store.ReadList("L"));
+    store.WriteString("S", "latin", store.ReadString("S", "latin", ""));
+    EXPECT_EQ(store.ReadList("L"), lines);
+    EXPECT_EQ(store.ReadString("S", "latin", ""), QStringLiteral("caf\u00E9"));
+    EXPECT_FALSE(FileText().contains(QChar(0xFFFD))) << FileText().toStdString();
+}
+
 TEST_F(IniFileStore, FileNameGetsIniWhenItHasNoFullStop) {
     const QString dir = directory.path() + u'/';
     const struct {
