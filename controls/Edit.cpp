@@ -10,6 +10,8 @@
 #include "controls/KeyDispatch.h"
 #include "controls/SystemDateFormat.h"
 #include "controls/WindowShortcuts.h"
+#include "platform/ClipboardText.h"
+#include "platform/Trace.h"
 #include "platform/VirtualKeys.h"
 #include "values/Clock.h"
 
@@ -19,15 +21,40 @@
 #include <QMetaMethod>
 #include <QPalette>
 #include <QTimer>
+#include <QValidator>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace sw {
 
 namespace {
 
-// QLineEdit's own "no limit".
-constexpr int kUnlimitedLength = 32767;
+// As long as the global hotkey waits for the clipboard.
+constexpr std::chrono::milliseconds kPasteReadLimit{1000};
+// A UTF-8 character takes at most four bytes.
+constexpr std::size_t kMaxBytesPerCharacter = 4;
+
+// Refuses every text longer than the field's capacity. The line edit's own
+// limit is one character more, so that a longer text reaches this check cut
+// to capacity + 1 instead of being cut silently to fit.
+class TCapacityValidator : public QValidator {
+public:
+    TCapacityValidator(const int& capacity, std::function<void()> refused, QObject* parent)
+        : QValidator(parent), FCapacity(capacity), FRefused(std::move(refused)) {}
+    State validate(QString& input, int&) const override {
+        if (input.size() <= FCapacity) return Acceptable;
+        FRefused();
+        return Invalid;
+    }
+
+private:
+    const int& FCapacity;
+    std::function<void()> FRefused;
+};
 
 bool IsDialogKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Escape;
@@ -45,7 +72,15 @@ TQelCustomEdit::TQelCustomEdit(QWidget* parent)
       FColorFocused(new TQelColors(clWindowText, clAqua, this)),
       FColours(std::make_unique<FocusColors>(*this, *FColorFocused)),
       FQelColors(new TQelComponentColors(*this)) {
-    setMaxLength(kUnlimitedLength);
+    setMaxLength(FCapacity + 1);
+    // Told after the line edit has put the old text back.
+    setValidator(new TCapacityValidator(
+        FCapacity,
+        [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { RefuseText(); }, Qt::QueuedConnection);
+        },
+        this));
     connect(FColorFocused, &TQelColors::OnChange, this, [this] { FColours->Apply(Focused()); });
     connect(FQelColors, &TQelComponentColors::OnChange, this,
             [this] { LoadSchemeColors(*FQelColors, *FColorFocused); });
@@ -75,9 +110,26 @@ void TQelCustomEdit::SetYearDisplay(TQelYearDisDig display) {
     if (!FLoading && FValueType == vtDate && !FIsNull) setText(DateValueText(FValue, ValueSettings()));
 }
 
-int TQelCustomEdit::MaxLength() const { return maxLength() >= kUnlimitedLength ? 0 : maxLength(); }
+int TQelCustomEdit::MaxLength() const { return FCapacity >= kCapacity ? 0 : FCapacity; }
 
-void TQelCustomEdit::SetMaxLength(int length) { setMaxLength(length > 0 ? length : kUnlimitedLength); }
+void TQelCustomEdit::SetMaxLength(int length) {
+    FCapacity = length > 0 && length < kCapacity ? length : kCapacity;
+    setMaxLength(FCapacity + 1);
+}
+
+void TQelCustomEdit::RefuseText() {
+    DefaultBeep();
+    Trace("input refused: longer than ", FCapacity);
+    emit OnTextRefused(this);
+}
+
+void TQelCustomEdit::paste() {
+    if (isReadOnly()) return;
+    const std::optional<std::string> text =
+        ReadClipboardText(kPasteReadLimit, std::size_t(FCapacity) * kMaxBytesPerCharacter);
+    Trace("paste read: ", text ? "text" : "none");
+    if (text) insert(QString::fromStdString(*text));
+}
 
 TColor TQelCustomEdit::ColorFont() const { return FColours->ColorFont(); }
 
@@ -211,6 +263,11 @@ void TQelCustomEdit::keyPressEvent(QKeyEvent* event) {
         const EditCaret caret{cursorPosition(), selStart, static_cast<int>(selectedText().size()),
                               static_cast<int>(text().size())};
         FAutoExitPending = FAutoExit && FillsToMaxLength(virtualKey, shift, MaxLength(), caret);
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        paste();
+        event->accept();
+        return;
     }
     FKeyDownText = event->text();
     const bool taken = KeyTakenBeforeControl(*this, FOnKeyDown, virtualKey, shift, *event);

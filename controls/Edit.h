@@ -133,7 +133,23 @@ public:
     TKeyHandlers& OnKeyDown() { return FOnKeyDown; }
     TKeyHandlers& OnKeyUp() { return FOnKeyUp; }
 
+    // The most characters the field holds: its MaxLength, or kCapacity. A
+    // typed, pasted, dropped or inserted text that would make it longer is
+    // refused whole, with a beep and OnTextRefused; the field keeps its text.
+    static constexpr int kCapacity = 65536;
+    int Capacity() const { return FCapacity; }
+
+public slots:
+    // Pastes the clipboard's text through the bounded clipboard read: an
+    // owner that never answers costs the field at most a second, never a
+    // freeze. It hides QLineEdit::paste, so that the edit actions and Ctrl+V
+    // both come here.
+    void paste();
+
 signals:
+    // A text that would have made the field longer than its capacity was
+    // refused (see kCapacity).
+    void OnTextRefused(sw::TQelCustomEdit* sender);
     // The character about to be typed; a handler may change it, or set it to
     // the null character to type nothing.
     void KeyPress(QChar& key);
@@ -164,6 +180,7 @@ private:
 
     void TypeCharacter(QKeyEvent& event, char16_t typed);
     void TextChanged();
+    void RefuseText();
     void EnterField(Qt::FocusReason reason);
     void LeaveField();
     void ReportInMessageBox(const QString& message);
@@ -185,6 +202,7 @@ private:
     bool FAutoExit = false;
     bool FAutoSelect = true;
     bool FAutoExitPending = false;
+    int FCapacity = kCapacity;
     QString FKeyDownText;
     TKeyHandlers FOnKeyDown;
     TKeyHandlers FOnKeyUp;

@@ -37,6 +37,7 @@ TEvaluation::TEvaluation(const TControls& controls, const TFormatRows& formats, 
       FOpenUrl(&QDesktopServices::openUrl) {
     FControls.Input->OnKeyDown().Add(this, [this](int& key, ShiftState shift) { edtInputKeyDown(key, shift); });
     connect(FControls.Input, &TQelEdit::TextComposing, this, &TEvaluation::edtInputComposing);
+    connect(FControls.Input, &TQelEdit::OnTextRefused, this, &TEvaluation::ShowTextRefused);
     for (TQelMemo* pane : {FControls.Results, FControls.Entries})
         pane->OnKeyDown().Add(this, [this](int& key, ShiftState shift) { KeyDownCtrlEnter(key, shift); });
     for (const TFormatItems& row : FFormats)
@@ -209,6 +210,15 @@ void TEvaluation::ShowEvaluationError(const std::exception& error, const QString
         emit Announcement(message);
     } else
         ShowUnrecognizedError(expression, message);
+}
+
+void TEvaluation::ShowTextRefused() {
+    // The beep came from the input line; the status line says why.
+    const QString message = QStringLiteral("The input line holds at most %1 characters; the text was not inserted")
+                                .arg(FControls.Input->Capacity());
+    ShowResult("");
+    FControls.Error->SetCaption(message);
+    emit Announcement(message);
 }
 
 bool TEvaluation::ConfirmClearHistory() {

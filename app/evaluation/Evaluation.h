@@ -107,6 +107,9 @@ public:
     // The status line's width changed: the "(more)" arrow follows.
     void pnlInfoResize();
 
+    // A text too long for the input line was refused: the status line says so.
+    void ShowTextRefused();
+
     // Both panes' lines, oldest first, as shown.
     THistoryLines HistoryLines() const;
     // The panes take `lines`; Up then recalls the newest entry first.

@@ -536,6 +536,46 @@ TEST_F(EvaluationTest, HandEditedFormatRowsFollowTheMainMenu) {
 
 // ---- Evaluate Clipboard ----
 
+// The input line holds the hotkey's 64 KiB: a paste within it is taken
+// whole, one beyond it, or a key typed at the limit, is refused whole.
+TEST_F(EvaluationTest, APasteBeyondTheInputLinesCapacityIsRefusedWhole) {
+    Start();
+    QString sum;
+    for (int i = 0; i < 30720; ++i) sum += i == 0 ? "1" : "+1";
+    ASSERT_EQ(sum.size(), 61439);
+    QGuiApplication::clipboard()->setText(sum);
+    Input()->setFocus();
+    Input()->selectAll();
+    QTest::keyClick(Input(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Input()->text().size(), 61439);
+    QTest::keyClick(Input(), Qt::Key_Return);
+    EXPECT_EQ(Shown(), "30720");
+    EXPECT_EQ(FBeeps, 0);
+
+    // 2+3 and the pasted text make one character too many.
+    QGuiApplication::clipboard()->setText(QString(TQelEdit::kCapacity - 2, u'9'));
+    const struct {
+        const char* name;
+        QString before;
+        std::function<void()> insert;
+    } rows[] = {
+        {"Ctrl+V", "2+3", [this] { QTest::keyClick(Input(), Qt::Key_V, Qt::ControlModifier); }},
+        {"the Paste command", "2+3", [this] { Item("pmoEdtPaste")->trigger(); }},
+        {"a key typed at the limit", QString(TQelEdit::kCapacity, u'1'),
+         [this] { QTest::keyClick(Input(), Qt::Key_2); }},
+    };
+    for (const auto& row : rows) {
+        Input()->SetText(row.before);
+        Input()->end(false);
+        const int beeps = FBeeps;
+        row.insert();
+        QApplication::processEvents();
+        EXPECT_EQ(Input()->text(), row.before) << row.name;
+        EXPECT_EQ(FBeeps, beeps + 1) << row.name;
+        EXPECT_EQ(Error(), "The input line holds at most 65536 characters; the text was not inserted") << row.name;
+    }
+}
+
 TEST_F(EvaluationTest, EvaluateClipboardReplacesTheTextAndBeeps) {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText("2+3");
