@@ -1,5 +1,6 @@
 #include "controls/ComboBox.h"
 
+#include "controls/ComboBoxAccessible.h"
 #include "controls/EditKeys.h"
 #include "controls/KeyDispatch.h"
 #include "controls/WindowShortcuts.h"
@@ -84,6 +85,7 @@ private:
 
 TQelComboBox::TQelComboBox(QWidget* parent)
     : QComboBox(parent), FColorFocused(new TQelColors(clWindowText, clAqua, this)), FItems(new QStringListModel(this)) {
+    MakeComboBoxesAccessible();
     setEditable(false);
     // Texts only: a fraction of the memory of the default model's items,
     // which counts for a category of many thousand units.
@@ -227,12 +229,11 @@ void TQelComboBox::keyPressEvent(QKeyEvent* event) {
     const KeyRoute route = RouteEditKey(virtualKey, shift, FEnterAsTab && !DropDownVisible(), FArrowsHandling);
     if (FocusMovedByKey(*this, route, true, *event)) return;
     if (KeyTakenBeforeControl(*this, FOnKeyDown, virtualKey, shift, *event)) return;
-    if (FActiveEntry && SearchTyped(*event)) {
-        event->accept();
-        return;
-    }
-    QComboBox::keyPressEvent(event);
-    if (route == KeyRoute::ControlOnly) event->accept();
+    FChangingByKey = true;
+    const bool searched = FActiveEntry && SearchTyped(*event);
+    if (!searched) QComboBox::keyPressEvent(event);
+    FChangingByKey = false;
+    if (searched || route == KeyRoute::ControlOnly) event->accept();
 }
 
 bool TQelComboBox::SearchTyped(const QKeyEvent& event) {

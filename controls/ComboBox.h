@@ -90,6 +90,9 @@ public:
     TQelColors* ColorFocused() const { return FColorFocused; }
     void SetOnDrawText(DrawTextEvent handler);
     bool DropDownVisible() const;
+    // True while a key typed into the closed box changes its item: no list
+    // shows the new item, so the owner may have it read out.
+    bool ChangingByKey() const { return FChangingByKey; }
     void showPopup() override;
     // Only the font and the frame count: the owner sets the size, and
     // measuring the items would cost as much as they are many.
@@ -123,6 +126,7 @@ private:
     bool FExpandTabs = false;
     bool FActiveEntry = false;
     QString FSearchText;
+    bool FChangingByKey = false;
     TComboType FComboType = ctNormal;
     TQelColors* FColorFocused;
     DrawTextEvent FOnDrawText;

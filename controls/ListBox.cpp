@@ -6,6 +6,7 @@
 #include "controls/WindowShortcuts.h"
 #include "platform/VirtualKeys.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextOption>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -388,6 +390,17 @@ void TQelCustomListBox::focusInEvent(QFocusEvent* event) {
     FEntered = true;
     // The selection switches to the focused colours.
     viewport()->update();
+    // Qt reports the list's focus but not its current entry's, so a screen
+    // reader would say only how many entries there are. Qt's report of the
+    // list follows this handler: the entry's comes after it.
+    if (QAccessible::isActive()) QTimer::singleShot(0, this, &TQelCustomListBox::ReportCurrentEntryFocus);
+}
+
+void TQelCustomListBox::ReportCurrentEntryFocus() {
+    if (!hasFocus() || currentRow() < 0) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 void TQelCustomListBox::focusOutEvent(QFocusEvent* event) {

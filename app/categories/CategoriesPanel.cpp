@@ -123,6 +123,8 @@ void TCategoriesPanel::cbxCatChange(TQelComboBox* combo) {
     FCategories->GetCategory(c).SelectUnit(combo->currentIndex());
     combo->SetTag(combo->currentIndex());
     emit UnitsChanged();
+    // From the open list Orca reads the combo again as the focus comes back.
+    if (combo->ChangingByKey()) emit Announcement(combo->currentText());
 }
 
 void TCategoriesPanel::cbxCatKeyDown(TQelComboBox* combo, int& key, ShiftState shift) {

@@ -70,6 +70,8 @@ signals:
     void UnitsChanged();
     // Ctrl+Enter in a combo: the input line is to take the focus.
     void InputFocusRequested();
+    // A unit chosen by a key in a closed combo, to be read out: its item text.
+    void Announcement(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -309,7 +309,9 @@ void TfrmVars::pmoDeleteClick() {
 std::optional<std::pair<std::string, std::string>> TfrmVars::AddVariable() {
     TfrmAddVar dialog(FVariables, FStore, this);
     dialog.move(frameGeometry().topLeft());
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const int answer = dialog.exec();
+    TakeFocusBack();
+    if (answer != QDialog::Accepted) return std::nullopt;
     return std::make_pair(dialog.NameField()->text().toStdString(),
                           FDecimalPoint.ToEngine(dialog.ValueField()->text().toStdString()));
 }
@@ -320,8 +322,17 @@ std::optional<std::string> TfrmVars::EditVariable(const std::string& name, const
     dialog.NameField()->SetText(QString::fromStdString(name));
     dialog.NameField()->setReadOnly(true);
     dialog.ValueField()->SetText(QString::fromStdString(FDecimalPoint.ToShown(value)));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const int answer = dialog.exec();
+    TakeFocusBack();
+    if (answer != QDialog::Accepted) return std::nullopt;
     return FDecimalPoint.ToEngine(dialog.ValueField()->text().toStdString());
+}
+
+void TfrmVars::TakeFocusBack() {
+    // The window manager gives the focus to the main window once the dialog
+    // is gone; the list it came from takes it back.
+    activateWindow();
+    lbxVars->setFocus();
 }
 
 void TfrmVars::SetDecimalPoint(TDecimalPoint point) {

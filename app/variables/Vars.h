@@ -65,6 +65,8 @@ public:
     std::optional<std::pair<std::string, std::string>> AddVariable();
     // The dialog for the variable `name`: its new value when accepted.
     std::optional<std::string> EditVariable(const std::string& name, const std::string& value);
+    // After the dialog, OK or not: this window active, its list focused.
+    void TakeFocusBack();
 
     // Handlers, public for tests.
     void lbxVarsKeyDown(int& key, ShiftState shift);

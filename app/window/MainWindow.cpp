@@ -573,6 +573,8 @@ void TfrmMain::ConnectFeatures() {
     connect(FKeypad, &TKeypad::Calculate, FEvaluation, &TEvaluation::CalculateFromKeypad);
 
     connect(FClipboardBank, &TClipboardBank::InsertText, edtInput, &QLineEdit::insert);
+    // A value recalled is read out: the input line only reports its new text.
+    connect(FClipboardBank, &TClipboardBank::InsertText, FAnnouncer, &TQelAnnouncer::Announce);
     connect(FClipboardBank, &TClipboardBank::InputFocusRequested, this, [this] { edtInput->setFocus(); });
 
     // A changed variable or unit may change the value of the expression just shown.
@@ -585,6 +587,7 @@ void TfrmMain::ConnectFeatures() {
         edtInput->setFocus();
     });
     connect(FCategories, &TCategoriesPanel::UnitsChanged, FEvaluation, &TEvaluation::MarkRecalcNeeded);
+    connect(FCategories, &TCategoriesPanel::Announcement, FAnnouncer, &TQelAnnouncer::Announce);
     connect(FCategories, &TCategoriesPanel::InputFocusRequested, this, [this] { edtInput->setFocus(); });
 
     FHotkey->SetEvaluator(

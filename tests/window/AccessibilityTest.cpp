@@ -95,17 +95,23 @@ TEST_F(AccessibilityTest, EveryControlHasItsName) {
     }
     EXPECT_EQ(Interface(FWindow.get())->role(), QAccessible::Window);
     EXPECT_EQ(Interface(Control("pnlMain"))->role(), QAccessible::Grouping) << "a panel, not a frame";
-    // Every category combo is labelled by its category: a combo's name is its unit.
+    // Every category combo reads as its category and its unit, with no label
+    // beside it: a screen reader reads a labelled combo box by its label alone.
     const QList<TQelComboBox*> combos = FWindow->findChildren<TQelComboBox*>();
     ASSERT_FALSE(combos.isEmpty());
-    QStringList labels;
+    QStringList names;
     for (TQelComboBox* combo : combos) {
-        const auto relations = Interface(combo)->relations(QAccessible::Label);
-        ASSERT_EQ(relations.size(), 1) << combo->objectName().toStdString();
-        labels << relations.first().first->text(QAccessible::Name);
+        QAccessibleInterface* box = Interface(combo);
+        EXPECT_EQ(box->role(), QAccessible::ComboBox);
+        EXPECT_TRUE(box->relations(QAccessible::Label).isEmpty()) << combo->objectName().toStdString();
+        EXPECT_EQ(box->text(QAccessible::Value), combo->currentText());
+        names << box->text(QAccessible::Name);
     }
-    EXPECT_TRUE(labels.contains("Length:")) << labels.join(", ").toStdString();
-    EXPECT_EQ(labels.size(), combos.size());
+    EXPECT_TRUE(names.contains("Length: m  (meters)")) << names.join(", ").toStdString();
+    auto* length = FWindow->findChild<TQelComboBox*>("cbxCat0");
+    ASSERT_NE(length, nullptr);
+    length->setCurrentIndex(length->findText("km  (kilometers)"));
+    EXPECT_EQ(Interface(length)->text(QAccessible::Name), "Length: km  (kilometers)");
 }
 
 TEST_F(AccessibilityTest, ListItemsReadAsShown) {
