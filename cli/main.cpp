@@ -32,11 +32,12 @@ void WriteBatch(std::string& batch) {
     batch.clear();
 }
 
-// Adds the result or the error of one expression to `batch`; false when it failed.
+// Adds the result or the error of one expression to `batch`; false when it
+// failed. `result` is scratch, kept between lines for its capacity.
 bool EvaluateAndPrint(sw::TQelSumwright& engine, const sw::cli::CliSettings& settings, const std::string& expression,
-                      std::string& batch) {
+                      std::string& result, std::string& batch) {
     try {
-        std::string result = engine.Evaluate(settings.decimalComma ? sw::DecimalCommaToEngine(expression) : expression);
+        engine.Evaluate(settings.decimalComma ? sw::DecimalCommaToEngine(expression) : expression, result);
         if (settings.format) {
             result = sw::FormatFreshResult(result, *settings.format, sw::kDefaultScientificNotation);
         }
@@ -55,9 +56,10 @@ bool EvaluateAndPrint(sw::TQelSumwright& engine, const sw::cli::CliSettings& set
 int EvaluateAll(sw::TQelSumwright& engine, const sw::cli::CliSettings& settings) {
     bool allEvaluated = true;
     std::string batch;
+    std::string result;
     if (!settings.expressions.empty()) {
         for (const std::string& expression : settings.expressions) {
-            allEvaluated = EvaluateAndPrint(engine, settings, expression, batch) && allEvaluated;
+            allEvaluated = EvaluateAndPrint(engine, settings, expression, result, batch) && allEvaluated;
         }
     } else {
         // The results go out whenever the input runs dry, so that a program
@@ -73,7 +75,7 @@ int EvaluateAll(sw::TQelSumwright& engine, const sw::cli::CliSettings& settings)
                 continue;
             }
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            allEvaluated = EvaluateAndPrint(engine, settings, line, batch) && allEvaluated;
+            allEvaluated = EvaluateAndPrint(engine, settings, line, result, batch) && allEvaluated;
             if (batch.size() >= kOutputBatchSize) WriteBatch(batch);
         }
     }

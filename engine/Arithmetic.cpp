@@ -64,7 +64,7 @@ long long CheckPowerUnits(std::string_view u, std::string_view v, long double ex
 }  // namespace
 
 std::int64_t TruncToInt64(long double x) {
-    const long double t = std::trunc(x);
+    const long double t = Int(x);
     // -2^63 and 2^63 are exact in the extended type; NaN fails both tests.
     if (!(t >= -9223372036854775808.0L && t < 9223372036854775808.0L)) throw EInvalidOp();
     return static_cast<std::int64_t>(t);

@@ -343,16 +343,29 @@ TQelSumwright::FlatFrameLease::~FlatFrameLease() {
 }
 
 std::string TQelSumwright::Evaluate(std::string_view text) {
+    std::string result;
+    Evaluate(text, result);
+    return result;
+}
+
+void TQelSumwright::Evaluate(std::string_view text, std::string& result) {
     NestingGuard nesting(*this);
     std::string withoutBlanks;
     const std::string_view input = WithoutBlanks(text, withoutBlanks);
-    if (input.empty()) return "0";
+    if (input.empty()) {
+        result = "0";
+        return;
+    }
     if (input.find(')') == std::string_view::npos) {
         if (input.find('(') != std::string_view::npos) throw EQelExpression("Too many left parentheses");
-        return EvaluateFlat(input);
+        FlatFrameLease frame(*this);
+        result.assign(EvaluateFlatIn(input, *frame).Text());
+        return;
     }
     FlatFrameLease groups(*this);
-    return EvaluateFlat(ReplaceGroupsByValues(input, *groups));
+    const std::string_view flat = ReplaceGroupsByValues(input, *groups);
+    FlatFrameLease frame(*this);
+    result.assign(EvaluateFlatIn(flat, *frame).Text());
 }
 
 void TQelSumwright::PutValueAfter(std::string& resolved, std::size_t start, const FlatOperand& value) {

@@ -50,6 +50,9 @@ public:
 
     // The entry operation: expression text to quantity text.
     std::string Evaluate(std::string_view text);
+    // The same into `result`, whose capacity a caller evaluating many lines
+    // keeps; `result` changes only when the evaluation succeeds.
+    void Evaluate(std::string_view text, std::string& result);
 
     const TQelResolveOperandEvent& OnResolveOperand() const { return FOnResolveOperand; }
     void SetOnResolveOperand(TQelResolveOperandEvent handler) { FOnResolveOperand = std::move(handler); }

@@ -10,9 +10,20 @@
 
 namespace sw {
 
-long double Int(long double x) { return std::trunc(x); }
+long double Int(long double x) {
+    // std::trunc switches the x87 rounding mode twice, which stalls the FPU
+    // each time. Below 2^63, adding and taking away 2^63 leaves a whole
+    // number next to |x| under any rounding mode, and one step down makes it
+    // the truncation; from 2^63 on every extended value is whole.
+    constexpr long double kTwoTo63 = 9223372036854775808.0L;
+    const long double magnitude = std::fabs(x);
+    if (!(magnitude < kTwoTo63)) return x;
+    long double whole = (magnitude + kTwoTo63) - kTwoTo63;
+    if (whole > magnitude) whole -= 1;
+    return std::copysign(whole, x);
+}
 
-long double Frac(long double x) { return x - std::trunc(x); }
+long double Frac(long double x) { return x - Int(x); }
 
 long double CeilValue(long double x) {
     if (x < 0) return Int(x);
@@ -74,7 +85,7 @@ bool TextRoundsAlike(long double x) {
     while (e + 1 < kWholePowersOfTen.size() && kWholePowersOfTen[e + 1] <= magnitude) ++e;
     const long double digitUnit = kWholePowersOfTen[e] * 1e-17L * 1.01L;
     const long double tenths = std::fabs(Frac(x)) * 10;
-    const long double above = tenths - std::floor(tenths);
+    const long double above = tenths - Int(tenths);
     return std::fmin(above, 1 - above) > 10 * digitUnit + magnitude * 1e-17L;
 }
 
