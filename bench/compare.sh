@@ -187,7 +187,7 @@ for name, row in rows.items():
 sw, swu = rows["sumwright-cli"], rows["sumwright-cli --unit"]
 nan = float("nan")
 targets = [
-    ("expressions/s (CPU) against bc -l", sw["rate_cpu"] / rows["bc -l"]["rate_cpu"], 10),
+    ("expressions/s (CPU) against bc -l", sw["rate_cpu"] / rows["bc -l"]["rate_cpu"], 20),
     ("expressions/s (CPU) against qalc", sw["rate_cpu"] / rows["qalc"]["rate_cpu"] if "qalc" in rows else nan, 100),
     ("conversions/s (CPU) against units", swu["rate_cpu"] / rows["units -t"]["rate_cpu"], 1),
     ("start-up CPU, bc -l / sumwright-cli", rows["bc -l"]["start_cpu"] / sw["start_cpu"], 1),

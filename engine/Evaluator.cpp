@@ -71,43 +71,55 @@ std::size_t PlainNumberOperandLength(std::string_view text, ExactDecimal& value,
     const bool negative = !text.empty() && text[0] == '-';
     std::size_t i = !text.empty() && IsSign(text[0]) ? 1 : 0;
     if (i == text.size() || !IsDigit(text[i])) return 0;
+    known = true;
     std::uint64_t digits = 0;
-    int count = 0;
-    int leadingZeros = 0;
-    int afterMark = 0;
-    int marks = 0;
-    char mark = '.';
-    for (; i < text.size(); ++i) {
-        const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
-        if (digit <= 9) {
-            // Past 19 digits this wraps; such a number is not `known`.
+    std::size_t leadingZeros = 0;
+    // Reads a run of digits; past 19 digits `digits` wraps, and such a number
+    // is not `known`.
+    const auto readDigits = [&] {
+        for (; i < text.size(); ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+            if (digit > 9) break;
             digits = digits * 10 + digit;
-            ++count;
             leadingZeros += digits == 0 ? 1 : 0;
-            afterMark += marks;
-            continue;
         }
-        if (!IsDecimalMark(text[i])) break;
-        if (++marks > 1) return 0;
-        mark = text[i];
+    };
+    const std::size_t first = i;
+    readDigits();
+    std::size_t count = i - first;
+    std::size_t afterMark = 0;
+    const bool hasMark = i < text.size() && IsDecimalMark(text[i]);
+    if (hasMark) {
+        // A mark that is not the regional separator leaves the conversion,
+        // and its error, to the operator.
+        if (text[i++] != DecimalSeparator()) known = false;
+        const std::size_t fraction = i;
+        readDigits();
+        afterMark = i - fraction;
+        count += afterMark;
+        if (i < text.size() && IsDecimalMark(text[i])) return 0;
     }
-    long long exponent = -afterMark;
+    long long exponent = -static_cast<long long>(afterMark);
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool negativeExponent = false;
         if (i + 1 < text.size() && IsSign(text[i]) && IsDigit(text[i + 1])) negativeExponent = text[i++] == '-';
-        const std::size_t first = i;
+        const std::size_t exponentStart = i;
         long long written = 0;
         for (; i < text.size() && IsDigit(text[i]); ++i) {
             if (written < 1000000) written = written * 10 + (text[i] - '0');
         }
         // "1E" or "1E+" is no number: the full scan reports it.
-        if (i == first) return 0;
+        if (i == exponentStart) return 0;
         exponent += negativeExponent ? -written : written;
     }
     if (i != text.size() && !IsOperatorChar(text[i])) return 0;
-    known = count - leadingZeros <= 18 && (marks == 0 || mark == DecimalSeparator()) && IsSafeExactExponent(exponent);
-    if (known) value = {digits, static_cast<int>(exponent), negative && digits != 0};
+    known = known && count - leadingZeros <= 18 && IsSafeExactExponent(exponent);
+    if (known) {
+        value.significand = digits;
+        value.exponent = static_cast<int>(exponent);
+        value.negative = negative && digits != 0;
+    }
     return i;
 }
 
@@ -467,10 +479,9 @@ const TQelSumwright::FlatOperand& TQelSumwright::EvaluateFlatIn(std::string_view
         FlatOperand& operand = operands[count++];
         DropMinusPairs(text);
         // Most operands are plain numbers, found and read without the full scan.
-        ExactDecimal value;
         bool known = false;
-        if (const std::size_t length = FOnResolveOperand ? 0 : PlainNumberOperandLength(text, value, known)) {
-            ReadPlainNumber(text.substr(0, length), operand, known ? &value : nullptr);
+        if (const std::size_t length = FOnResolveOperand ? 0 : PlainNumberOperandLength(text, operand.value, known)) {
+            ReadPlainNumber(text.substr(0, length), operand, known);
             text.remove_prefix(length);
             return;
         }

@@ -65,16 +65,15 @@ void TQelSumwright::ReadOperand(std::string_view text, FlatOperand& operand, std
     operand.Store(EvaluateOperand(text), texts);
 }
 
-void TQelSumwright::ReadPlainNumber(std::string_view number, FlatOperand& operand, const ExactDecimal* value) {
+void TQelSumwright::ReadPlainNumber(std::string_view number, FlatOperand& operand, bool valueKnown) {
     // The one check of EvaluateBody's nesting guard that a plain number meets.
     if (FNestingDepth >= kMaxNestingDepth) NestingGuard::ThrowTooDeeplyNested();
     operand.text = number;
     operand.stored = false;
     operand.split = true;
     operand.numberLength = number.size();
-    operand.valueKnown = value != nullptr;
+    operand.valueKnown = valueKnown;
     operand.textPending = false;
-    if (value) operand.value = *value;
 }
 
 std::string TQelSumwright::EvaluateOperand(std::string_view operand) {

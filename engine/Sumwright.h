@@ -226,8 +226,8 @@ private:
     // EvaluateOperand into `operand`; a plain number stays a view into the text.
     void ReadOperand(std::string_view text, FlatOperand& operand, std::deque<std::string>& texts);
     // A plain number without a unit as its own operand text, with no hook set;
-    // `value` is its exact value when the scan could read it.
-    void ReadPlainNumber(std::string_view number, FlatOperand& operand, const ExactDecimal* value = nullptr);
+    // `valueKnown` when the scan has read its exact value into the operand.
+    void ReadPlainNumber(std::string_view number, FlatOperand& operand, bool valueKnown = false);
     // ApplyOperator on two read operands; the result replaces `left`.
     void ApplyOperatorTo(FlatOperand& left, FlatOperand& right, char op, std::deque<std::string>& texts);
     // The operator's result as quantity text into `text`, from numbers and

@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "X87Control.h"
 
+#include <algorithm>
 #include <array>
 #include <cfenv>
 #include <cmath>
@@ -81,12 +82,12 @@ bool TextRoundsAlike(long double x) {
     const long double magnitude = std::fabs(x);
     if (magnitude >= 1e17L) return false;
     if (Frac(x) == 0) return true;
-    std::size_t e = 0;
-    while (e + 1 < kWholePowersOfTen.size() && kWholePowersOfTen[e + 1] <= magnitude) ++e;
-    const long double digitUnit = kWholePowersOfTen[e] * 1e-17L * 1.01L;
+    // The largest power of ten up to the magnitude.
+    const auto above = std::upper_bound(kWholePowersOfTen.begin() + 1, kWholePowersOfTen.end(), magnitude);
+    const long double digitUnit = *(above - 1) * 1e-17L * 1.01L;
     const long double tenths = std::fabs(Frac(x)) * 10;
-    const long double above = tenths - Int(tenths);
-    return std::fmin(above, 1 - above) > 10 * digitUnit + magnitude * 1e-17L;
+    const long double pastTenth = tenths - Int(tenths);
+    return std::fmin(pastTenth, 1 - pastTenth) > 10 * digitUnit + magnitude * 1e-17L;
 }
 
 }  // namespace
