@@ -86,12 +86,20 @@ ExactDecimal InRange(const Normal& normal) {
 // n × 10^exponent, and a little more when `sticky` (the exact value lies
 // strictly between n and n + 1 units of its last digit), rounded to 18
 // significant digits, half to even.
-ExactDecimal Rounded(u128 n, long long exponent, bool sticky, bool negative) {
+ExactDecimal RoundedSlowly(u128 n, long long exponent, bool sticky, bool negative);
+
+inline ExactDecimal Rounded(u128 n, long long exponent, bool sticky, bool negative) {
     if (n == 0) return {};
     // Most results are exact and short: nothing to round or to check.
     if (!sticky && n < kTenTo18 && IsSafeExactExponent(exponent)) {
         return {static_cast<std::uint64_t>(n), static_cast<int>(exponent), negative};
     }
+    return RoundedSlowly(n, exponent, sticky, negative);
+}
+
+// Rounded's work for a value that has more than 18 digits, or lies near the
+// ends of the range.
+ExactDecimal RoundedSlowly(u128 n, long long exponent, bool sticky, bool negative) {
     const int count = DigitCount(n);
     Normal normal;
     normal.negative = negative;
