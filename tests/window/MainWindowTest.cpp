@@ -776,6 +776,28 @@ TEST_F(MainWindowTest, HandEditedValues) {
     EXPECT_EQ(lines, QStringList({"001 5"})) << "missing items read as empty lines, which are no entries";
 }
 
+// What the user changes is in the file about half a second later, while
+// the window stays open: every section in one write, the history beside it.
+TEST_F(MainWindowTest, ChangesAreSavedWithoutAClose) {
+    FDir.WriteSettings("[Options]\nKeepHistory=True\n");
+    Start();
+    Input()->setFocus();
+    QTest::keyClicks(Input(), "6*7");
+    QTest::keyClick(Input(), Qt::Key_Return);
+    QTest::keyClicks(Input(), "+1");
+    QTest::keyClick(Input(), Qt::Key_T, Qt::ControlModifier);
+    const auto saved = [this] {
+        const QString text = QString::fromUtf8(FDir.ReadSettings());
+        return text.contains("\nedtInput.Text=6*7+1\n") && text.contains("\npmoTop.Checked=False\n") &&
+               text.contains("\nKeepHistory=True\n") && text.contains("\nFormWidth=");
+    };
+    EXPECT_TRUE(QTest::qWaitFor(saved, 2000)) << FDir.ReadSettings().toStdString();
+    QFile history(QString::fromStdString(FDir.Place().SettingsDirectory) + "Sumwright.history");
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    const QByteArray lines = history.readAll();
+    EXPECT_TRUE(lines.contains("\nItem0=6*7\n") && lines.contains("\nItem0=42\n")) << lines.toStdString();
+}
+
 // Sizes no screen can show keep their designed values before any widget
 // sees them, and the values written back are the designed ones.
 TEST_F(MainWindowTest, AbsurdSizesKeepTheirDesignedValues) {
