@@ -11,8 +11,16 @@ work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
+# AddressSanitizer reserves terabytes of address space for its shadow: under
+# it the limit is left out, and the resident peak may be larger.
+limit=(ulimit -v 262144)
+peak_limit_kib=16384
+if grep -q __asan_init "$cli"; then
+  limit=(true)
+  peak_limit_kib=131072
+fi
 
-(ulimit -v 262144 && exec "$cli") </dev/zero >"$work/zero.out" 2>&1 &
+("${limit[@]}" && exec "$cli") </dev/zero >"$work/zero.out" 2>&1 &
 pid=$!
 sleep 2
 kill -0 "$pid" 2>/dev/null || fail "sumwright-cli < /dev/zero ended: $(head -c 300 "$work/zero.out")"
@@ -20,7 +28,7 @@ peak_kib=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null
 pid=
-[ "$peak_kib" -le 16384 ] || fail "sumwright-cli < /dev/zero grew to $((peak_kib / 1024)) MiB"
+[ "$peak_kib" -le "$peak_limit_kib" ] || fail "sumwright-cli < /dev/zero grew to $((peak_kib / 1024)) MiB"
 echo "sumwright-cli < /dev/zero: still running after 2 s, $((peak_kib / 1024)) MiB at most"
 
 {
@@ -30,7 +38,7 @@ echo "sumwright-cli < /dev/zero: still running after 2 s, $((peak_kib / 1024)) M
   printf '1\n'
   head -c 65537 /dev/zero | tr '\0' ' '
 } >"$work/lines.in"
-(ulimit -v 262144 && exec "$cli") <"$work/lines.in" >"$work/lines.out" 2>&1
+("${limit[@]}" && exec "$cli") <"$work/lines.in" >"$work/lines.out" 2>&1
 status=$?
 expected=$'error: line too long\n3\n30720\nerror: line too long'
 [ "$(cat "$work/lines.out")" = "$expected" ] || fail "the output is '$(head -c 300 "$work/lines.out")'"
