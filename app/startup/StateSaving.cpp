@@ -52,7 +52,7 @@ TStateSaving::TStateSaving(TQelIniFileStore& store, std::function<void(TSaveKind
 }
 
 void TStateSaving::Schedule() {
-    if (!FTimer.isActive()) FTimer.start();
+    if (FEnabled && !FTimer.isActive()) FTimer.start();
 }
 
 bool TStateSaving::eventFilter(QObject* watched, QEvent* event) {
@@ -62,6 +62,7 @@ bool TStateSaving::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TStateSaving::SaveNow(TSaveKind kind) {
+    if (!FEnabled) return;
     // A message box of a failed save runs events, and with them the timer.
     if (FSaving) {
         Schedule();

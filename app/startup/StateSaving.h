@@ -33,6 +33,9 @@ public:
     TStateSaving(TQelIniFileStore& store, std::function<void(TSaveKind)> writeSections,
                  std::function<void()> saveHistory, QObject* parent);
 
+    // Saves only from now on: until the window has restored its state, a
+    // save (from a box shown while it starts) would write the defaults.
+    void Enable() { FEnabled = true; }
     // Asks for a save within kDelayMs; further asks until then join it.
     void Schedule();
     bool Scheduled() const { return FTimer.isActive(); }
@@ -48,6 +51,7 @@ private:
     std::function<void()> FSaveHistory;
     QTimer FTimer;
     bool FSaving = false;
+    bool FEnabled = false;
 };
 
 }  // namespace sw

@@ -81,6 +81,7 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     setWindowTitle(MainCaption(0));
     FormCreate();
     compState->RestoreState();
+    FStateSaving->Enable();
     new TFrameExtentsWatch(*this, [this] { KeepInWorkArea(); });
 }
 
