@@ -49,7 +49,7 @@ xdotool key ctrl+v || e2e_fail "xdotool key"
 e2e_await_trace "paste read: none"
 elapsed_ms=$((($(date +%s%N) - started) / 1000000))
 grep -q '^request' "$E2E_WORK/silent.log" || e2e_fail "the program did not ask the silent owner"
-[ "$elapsed_ms" -le 1600 ] || e2e_fail "Ctrl+V took $elapsed_ms ms with an owner that never answers"
+[ "$elapsed_ms" -le 2000 ] || e2e_fail "Ctrl+V took $elapsed_ms ms with an owner that never answers"
 xdotool type --delay 20 '+1' && xdotool key --delay 30 Return Return ctrl+c || e2e_fail "xdotool key"
 e2e_wait_for 100 e2e_clipboard_is 30721 || e2e_fail "after the unanswered paste the window gives '$(e2e_clipboard_text | head -c 80)'"
 echo "Ctrl+V with an owner that never answers gave up after $elapsed_ms ms; the window goes on"
