@@ -264,15 +264,15 @@ void TQelCustomEdit::keyPressEvent(QKeyEvent* event) {
                               static_cast<int>(text().size())};
         FAutoExitPending = FAutoExit && FillsToMaxLength(virtualKey, shift, MaxLength(), caret);
     }
+    FKeyDownText = event->text();
+    const bool taken = KeyTakenBeforeControl(*this, FOnKeyDown, virtualKey, shift, *event);
+    FKeyDownText.clear();
+    if (taken) return;
     if (event->matches(QKeySequence::Paste)) {
         paste();
         event->accept();
         return;
     }
-    FKeyDownText = event->text();
-    const bool taken = KeyTakenBeforeControl(*this, FOnKeyDown, virtualKey, shift, *event);
-    FKeyDownText.clear();
-    if (taken) return;
     if (const auto typed = TypedCharacter(event->key(), event->modifiers(), event->text()))
         TypeCharacter(*event, *typed);
     else

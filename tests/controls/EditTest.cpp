@@ -64,6 +64,33 @@ bool IsModifierKey(int key) { return key == 16 || key == 17 || key == 18; }
 QColor BackgroundOf(const QWidget& widget) { return widget.palette().color(QPalette::Active, QPalette::Base); }
 QColor FontColorOf(const QWidget& widget) { return widget.palette().color(QPalette::Active, QPalette::Text); }
 
+// ---- capacity and paste ----
+
+// Ctrl+V and Shift+Insert paste through the bounded clipboard read; a field
+// with a MaxLength refuses a paste or a key beyond it whole, with one beep
+// and OnTextRefused each.
+TEST_F(EditWindow, PasteAndTypingBeyondTheCapacityAreRefusedWhole) {
+    int refused = 0;
+    QObject::connect(&first, &TQelCustomEdit::OnTextRefused, [&] { ++refused; });
+    first.SetMaxLength(5);
+    EXPECT_EQ(first.Capacity(), 5);
+    QGuiApplication::clipboard()->setText("12");
+    QTest::keyClick(&first, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&first, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(first.text(), "1212");
+    QTest::keyClick(&first, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(first.text(), "1212") << "one character too many: nothing of the paste goes in";
+    QTest::keyClicks(&first, "34");
+    QApplication::processEvents();
+    EXPECT_EQ(first.text(), "12123");
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(beeps, 2);
+    first.SetMaxLength(0);
+    EXPECT_EQ(first.Capacity(), TQelCustomEdit::kCapacity);
+    EXPECT_EQ(first.MaxLength(), 0);
+}
+
 // ---- character filter ----
 
 TEST_F(EditWindow, CustomFieldRefusesCharactersOutsideAllowedCharsWithABeep) {
