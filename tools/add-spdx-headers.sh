@@ -2,8 +2,9 @@
 # Gives every source file under version control its two licence lines, in the
 # comment syntax of its kind, unless it has them already; running it again
 # changes nothing. Files that cannot carry a comment (pictures, JSON, test
-# cases compared byte for byte, fuzzer inputs, the Debian changelog and
-# copyright file) are covered by .reuse/dep5 instead and left alone here.
+# cases compared byte for byte, fuzzer inputs, the Debian changelog,
+# copyright file and lintian overrides) are covered by .reuse/dep5 instead and
+# left alone here.
 # A file of a kind the script does not know stops it, so that a new kind gets
 # a decision rather than no header.
 #
@@ -32,10 +33,10 @@ style_of() {
     LICENSES/* | .reuse/*) echo skip ;;
     fuzz/corpus/* | fuzz/regressions/* | tests/cli/cases/* | tests/startup/cases/*) echo skip ;;
     tests/units/data/* | tests/window/data/* | bench/startup-order.txt) echo skip ;;
-    data/debian/changelog | data/debian/copyright | *.png | *.json) echo skip ;;
+    data/debian/changelog | data/debian/copyright | data/debian/lintian-overrides | *.png | *.json) echo skip ;;
     *.cpp | *.h | *.c | *.h.in) echo "line //" ;;
     *.sh | *.bash | *.py | *.cmake | */CMakeLists.txt | CMakeLists.txt) echo "line #" ;;
-    .gitignore | .clang-format | *.supp | *.desktop | data/debian/lintian-overrides) echo "line #" ;;
+    .gitignore | .clang-format | *.supp | *.desktop) echo "line #" ;;
     *.1) echo 'line .\"' ;;
     *.html | *.md | *.svg | *.xml | *.xml.in) echo "block <!-- -->" ;;
     *)
