@@ -15,6 +15,8 @@
 #include <QVariant>
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 namespace sw {
 
@@ -127,7 +129,17 @@ void THotkey::Unregister() {
     if (FPortal) FPortal->Unbind();
 }
 
-void THotkey::WMHotKey() { PressHotkey(FHotkeyDialogOpen, FEvaluate, FRestore); }
+void THotkey::WMHotKey() {
+    bool evaluated = false;
+    std::optional<std::string> result;
+    const TEvaluator evaluate = [this, &evaluated, &result](const std::string& text) {
+        evaluated = true;
+        result = FEvaluate(text);
+        return *result;
+    };
+    PressHotkey(FHotkeyDialogOpen, evaluate, FRestore);
+    if (evaluated) emit Announcement(result ? QString::fromStdString(*result) : QString("not evaluated"));
+}
 
 TClipboardOutcome THotkey::EvaluateClipboard() { return ReplaceClipboardText(ClipboardText().value_or(""), FEvaluate); }
 

@@ -61,6 +61,9 @@ public:
 
 signals:
     void HotkeyChanged(int code);
+    // What a press while the window shows is to say: the result put on the
+    // clipboard, or "not evaluated".
+    void Announcement(const QString& text);
 
 private:
     void BindThroughPortal(int code);

@@ -1,6 +1,7 @@
 #include "app/hotkey/HotkeyDialog.h"
 
 #include "app/hotkey/HotkeyRules.h"
+#include "controls/Announcer.h"
 #include "controls/EditKeys.h"
 #include "controls/Label.h"
 #include "platform/ToolWindow.h"
@@ -8,6 +9,7 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -65,6 +67,7 @@ TfrmHotkey::TfrmHotkey(int code, QWidget* parent, const QString& shown, const QS
         lblNote->setFixedHeight(lblNote->heightForWidth(textWidth));
         layout->addWidget(lblNote);
     }
+    FAnnouncer = new TQelAnnouncer(this);
     adjustSize();
     if (parent) {
         QRect place(QPoint(0, 0), size());
@@ -88,6 +91,12 @@ bool TfrmHotkey::event(QEvent* event) {
         event->accept();
         return true;
     }
+    // Orca reads the dialog's instructions as it becomes active; the labels
+    // of the hotkeys it leaves out, so the current one is said after them.
+    if (event->type() == QEvent::WindowActivate && !FCurrentAnnounced) {
+        FCurrentAnnounced = true;
+        QTimer::singleShot(0, this, [this] { FAnnouncer->Announce("Current Hotkey: " + lblCur->Caption()); });
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         FormKeyDown(VirtualKeyFromEvent(*key), ShiftStateOf(key->modifiers()));
@@ -105,6 +114,7 @@ void TfrmHotkey::FormKeyDown(int key, ShiftState shift) {
         case THotkeyDialogAction::Record:
             FNewShortCut = answer.NewCode;
             lblNew->SetCaption(answer.Disables ? QString("Disable hotkey") : ShortcutCodeText(answer.NewCode));
+            FAnnouncer->Announce("New Hotkey: " + lblNew->Caption());
             // The dialog widens for a long combination rather than cut it.
             adjustSize();
             return;

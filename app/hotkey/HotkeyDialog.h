@@ -10,6 +10,7 @@
 
 namespace sw {
 
+class TQelAnnouncer;
 class TQelLabel;
 
 class TfrmHotkey : public QDialog {
@@ -39,6 +40,9 @@ private:
     TQelLabel* lblCur = nullptr;
     TQelLabel* lblNew = nullptr;
     TQelLabel* lblNote = nullptr;
+    // Reads out the current hotkey once the dialog is active, and each new one.
+    TQelAnnouncer* FAnnouncer = nullptr;
+    bool FCurrentAnnounced = false;
 };
 
 // Runs the dialog modally over `parent` for the hotkey `code` (shown as

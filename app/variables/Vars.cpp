@@ -4,6 +4,8 @@
 #include "app/variables/AddVar.h"
 #include "app/variables/VariableList.h"
 #include "app/variables/VariablesRules.h"
+#include "controls/Announcer.h"
+#include "controls/ContextMenuKey.h"
 #include "controls/Edit.h"
 #include "controls/ErrorReport.h"
 #include "controls/IniFileStore.h"
@@ -103,6 +105,7 @@ void TfrmVars::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lbxVars);
+    new TQelAnnouncer(this);
 }
 
 void TfrmVars::CreateMenu() {
@@ -135,7 +138,7 @@ void TfrmVars::CreateMenu() {
     lbxVars->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lbxVars, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         pumVarsPopup();
-        pumVars->exec(lbxVars->viewport()->mapToGlobal(position));
+        ExecContextMenu(*pumVars, *lbxVars->viewport(), position);
     });
 }
 

@@ -1,5 +1,8 @@
 #include "app/window/Accessibility.h"
 
+#include "controls/ContextMenuKey.h"
+#include "controls/MenuAccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -34,6 +37,8 @@ void MakeMainWindowAccessible(QWidget& window) {
         return true;
     }();
     (void)installed;
+    MakeMenusAccessible();
+    InstallContextMenuKey();
     for (const TAccessibleControl& row : kMainWindowAccessibility) {
         QWidget& control = Control(window, row.ObjectName);
         control.setAccessibleName(row.Name);

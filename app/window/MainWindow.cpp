@@ -17,6 +17,7 @@
 #include "app/window/Accessibility.h"
 #include "controls/Announcer.h"
 #include "controls/ComboBox.h"
+#include "controls/ContextMenuKey.h"
 #include "controls/Edit.h"
 #include "controls/ErrorReport.h"
 #include "controls/Image.h"
@@ -134,6 +135,13 @@ void TfrmMain::ConnectMenus() {
     connect(pmoAbout, &QAction::triggered, this, &TfrmMain::pmoAboutClick);
     connect(mniClose, &QAction::triggered, this, &TfrmMain::mniCloseClick);
     connect(pumMain, &QMenu::aboutToHide, this, &TfrmMain::ResetMenuItems);
+    // A mode switched from the menu or by its key is read out, on or off.
+    for (QAction* item : pmoPanels->actions()) {
+        if (!item->isCheckable()) continue;
+        connect(item, &QAction::triggered, this, [this, item] {
+            FAnnouncer->Announce(item->text().remove(u'&') + (item->isChecked() ? " on" : " off"));
+        });
+    }
 }
 
 void TfrmMain::CreateStateStorage() {
@@ -246,7 +254,7 @@ void TfrmMain::GiveContextMenus() {
         control->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint& position) {
             pumMainPopup(control);
-            pumMain->exec(control->mapToGlobal(position));
+            ExecContextMenu(*pumMain, *control, position);
         });
     }
 }
@@ -595,6 +603,7 @@ void TfrmMain::ConnectFeatures() {
         [evaluation = FEvaluation](const std::string& text) { return evaluation->EvaluateTyped(text); });
     FHotkey->SetRestore([tray = FTray] { tray->Restore(); });
     connect(mniEvalClip, &QAction::triggered, FHotkey, [hotkey = FHotkey] { hotkey->EvaluateClipboard(); });
+    connect(FHotkey, &THotkey::Announcement, FAnnouncer, &TQelAnnouncer::Announce);
     connect(FHotkey, &THotkey::HotkeyChanged, this, [this] {
         setWindowTitle(MainCaption(FHotkey->ShownText()));
         FTray->SetHint(windowTitle());

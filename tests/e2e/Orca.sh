@@ -10,12 +10,12 @@ set -uo pipefail
 program=$1
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/orca-steps.bash"
-e2e_require Xvfb xwininfo xdotool gsettings
+e2e_require Xvfb xwininfo xdotool gsettings xclip
 orca_require
 
-# One custom clipboard entry, 007, to recall.
+# The hotkey Ctrl+Alt+E, and one custom clipboard entry, 007, to recall.
 settings="$E2E_WORK/settings.ini"
-printf '[MainFormControls.lbxClipBrd.Items]\nCount=1\nItem0=00742\n' >"$settings"
+printf '[MainFormControls]\npmoShortcut.Tag=49221\n[MainFormControls.lbxClipBrd.Items]\nCount=1\nItem0=00742\n' >"$settings"
 e2e_start_xvfb 1280x800
 e2e_install_program "$program" "$settings"
 orca_start
@@ -83,6 +83,56 @@ orca_expect_said "rate = 0.07"
 [ "$(xdotool getactivewindow getwindowname)" = "Custom Variables" ] ||
   e2e_fail "after the dialog the active window is \"$(xdotool getactivewindow getwindowname)\""
 orca_step "Escape closes the variables" key Escape
+
+# Shift+F10 opens the context menu, said as a menu, on its first item with
+# its shortcut; check items say whether they are checked; closing a submenu
+# says where the focus is back; a menu item chosen by its letter.
+orca_step "Shift+F10" key shift+F10
+orca_expect_first "Menu" "F10"
+orca_expect_said "Font... Ctrl+F"
+orca_step "W opens the View menu" key w
+orca_expect_said "Stay on Top check box checked"
+orca_step "Down" key Down
+orca_expect_said "Keypad check box checked"
+orca_step "Down" key Down
+orca_expect_said "Clipboard check box not checked"
+orca_step "Left closes the View menu" key Left
+orca_expect_said "View collapsed"
+orca_step "Right opens it again" key Right
+orca_step "T chooses Stay on Top" key t
+orca_expect_said "Stay on Top off"
+
+# Changes of mode by their keys (a result to convert first: while an error
+# shows the result format does not change).
+orca_step "Ctrl+A, 5+6" key ctrl+a type --delay 60 5+6
+orca_step "5+6 Enter" key Return
+orca_expect_first "11" "return"
+orca_step "Ctrl+H" key ctrl+h
+orca_expect_first "Hexadecimal" "left control"
+orca_step "Ctrl+D" key ctrl+d
+orca_expect_first "Decimal" "left control"
+orca_step "Ctrl+U" key ctrl+u
+orca_expect_first "Shrunk on" "left control"
+orca_step "Ctrl+U again" key ctrl+u
+orca_expect_first "Shrunk off" "left control"
+
+# The hotkey dialog reads its instructions and the current hotkey, and each
+# combination pressed.
+orca_step "F3" key F3
+orca_expect_heard "Simply press the keys you wish to use for your new hotkey"
+orca_expect_said "Current Hotkey: Ctrl+Alt+E"
+orca_step "Tab in the dialog" key Tab
+orca_expect_said "New Hotkey: Tab"
+orca_step "Escape cancels" key Escape
+
+# The hotkey while the window is shown: the clipboard's result, or that it
+# could not be evaluated.
+printf '6*7' | xclip -selection clipboard
+orca_step "the hotkey on 6*7" key --clearmodifiers ctrl+alt+e
+orca_expect_first "42" "left alt"
+printf '6*' | xclip -selection clipboard
+orca_step "the hotkey on 6*" key --clearmodifiers ctrl+alt+e
+orca_expect_first "not evaluated" "left alt"
 
 e2e_stop_program
 echo "PASSED"

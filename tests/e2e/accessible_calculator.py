@@ -2,8 +2,8 @@
 """The calculator as a screen reader meets it over the AT-SPI bus: prints the
 main window's accessible tree (roles and names), presses 7, Add, 2 and
 Calculate through the keys' accessible actions, hears the status line's
-result (the label described as "Result") announced as a change of its name,
-and reads 9 from it.
+result (the label described as "Result") announced as a change of its name
+and as a notification that appears (what Orca reads), and reads 9 from it.
 Usage: accessible_calculator.py WINDOW_TITLE_PREFIX"""
 import sys
 import time
@@ -79,6 +79,7 @@ status = wait_for("the status line", 5, lambda: result_label(window))
 # Events may arrive while a press waits for its reply, before the loop runs:
 # the listener only records, and a timer ends the loop.
 announced = []
+notified = []
 deadline = time.monotonic() + 10
 
 
@@ -87,20 +88,28 @@ def on_name_changed(event):
         announced.append(event.source.name)
 
 
+def on_showing(event):
+    if event.detail1 and event.source is not None and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        notified.append(event.source.name)
+
+
 def stop_when_heard():
-    if "9" in announced or time.monotonic() > deadline:
+    if ("9" in announced and "9" in notified) or time.monotonic() > deadline:
         pyatspi.Registry.stop()
         return False
     return True
 
 
 pyatspi.Registry.registerEventListener(on_name_changed, "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 for key in ["7", "Add", "2", "Calculate"]:
     press(window, key)
 GLib.timeout_add(100, stop_when_heard)
 pyatspi.Registry.start()
 if "9" not in announced:
     sys.exit(f"FAILED: the status line announced {announced}, not 9")
+if notified != ["9"]:
+    sys.exit(f"FAILED: the notifications that appeared were {notified}, not 9 alone")
 if status.name != "9":
     sys.exit(f"FAILED: the status line reads {status.name!r}")
 print(f"pressed 7 Add 2 Calculate through AT-SPI; the status line announced and reads {status.name}")

@@ -6,7 +6,8 @@
 #   orca_start                        (after e2e_start_xvfb and e2e_install_program)
 #   orca_step "7+2 Enter" key Return  (xdotool's arguments)
 #   orca_expect_first "9"             (the first utterance after the key echo)
-#   orca_expect_said "Length: m (meters) combo box"
+#   orca_expect_said "Length: m (meters) combo box"   (a whole utterance)
+#   orca_expect_heard "Simply press the keys"          (part of one)
 # Orca spells punctuation ("7 plus 2", "1 slash 0"); utterances are compared
 # in a plain form that reads both spellings alike (orca_plain).
 
@@ -155,6 +156,13 @@ orca_expect_said() {
   local line
   for line in "${ORCA_SAID[@]}"; do orca_is "$line" "$1" && return 0; done
   e2e_fail "$ORCA_STEP: Orca did not say \"$1\"; it said $(orca_said_text)"
+}
+# Some utterance of the step holds `expected`.
+orca_expect_heard() {
+  local line part
+  part=$(orca_plain "$1")
+  for line in "${ORCA_SAID[@]}"; do [[ "$(orca_plain "$line")" == *"$part"* ]] && return 0; done
+  e2e_fail "$ORCA_STEP: Orca said nothing holding \"$1\"; it said $(orca_said_text)"
 }
 # No utterance of the step is `unexpected`.
 orca_expect_not_said() {
