@@ -11,6 +11,7 @@
 #include "platform/ClipboardHandover.h"
 #include "platform/DesktopOpener.h"
 #include "platform/DisplayLoss.h"
+#include "platform/Logging.h"
 #include "platform/SessionEnd.h"
 #include "platform/SessionPlatform.h"
 #include "platform/SingleInstance.h"
@@ -88,6 +89,7 @@ int main(int argc, char* argv[]) {
         std::printf("sumwright %s\n%s", sw::kProgramVersion, sw::kLicenceNotice);
         return 0;
     }
+    sw::InstallLogging();
     if (HasOption(argc, argv, kEvaluateClipboard)) return HandToRunningInstance(argc, argv);
     ChooseQtPlatform();
     QApplication application(argc, argv);

@@ -122,6 +122,9 @@ TClipboardHandover HandOver(std::chrono::milliseconds limit) {
 
 TClipboardHandover HandClipboardOver(std::chrono::milliseconds limit) {
     const TClipboardHandover outcome = HandOver(limit);
+    if (outcome == TClipboardHandover::Refused || outcome == TClipboardHandover::NoAnswer)
+        qCWarning(lcClipboard).noquote() << "the clipboard manager kept no copy of the clipboard:"
+                                         << OutcomeName(outcome);
     Trace("clipboard handed over: ", OutcomeName(outcome));
     return outcome;
 }

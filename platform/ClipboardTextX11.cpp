@@ -5,6 +5,7 @@
 // request to ourselves on this connection could not be answered while we wait.
 #include "platform/ClipboardText.h"
 #include "platform/ClipboardWayland.h"
+#include "platform/Logging.h"
 #include "platform/Trace.h"
 #include "platform/XcbReply.h"
 
@@ -47,7 +48,10 @@ public:
     }
 
     std::optional<std::string> Read(Clock::time_point deadline, std::size_t maxBytes) {
-        if (!Connected()) return std::nullopt;
+        if (!Connected()) {
+            qCWarning(lcClipboard) << "cannot read the clipboard: no connection to the X server";
+            return std::nullopt;
+        }
         Drain();
         for (xcb_atom_t target : {FUtf8String, xcb_atom_t(XCB_ATOM_STRING)}) {
             xcb_delete_property(FConnection, FWindow, FProperty);
@@ -55,10 +59,14 @@ public:
             xcb_flush(FConnection);
             Trace("clipboard read: asked the owner");
             TXcbReply<xcb_generic_event_t> notify = WaitFor(XCB_SELECTION_NOTIFY, deadline);
-            if (!notify) return std::nullopt;
+            if (!notify) {
+                qCWarning(lcClipboard) << "the clipboard's owner did not answer in time";
+                return std::nullopt;
+            }
             if (reinterpret_cast<xcb_selection_notify_event_t*>(notify.get())->property == XCB_NONE)
                 continue;  // the owner has no text in this form
             std::optional<std::string> text = ReadProperty(deadline, maxBytes);
+            if (!text) qCWarning(lcClipboard) << "the clipboard's text did not arrive in time";
             if (text && target == XCB_ATOM_STRING) text = Latin1ToUtf8(*text);
             return text;
         }

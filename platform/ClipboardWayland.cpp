@@ -1,6 +1,7 @@
 #include "platform/ClipboardWayland.h"
 
-#include <QLoggingCategory>
+#include "platform/Logging.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -11,8 +12,6 @@
 
 namespace sw {
 namespace {
-
-Q_LOGGING_CATEGORY(lcClipboard, "sumwright.clipboard", QtInfoMsg)
 
 using Clock = std::chrono::steady_clock;
 

@@ -1,5 +1,6 @@
 #include "platform/GlobalShortcutsPortal.h"
 
+#include "platform/Logging.h"
 #include "util/KeySyms.h"
 
 // Made by qdbusxml2cpp in the build folder.
@@ -13,7 +14,6 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QLoggingCategory>
 #include <QTimer>
 
 #include <utility>
@@ -21,8 +21,6 @@
 
 namespace sw {
 namespace {
-
-Q_LOGGING_CATEGORY(lcPortal, "sumwright.portal", QtInfoMsg)
 
 const QString kService = "org.freedesktop.portal.Desktop";
 const QString kPath = "/org/freedesktop/portal/desktop";

@@ -1,16 +1,19 @@
 #pragma once
-// The trace of handled events, for the end-to-end tests: with SUMWRIGHT_TRACE
-// naming a file, each Trace call appends one line to it ("hotkey pressed:
-// failed"), so that a test can tell that the program handled an event before
-// it checks that nothing changed. Without the variable a call costs one test
-// of a flag; the variable is read once, at the first call.
+// The trace of handled events, for the end-to-end tests: each Trace call is
+// one event of the log's trace category (Logging.h), which is on when
+// SUMWRIGHT_TRACE names a file and writes there ("hotkey pressed: failed"),
+// so that a test can tell that the program handled an event before it checks
+// that nothing changed. Without the variable a call costs one test of the
+// category's flag.
+
+#include "platform/Logging.h"
 
 #include <string>
 #include <string_view>
 
 namespace sw {
 
-bool TraceEnabled();
+inline bool TraceEnabled() { return lcTrace().isInfoEnabled(); }
 void WriteTraceLine(std::string_view line);
 
 inline void AppendTracePart(std::string& line, std::string_view part) { line += part; }

@@ -4,13 +4,13 @@
 #include "app/hotkey/HotkeyDialog.h"
 #include "platform/GlobalHotkey.h"
 #include "platform/GlobalShortcutsPortal.h"
+#include "platform/Logging.h"
 #include "platform/SessionPlatform.h"
 #include "platform/Trace.h"
 #include "platform/VirtualKeys.h"
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QTimer>
 #include <QVariant>
 
@@ -21,8 +21,6 @@
 namespace sw {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcHotkey, "sumwright.hotkey", QtInfoMsg)
 
 // How long the desktop has to confirm a binding before the hotkey is shown
 // as working the other way (the X11 grab on XWayland, or not at all). A
@@ -75,7 +73,9 @@ void THotkey::UpdateHotkey() {
     Unregister();
     // On XWayland the grab works at once, for X11 windows in focus; the
     // desktop's binding replaces it once confirmed.
-    if (code != 0 && FX11Window) FGrab->Register(code);
+    if (code != 0 && FX11Window && !FGrab->Register(code))
+        qCWarning(lcHotkey).noquote() << "cannot take the hotkey" << ShortcutCodeText(code)
+                                      << "- another program holds it, or its key is not on the keyboard";
     if (code != 0 && FPortal) BindThroughPortal(code);
     AnnounceWay();
 }

@@ -2,6 +2,7 @@
 
 #include "app/keypad/Keypad.h"
 #include "controls/Image.h"
+#include "platform/Logging.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -48,7 +49,11 @@ void MakeAccessibleKey(TQelImage& key, TKeypad& keypad) {
     (void)installed;
     key.setProperty(kKeypadProperty, QVariant::fromValue<QObject*>(&keypad));
     const TKeypadKey* row = FindKeypadKey(key.TagText().toStdString());
-    if (!row) return;
+    if (!row) {
+        qCWarning(lcAccessibility).noquote()
+            << "keypad key" << key.objectName() << "is not in the key table: it has no spoken name";
+        return;
+    }
     key.setAccessibleName(QString::fromStdString(KeySpokenName(*row)));
     key.setAccessibleDescription(QString::fromUtf8(row->Hint));
 }
