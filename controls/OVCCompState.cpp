@@ -4,6 +4,7 @@
 #include "controls/IniFileStore.h"
 #include "controls/StateValues.h"
 #include "controls/StoredProperty.h"
+#include "platform/Logging.h"
 #include "util/Exception.h"
 
 #include <QCloseEvent>
@@ -99,11 +100,36 @@ QObject* TQelOvcCompState::FindControl(const QString& name) const {
     return name.isEmpty() ? nullptr : FControlIndex.value(name.toCaseFolded()).data();
 }
 
+QString TQelOvcCompState::EntryProblem(const Entry& entry) const {
+    QObject* control = FindControl(entry.control);
+    if (!control) return "the window has no control " + entry.control;
+    if (!StoredProperty::Find(*control, entry.property))
+        return "control " + entry.control + " has no property " + entry.property;
+    return {};
+}
+
+void TQelOvcCompState::ReportEntry(const QString& entry, const QString& what, const QString& problem) const {
+    qCWarning(lcSettings).noquote() << QString("[%1] %2 is not %3: %4").arg(FSection, entry.trimmed(), what, problem);
+}
+
+QStringList TQelOvcCompState::MissingEntries() {
+    const IndexedPass pass(*this);
+    QStringList missing;
+    for (const QString& entry : FStoredProperties) {
+        if (!EntryProblem(SplitEntry(entry)).isEmpty()) missing.append(entry);
+    }
+    return missing;
+}
+
 void TQelOvcCompState::LookupControls() {
     const IndexedPass pass(*this);
     QStringList kept;
     for (const QString& entry : FStoredProperties) {
-        if (FindControl(SplitEntry(entry).control)) kept.append(entry);
+        const QString problem = EntryProblem(SplitEntry(entry));
+        if (problem.isEmpty())
+            kept.append(entry);
+        else
+            ReportEntry(entry, "kept", problem);
     }
     FStoredProperties = kept;
 }
@@ -188,15 +214,15 @@ void TQelOvcCompState::RestoreEntries() {
         // from opening: that entry keeps its initial value.
         try {
             RestoreEntry(SplitEntry(text));
-        } catch (const std::exception&) {
-            continue;
+        } catch (const std::exception& error) {
+            ReportEntry(text, "restored", QString::fromUtf8(error.what()));
         }
     }
 }
 
 void TQelOvcCompState::RestoreEntry(const Entry& entry) {
     QObject* control = FindControl(entry.control);
-    if (!control) return;
+    if (!control) throw Exception("the window has no control " + entry.control.toStdString());
     std::optional<StoredProperty> property = StoredProperty::Find(*control, entry.property);
     if (!property) throw Exception("Property " + entry.property.toStdString() + " not found");
     RestoreProperty(*property, entry.control + u'.' + entry.property);
@@ -293,7 +319,10 @@ void TQelOvcCompState::SaveEntries() {
 
 void TQelOvcCompState::SaveEntry(const Entry& entry) {
     QObject* control = FindControl(entry.control);
-    if (!control) return;
+    if (!control) {
+        ReportEntry(entry.control + u'.' + entry.property, "saved", "the window has no control " + entry.control);
+        return;
+    }
     const std::optional<StoredProperty> property = StoredProperty::Find(*control, entry.property);
     if (!property) throw Exception("Property " + entry.property.toStdString() + " not found");
     SaveProperty(*property, entry.control + u'.' + entry.property);

@@ -9,7 +9,9 @@
 // (it filters the window's close event), and from WindowDestroying(), which
 // the window calls first thing in its destructor, when no close saved before.
 // Errors of a restore go to the application's error report, those of a save
-// to the report of file errors (one box per session, none at its end).
+// to the report of file errors (one box per session, none at its end). An
+// entry that cannot be restored keeps its control's value and is a warning of
+// the settings log (Logging.h), as is an entry without its control.
 
 #include <QHash>
 #include <QObject>
@@ -50,8 +52,12 @@ public:
     QStringList StoredProperties() const { return FStoredProperties; }
     void SetStoredProperties(const QStringList& entries) { FStoredProperties = entries; }
     void AppendStoredProperty(const QString& entry) { FStoredProperties.append(entry); }
-    // Drops the entries whose control the window does not have (any more).
+    // Drops the entries whose control the window does not have (any more),
+    // or whose control has no such property, each with a warning of the
+    // settings log: a renamed control must not lose its setting unnoticed.
     void LookupControls();
+    // The entries that LookupControls would drop.
+    QStringList MissingEntries();
     bool StoreFormPosition() const { return FStoreFormPosition; }
     void SetStoreFormPosition(bool store) { FStoreFormPosition = store; }
     bool StoreFormSize() const { return FStoreFormSize; }
@@ -96,6 +102,10 @@ private:
         QString property;
     };
     static Entry SplitEntry(const QString& entry);
+    // Empty when the window has the entry's control and the control its
+    // property; else what is missing.
+    QString EntryProblem(const Entry& entry) const;
+    void ReportEntry(const QString& entry, const QString& what, const QString& problem) const;
     QObject* FindControl(const QString& name) const;
     // Indexes the window's children by name for one pass over the entries:
     // searching the whole window for every entry costs entries x controls,

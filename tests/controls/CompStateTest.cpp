@@ -1,3 +1,4 @@
+#include "SettingsWarnings.h"
 #include "StateWindow.h"
 
 #include <QCloseEvent>
@@ -365,13 +366,23 @@ TEST_F(StateStorage, EveryCloseSavesAndDestructionSavesOnlyWhenNoCloseDid) {
     EXPECT_TRUE(FileText().contains(QStringLiteral("\nedtInput.Text=destroyed\n")));
 }
 
-TEST_F(StateStorage, EntriesWhoseControlIsMissingAreDropped) {
+TEST_F(StateStorage, EntriesWithoutTheirControlOrPropertyAreDroppedWithAWarning) {
     auto window = NewWindow();
     window->compState->AppendStoredProperty(QStringLiteral("cbxCat0.Tag"));
     window->compState->AppendStoredProperty(QStringLiteral(" chkBox . Tag "));
-    window->compState->LookupControls();
+    window->compState->AppendStoredProperty(QStringLiteral("edtInput.Colour"));
+    EXPECT_EQ(window->compState->MissingEntries(), QStringList({"cbxCat0.Tag", "edtInput.Colour"}));
+    {
+        test::TExpectedSettingsWarnings warnings;
+        window->compState->LookupControls();
+        EXPECT_EQ(
+            warnings.Messages(),
+            QStringList({"[MainFormControls] cbxCat0.Tag is not kept: the window has no control cbxCat0",
+                         "[MainFormControls] edtInput.Colour is not kept: control edtInput has no property Colour"}));
+    }
     EXPECT_EQ(window->compState->StoredProperties().size(), 10);
     EXPECT_FALSE(window->compState->StoredProperties().contains(QStringLiteral("cbxCat0.Tag")));
+    EXPECT_TRUE(window->compState->MissingEntries().isEmpty());
 
     window->compState->RestoreState();
     window->compState->SaveState();
@@ -401,11 +412,16 @@ TEST_F(StateStorage, ControlsAndPropertiesAreFoundIgnoringCase) {
     EXPECT_EQ(window->edtInput->text(), QStringLiteral("found"));
 }
 
-TEST_F(StateStorage, UnknownPropertyIsSkippedOnRestoreAndReportedOnSave) {
+TEST_F(StateStorage, UnknownPropertyIsAWarningOnRestoreAndReportedOnSave) {
     WriteFile(QStringLiteral("[MainFormControls]\nedtInput.Colour=1\nedtInput.Text=kept\n"));
     auto window = NewWindow();
     window->compState->SetStoredProperties({QStringLiteral("edtInput.Colour"), QStringLiteral("edtInput.Text")});
-    window->compState->RestoreState();
+    {
+        test::TExpectedSettingsWarnings warnings;
+        window->compState->RestoreState();
+        EXPECT_EQ(warnings.Messages(),
+                  QStringList({"[MainFormControls] edtInput.Colour is not restored: Property Colour not found"}));
+    }
     EXPECT_EQ(window->edtInput->text(), QStringLiteral("kept"));
     EXPECT_TRUE(errors.isEmpty());
     window->compState->SaveState();

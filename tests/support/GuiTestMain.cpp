@@ -1,8 +1,10 @@
 // The main of every widget and window test program: the offscreen platform, a
 // fixed application font, QSettings (the program's "registry") in a temporary
-// directory, so that no display and no real settings are touched, and the
-// dialog watchdog over every test.
+// directory, so that no display and no real settings are touched, the dialog
+// watchdog over every test, and a failure for every warning of the settings
+// log that the test does not expect.
 #include "DialogWatchdog.h"
+#include "SettingsWarnings.h"
 
 #include <QApplication>
 #include <QFont>
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // A modal dialog that no test expects fails its test instead of hanging the program.
     sw::test::TDialogWatchdog watchdog;
+    sw::test::FailOnSettingsWarnings();
     ::testing::UnitTest::GetInstance()->listeners().Append(new sw::test::TPendingAnswersCheck);
     return RUN_ALL_TESTS();
 }
