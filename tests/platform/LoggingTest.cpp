@@ -46,7 +46,8 @@ TEST(Logging, TraceIsTheCategoryOfHandledEventsWrittenToItsFile) {
 
     QFile trace(path);
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(trace.readAll()), "hotkey pressed: replaced\nchord: store 42\nlogged through the category\n");
+    EXPECT_EQ(QString::fromUtf8(trace.readAll()),
+              "hotkey pressed: replaced\nchord: store 42\nlogged through the category\n");
     EXPECT_EQ(written, QStringList({"sumwright.hotkey: cannot take the hotkey"}));
     for (const QLoggingCategory* category :
          {&lcHotkey(), &lcClipboard(), &lcPortal(), &lcSettings(), &lcAccessibility()})
