@@ -1,20 +1,19 @@
 #include "controls/TrayIcon.h"
 
+#include "controls/WindowStateWatch.h"
+
 #include <QAction>
-#include <QEvent>
 #include <QMenu>
 #include <QWidget>
-#include <QWindowStateChangeEvent>
 
 namespace sw {
 
-TQelTrayIcon::TQelTrayIcon(QWidget* mainWindow, QObject* parent)
+TQelTrayIcon::TQelTrayIcon(QWidget* mainWindow, TWindowStateWatch& watch, QObject* parent)
     : QSystemTrayIcon(parent), FMainWindow(mainWindow), FTrayAvailable(&QSystemTrayIcon::isSystemTrayAvailable) {
-    FMainWindow->installEventFilter(this);
+    connect(&watch, &TWindowStateWatch::Minimized, this, &TQelTrayIcon::MinimizeHook);
+    connect(&watch, &TWindowStateWatch::Unminimized, this, &TQelTrayIcon::MainWindowUnminimized);
     connect(this, &QSystemTrayIcon::activated, this, &TQelTrayIcon::Activated);
 }
-
-TQelTrayIcon::~TQelTrayIcon() { FMainWindow->removeEventFilter(this); }
 
 QString TQelTrayIcon::ShortHint(const QString& hint) { return hint.section('|', 0, 0).left(kMaxTipLength); }
 
@@ -23,17 +22,10 @@ void TQelTrayIcon::SetHint(const QString& hint) {
     setToolTip(ShortHint(hint));
 }
 
-bool TQelTrayIcon::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FMainWindow && event->type() == QEvent::WindowStateChange) {
-        const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-        const bool minimized = FMainWindow->windowState() & Qt::WindowMinimized;
-        if (minimized && !wasMinimized) MinimizeHook();
-        // A hidden window comes back only through Restore: the window
-        // system may report the hidden window as no longer minimised.
-        else if (wasMinimized && !minimized && (FMainWindow->isVisible() || !FRestoreDone))
-            RestoreHook();
-    }
-    return QSystemTrayIcon::eventFilter(watched, event);
+void TQelTrayIcon::MainWindowUnminimized() {
+    // A hidden window comes back only through Restore: the window system may
+    // report the hidden window as no longer minimised.
+    if (FMainWindow->isVisible() || !FRestoreDone) RestoreHook();
 }
 
 void TQelTrayIcon::MinimizeHook() {

@@ -18,6 +18,8 @@ class QWidget;
 
 namespace sw {
 
+class TWindowStateWatch;
+
 class TQelTrayIcon : public QSystemTrayIcon {
     Q_OBJECT
     Q_PROPERTY(bool Active READ Active WRITE SetActive)
@@ -29,9 +31,9 @@ public:
     static constexpr int kMaxTipLength = 63;
     using TrayProbe = std::function<bool()>;
 
-    // `mainWindow` is the window that minimises to the icon.
-    explicit TQelTrayIcon(QWidget* mainWindow, QObject* parent = nullptr);
-    ~TQelTrayIcon() override;
+    // `mainWindow` is the window that minimises to the icon; `watch` tells
+    // when it is minimised and restored.
+    TQelTrayIcon(QWidget* mainWindow, TWindowStateWatch& watch, QObject* parent = nullptr);
 
     // The tooltip of a hint: its part before a "|", cut to 63 characters.
     static QString ShortHint(const QString& hint);
@@ -63,10 +65,8 @@ signals:
     void ApplicationRestore();
     void OnDblClick();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    void MainWindowUnminimized();
     void MinimizeHook();
     void RestoreHook();
     void MinimizeApplication();

@@ -11,8 +11,8 @@
 
 namespace sw {
 
-TTray::TTray(QWidget* window, QMenu* menu, QAction* restore, QObject* parent)
-    : QObject(parent), FWindow(window), tyiMain(new TQelTrayIcon(window, window)) {
+TTray::TTray(QWidget* window, TWindowStateWatch& watch, QMenu* menu, QAction* restore, QObject* parent)
+    : QObject(parent), FWindow(window), tyiMain(new TQelTrayIcon(window, watch, window)) {
     FWindow->installEventFilter(this);
     tyiMain->setObjectName("tyiMain");
     tyiMain->setIcon(window->windowIcon());

@@ -17,14 +17,16 @@ class QWidget;
 namespace sw {
 
 class TQelTrayIcon;
+class TWindowStateWatch;
 
 class TTray : public QObject {
     Q_OBJECT
 
 public:
     // Puts the icon tyiMain of `window` (with the window's icon) in the
-    // tray; `menu` is pumTray, `restore` its default item mniRestore.
-    TTray(QWidget* window, QMenu* menu, QAction* restore, QObject* parent);
+    // tray; `watch` tells the window's minimise and restore, `menu` is
+    // pumTray, `restore` its default item mniRestore.
+    TTray(QWidget* window, TWindowStateWatch& watch, QMenu* menu, QAction* restore, QObject* parent);
 
     // The program is minimised (the mark saved as StartMinimized).
     bool IsMinimized() const;

@@ -7,9 +7,7 @@
 #include "util/Exception.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QWidget>
-#include <QWindow>
 
 #include <exception>
 #include <optional>
@@ -50,7 +48,6 @@ TCustomVariables::TCustomVariables(QWidget* mainWindow, QAction* pmoVars, TQelIn
         ReportApplicationError(QString::fromUtf8(error.what()));
     }
     connect(pmoVars, &QAction::triggered, this, &TCustomVariables::ShowVariables);
-    mainWindow->installEventFilter(this);
 }
 
 TCustomVariables::~TCustomVariables() {
@@ -87,20 +84,11 @@ void TCustomVariables::WriteState() {
 
 void TCustomVariables::CloseWindow() { delete FWindow; }
 
-bool TCustomVariables::eventFilter(QObject* watched, QEvent* event) {
-    QWindow* mainNative = FMainWindow->windowHandle();
-    if (watched == FMainWindow && event->type() == QEvent::Show && FShowWithMainWindow && mainNative)
-        mainNative->installEventFilter(this);
-    // Shown is not yet on the screen: until the window manager has framed
-    // the main window again, its place and frame read as bare (no frame, the
-    // frame's corner as the window's), and the variables window would land
-    // over it.
-    if (watched == mainNative && event->type() == QEvent::Expose && mainNative->isExposed()) {
-        mainNative->removeEventFilter(this);
-        // The main window's own show handling, which may move it, is done.
-        if (std::exchange(FShowWithMainWindow, false)) MainWindowRestored();
-    }
-    return QObject::eventFilter(watched, event);
+void TCustomVariables::MainWindowExposed() {
+    // Not before: until the window manager has framed the main window again,
+    // its place and frame read as bare (no frame, the frame's corner as the
+    // window's), and the variables window would land over it.
+    if (std::exchange(FShowWithMainWindow, false)) MainWindowRestored();
 }
 
 void TCustomVariables::MainWindowMinimized() {

@@ -66,6 +66,8 @@ public:
     // not while it is still hidden.
     void MainWindowMinimized();
     void MainWindowRestored();
+    // The main window is on the screen after a show.
+    void MainWindowExposed();
 
 signals:
     // An entry was added, changed or removed in the window.
@@ -74,9 +76,6 @@ signals:
     void FocusInputRequested();
     // The variables window was made, with its list lbxVars.
     void ListCreated(QWidget& list);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* FMainWindow;

@@ -15,6 +15,7 @@
 #include "controls/WindowColors.h"
 #include "platform/FontDialog.h"
 #include "platform/Splitter.h"
+#include "platform/VirtualKeys.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -150,8 +151,8 @@ void TfrmMain::CreateRightPanel() {
     // Keeps pnlKeys at the top when the clipboard list is hidden.
     layout->addStretch(0);
     connect(spl, &TSplitter::Dragged, this, [this](int proposedWidth) {
-        pnlKeypad->SetWidth(splCanResize(proposedWidth));
-        UpdateConstraints();
+        pnlKeypad->SetWidth(FLayout->SplitterWidth(proposedWidth));
+        FLayout->UpdateConstraints();
     });
 }
 
@@ -172,6 +173,26 @@ void TfrmMain::CreateCategoriesPanel() {
     // two pixels off the last row.
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(nbk);
+}
+
+QStringList TfrmMain::DesignedStoredProperties() {
+    return {
+        "pnlKeys.Visible",       "pmoKeypad.Checked", "lbxClipBrd.Visible", "pmoBank.Checked",    "pnlKeypad.Visible",
+        "pnlCategories.Visible", "pmoCats.Checked",   "memRes.Visible",     "pmoRes.Checked",     "memEnt.Visible",
+        "pmoEnt.Checked",        "dlgFont.Font",      "edtInput.Text",      "pmoDecimal.Checked", "mniDec.Checked",
+        "pmoHex.Checked",        "mniHex.Checked",    "pmoRoman.Checked",   "mniRom.Checked",     "pmoSci.Checked",
+        "mniSci.Checked",        "pmoTop.Checked",    "lbxClipBrd.Items",   "pmoShortcut.Tag",    "pmoShrunk.Checked",
+        "pnlKeypad.Width",       "spl.Visible",       "spl.Left",           "nbk.ActivePage"};
+}
+
+QString TfrmMain::MainCaption(int shortcutCode) {
+    return MainCaption(shortcutCode == 0 ? QString() : ShortcutCodeText(shortcutCode));
+}
+
+QString TfrmMain::MainCaption(const QString& hotkeyText) {
+    QString caption = QString(kProductName) + " " + kVersion;
+    if (!hotkeyText.isEmpty()) caption += "  (" + hotkeyText + ")";
+    return caption;
 }
 
 }  // namespace sw

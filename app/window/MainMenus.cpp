@@ -1,11 +1,31 @@
 // The window's two menus, built under the names the settings file and the
-// shortcuts know: the context menu pumMain and the tray menu pumTray.
+// shortcuts know: the context menu pumMain and the tray menu pumTray, and
+// the commands of their items that the window runs itself.
+#include "app/categories/CategoriesPanel.h"
+#include "app/clipboard/ClipboardBank.h"
+#include "app/startup/About.h"
+#include "app/startup/HelpPlace.h"
+#include "app/startup/Pictures.h"
 #include "app/window/MainWindow.h"
+#include "controls/Announcer.h"
+#include "controls/ContextMenuKey.h"
+#include "controls/Edit.h"
+#include "controls/ErrorReport.h"
+#include "controls/ListBox.h"
+#include "controls/Memo.h"
 #include "controls/MenuIcons.h"
+#include "controls/Panels.h"
+#include "platform/FontDialog.h"
+#include "platform/StayOnTop.h"
+#include "util/Exception.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDesktopServices>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QUrl>
 
 #include <array>
 
@@ -173,6 +193,126 @@ void TfrmMain::CreateTrayMenu() {
     mniRestore = AddItem(pumTray, "mniRestore", "Restore");
     pumTray->setDefaultAction(mniRestore);
     LoadIconsOnFirstShow(*pumTray, kTrayMenuIcons);
+}
+
+// ---- Menu commands ----
+
+void TfrmMain::ConnectMenus() {
+    connect(pmoFont, &QAction::triggered, this, &TfrmMain::pmoFontClick);
+    connect(pmoEdtUndo, &QAction::triggered, this, [this] { RunStandardEditAction("undo"); });
+    connect(pmoEdtCut, &QAction::triggered, this, [this] { RunStandardEditAction("cut"); });
+    connect(pmoEdtCopy, &QAction::triggered, this, [this] { RunStandardEditAction("copy"); });
+    connect(pmoEdtPaste, &QAction::triggered, this, [this] { RunStandardEditAction("paste"); });
+    connect(pmoEdtSelectAll, &QAction::triggered, this, [this] { RunStandardEditAction("selectAll"); });
+    for (QAction* item : {pmoRes, pmoEnt})
+        connect(item, &QAction::triggered, this, [this, item] { pmoShowClick(item); });
+    for (QAction* item : {pmoKeypad, pmoBank, pmoCats})
+        connect(item, &QAction::triggered, this, [this, item] { pmoPanelToggle(item); });
+    connect(pmoTop, &QAction::triggered, this, &TfrmMain::pmoTopClick);
+    connect(pmoShrunk, &QAction::triggered, this, &TfrmMain::pmoShrunkClick);
+    connect(pmoHelp, &QAction::triggered, this, &TfrmMain::pmoHelpClick);
+    connect(pmoAbout, &QAction::triggered, this, &TfrmMain::pmoAboutClick);
+    connect(mniClose, &QAction::triggered, this, &TfrmMain::mniCloseClick);
+    connect(pumMain, &QMenu::aboutToHide, this, &TfrmMain::ResetMenuItems);
+    // A mode switched from the menu or by its key is read out, on or off.
+    for (QAction* item : pmoPanels->actions()) {
+        if (!item->isCheckable()) continue;
+        connect(item, &QAction::triggered, this, [this, item] {
+            FAnnouncer->Announce(item->text().remove(u'&') + (item->isChecked() ? " on" : " off"));
+        });
+    }
+}
+
+void TfrmMain::GiveContextMenus() {
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (qobject_cast<QMenu*>(control)) continue;
+        if (control->contextMenuPolicy() == Qt::CustomContextMenu) continue;
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint& position) {
+            pumMainPopup(control);
+            ExecContextMenu(*pumMain, *control, position);
+        });
+    }
+}
+
+void TfrmMain::mniCloseClick() { close(); }
+
+void TfrmMain::pumMainPopup(QWidget* control) {
+    const bool onInputOrStatus = control == edtInput || control == pnlInfo2 || pnlInfo2->isAncestorOf(control);
+    for (QAction* item : {pmoFont, pmoEdtN1, pmoEdtUndo, pmoEdtN2, pmoEdtCut, pmoEdtCopy, pmoEdtPaste, pmoEdtSelectAll})
+        item->setVisible(onInputOrStatus);
+    // A pane's line, selected by the click that opened the menu, can be copied.
+    for (QWidget* pane : {static_cast<QWidget*>(memRes), static_cast<QWidget*>(memEnt)})
+        if (control == pane || pane->isAncestorOf(control)) pmoEdtCopy->setVisible(true);
+    FClipboardBank->SetCustomClipboardItems(control);
+    FCategories->pumMainPopup(control);
+    pmoNewCat->setVisible(false);
+    pmoNewUnit->setVisible(false);
+}
+
+void TfrmMain::ResetMenuItems() {
+    // Hidden items lose their shortcuts; once the menu is gone they must work
+    // again wherever the focus is.
+    for (QAction* item :
+         {pmoFont, pmoEdtN1, pmoEdtUndo, pmoEdtN2, pmoEdtCut, pmoEdtCopy, pmoEdtPaste, pmoEdtSelectAll, pmoCatPage})
+        item->setVisible(true);
+}
+
+void TfrmMain::RunStandardEditAction(const char* slot) {
+    QWidget* target = focusWidget();
+    if (qobject_cast<QLineEdit*>(target) || qobject_cast<QPlainTextEdit*>(target))
+        QMetaObject::invokeMethod(target, slot);
+}
+
+void TfrmMain::pmoShowClick(QObject* sender) {
+    const bool focusOnPane = memRes->hasFocus() || memEnt->hasFocus();
+    const bool showResults = sender == pmoRes || sender == memEnt;
+    memRes->setVisible(showResults);
+    memEnt->setVisible(!showResults);
+    (showResults ? pmoRes : pmoEnt)->setChecked(true);
+    if (focusOnPane) (showResults ? memRes : memEnt)->setFocus();
+}
+
+void TfrmMain::pmoPanelToggle(QAction* sender) {
+    QWidget* target = sender == pmoKeypad ? static_cast<QWidget*>(pnlKeys)
+                      : sender == pmoBank ? static_cast<QWidget*>(lbxClipBrd)
+                                          : static_cast<QWidget*>(pnlCategories);
+    target->setVisible(sender->isChecked());
+    FLayout->UpdateConstraints();
+    FormShow();
+    if (!focusWidget() || !focusWidget()->isVisible()) edtInput->setFocus();
+}
+
+void TfrmMain::pmoTopClick() { SetStayOnTop(*this, pmoTop->isChecked()); }
+
+void TfrmMain::pmoShrunkClick() {
+    const bool shrunk = pmoShrunk->isChecked();
+    if (shrunk) FSizeBeforeShrunk = size();
+    FLayout->UpdateConstraints();
+    // Back to the size it had, never below what the panels now need.
+    if (!shrunk) resize(FSizeBeforeShrunk.expandedTo(minimumSize()));
+}
+
+void TfrmMain::pmoFontClick() {
+    if (dlgFont->Execute(this)) ApplyFont();
+}
+
+void TfrmMain::pmoHelpClick() {
+    try {
+        const QString page = QString::fromStdString(HelpPagePath());
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+            ReportApplicationError("Cannot open the help page " + page);
+    } catch (const Exception& error) {
+        ReportApplicationError(QString::fromStdString(error.Message()));
+    }
+}
+
+void TfrmMain::pmoAboutClick() {
+    TfrmAbout about(kProductName, kVersion, CalculatorPicture(), this);
+    QRect place(QPoint(0, 0), about.size());
+    place.moveCenter(frameGeometry().center());
+    about.move(place.topLeft());
+    about.exec();
 }
 
 }  // namespace sw

@@ -3,21 +3,19 @@
 #include "app/categories/CategoriesPanel.h"
 #include "app/clipboard/ClipboardBank.h"
 #include "app/evaluation/Evaluation.h"
-#include "app/evaluation/HistoryFile.h"
+#include "app/evaluation/HistoryKeeping.h"
 #include "app/hotkey/ClipboardEvaluation.h"
 #include "app/hotkey/Hotkey.h"
 #include "app/hotkey/Tray.h"
 #include "app/keypad/Keypad.h"
-#include "app/startup/About.h"
-#include "app/startup/HelpPlace.h"
 #include "app/startup/Loading.h"
 #include "app/startup/Pictures.h"
 #include "app/startup/StateSaving.h"
 #include "app/variables/CustomVariables.h"
 #include "app/window/Accessibility.h"
+#include "app/window/MainLayout.h"
 #include "controls/Announcer.h"
 #include "controls/ComboBox.h"
-#include "controls/ContextMenuKey.h"
 #include "controls/Edit.h"
 #include "controls/ErrorReport.h"
 #include "controls/Image.h"
@@ -28,42 +26,20 @@
 #include "controls/NoteBook.h"
 #include "controls/OVCCompState.h"
 #include "controls/Panels.h"
-#include "controls/WindowColors.h"
+#include "controls/WindowStateWatch.h"
 #include "platform/DesktopOpener.h"
 #include "platform/FontDialog.h"
 #include "platform/FrameExtents.h"
-#include "platform/MaximizeButton.h"
-#include "platform/Splitter.h"
-#include "platform/StayOnTop.h"
-#include "platform/VirtualKeys.h"
-#include "util/Exception.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QGuiApplication>
-#include <QMenu>
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
-#include <QWindow>
-
-#include <cmath>
 
 namespace sw {
-namespace {
-
-void SetTextColor(QWidget& widget, const QColor& color) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget.setPalette(palette);
-}
-
-QRect ToQRect(const TRect& rect) { return QRect(rect.Left, rect.Top, rect.Width, rect.Height); }
-
-}  // namespace
 
 TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     : QWidget(parent), FPlace(place), FCalculatorPicture(CalculatorPicture()) {
@@ -73,6 +49,9 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     CreateControls();
     CreateMenus();
     CreateTrayMenu();
+    FLayout = new TMainLayout({this, pnlMain, memRes, memEnt, edtInput, pnlInfo, pnlInfo2, lblResult, lblError,
+                               imgArrow, spl, pnlKeypad, pnlKeys, lbxClipBrd, pnlCategories, pmoShrunk},
+                              this);
     ConnectMenus();
     CreateFeatures();
     ConnectFeatures();
@@ -83,7 +62,8 @@ TfrmMain::TfrmMain(const TSettingsPlace& place, QWidget* parent)
     FormCreate();
     compState->RestoreState();
     FStateSaving->Enable();
-    new TFrameExtentsWatch(*this, [this] { KeepInWorkArea(); });
+    // Runs again whenever the window manager tells the frame's size.
+    new TFrameExtentsWatch(*this, [layout = FLayout] { layout->KeepInWorkArea(); });
 }
 
 TfrmMain::~TfrmMain() {
@@ -93,56 +73,7 @@ TfrmMain::~TfrmMain() {
     HideLoading();
 }
 
-QStringList TfrmMain::DesignedStoredProperties() {
-    return {
-        "pnlKeys.Visible",       "pmoKeypad.Checked", "lbxClipBrd.Visible", "pmoBank.Checked",    "pnlKeypad.Visible",
-        "pnlCategories.Visible", "pmoCats.Checked",   "memRes.Visible",     "pmoRes.Checked",     "memEnt.Visible",
-        "pmoEnt.Checked",        "dlgFont.Font",      "edtInput.Text",      "pmoDecimal.Checked", "mniDec.Checked",
-        "pmoHex.Checked",        "mniHex.Checked",    "pmoRoman.Checked",   "mniRom.Checked",     "pmoSci.Checked",
-        "mniSci.Checked",        "pmoTop.Checked",    "lbxClipBrd.Items",   "pmoShortcut.Tag",    "pmoShrunk.Checked",
-        "pnlKeypad.Width",       "spl.Visible",       "spl.Left",           "nbk.ActivePage"};
-}
-
-QString TfrmMain::MainCaption(int shortcutCode) {
-    return MainCaption(shortcutCode == 0 ? QString() : ShortcutCodeText(shortcutCode));
-}
-
-QString TfrmMain::MainCaption(const QString& hotkeyText) {
-    QString caption = QString(kProductName) + " " + kVersion;
-    if (!hotkeyText.isEmpty()) caption += "  (" + hotkeyText + ")";
-    return caption;
-}
-
-// ---- Menus ----
-
-void TfrmMain::ConnectMenus() {
-    connect(pmoFont, &QAction::triggered, this, &TfrmMain::pmoFontClick);
-    connect(pmoEdtUndo, &QAction::triggered, this, [this] { RunStandardEditAction("undo"); });
-    connect(pmoEdtCut, &QAction::triggered, this, [this] { RunStandardEditAction("cut"); });
-    connect(pmoEdtCopy, &QAction::triggered, this, [this] { RunStandardEditAction("copy"); });
-    connect(pmoEdtPaste, &QAction::triggered, this, [this] { RunStandardEditAction("paste"); });
-    connect(pmoEdtSelectAll, &QAction::triggered, this, [this] { RunStandardEditAction("selectAll"); });
-    for (QAction* item : {pmoRes, pmoEnt})
-        connect(item, &QAction::triggered, this, [this, item] { pmoShowClick(item); });
-    for (QAction* item : {pmoKeypad, pmoBank, pmoCats})
-        connect(item, &QAction::triggered, this, [this, item] { pmoPanelToggle(item); });
-    connect(pmoTop, &QAction::triggered, this, &TfrmMain::pmoTopClick);
-    connect(pmoShrunk, &QAction::triggered, this, &TfrmMain::pmoShrunkClick);
-    connect(pmoDecimalComma, &QAction::triggered, this, &TfrmMain::pmoDecimalCommaClick);
-    connect(pmoKeepHistory, &QAction::triggered, this, [this] { FOptions.KeepHistory = pmoKeepHistory->isChecked(); });
-    connect(pmoClearHistory, &QAction::triggered, this, &TfrmMain::pmoClearHistoryClick);
-    connect(pmoHelp, &QAction::triggered, this, &TfrmMain::pmoHelpClick);
-    connect(pmoAbout, &QAction::triggered, this, &TfrmMain::pmoAboutClick);
-    connect(mniClose, &QAction::triggered, this, &TfrmMain::mniCloseClick);
-    connect(pumMain, &QMenu::aboutToHide, this, &TfrmMain::ResetMenuItems);
-    // A mode switched from the menu or by its key is read out, on or off.
-    for (QAction* item : pmoPanels->actions()) {
-        if (!item->isCheckable()) continue;
-        connect(item, &QAction::triggered, this, [this, item] {
-            FAnnouncer->Announce(item->text().remove(u'&') + (item->isChecked() ? " on" : " off"));
-        });
-    }
-}
+// ---- State on disk ----
 
 void TfrmMain::CreateStateStorage() {
     ifsMain = new TQelIniFileStore(this);
@@ -179,7 +110,8 @@ void TfrmMain::CreateStateStorage() {
     connect(compState, &TQelOvcCompState::OnRestoreState, this, &TfrmMain::compStateRestoreState);
     connect(compState, &TQelOvcCompState::OnSaveState, this, &TfrmMain::compStateSaveState);
     FStateSaving = new TStateSaving(
-        *ifsMain, [this](TStateSaving::TSaveKind kind) { WriteState(kind); }, [this] { SaveHistory(); }, this);
+        *ifsMain, [this](TStateSaving::TSaveKind kind) { WriteState(kind); },
+        [this] { FHistory->Save(FOptions.KeepHistory); }, this);
 }
 
 void TfrmMain::WriteState(TStateSaving::TSaveKind kind) {
@@ -204,14 +136,9 @@ void TfrmMain::FormCreate() {
     FStartMinimized = FOptions.StartMinimized;
     FEvaluation->CreateEngine(FOptions.EachesSize, FOptions.ScientificNotation);
     pmoDecimalComma->setChecked(FOptions.DecimalComma);
-    pmoDecimalCommaClick();
+    emit DecimalPointChanged(TDecimalPoint{FOptions.DecimalComma});
     pmoKeepHistory->setChecked(FOptions.KeepHistory);
-    if (FOptions.KeepHistory) {
-        std::string refusal;
-        FHistoryWritten = ReadHistory(HistoryFilePath(), &refusal);
-        FEvaluation->RestoreHistory(*FHistoryWritten);
-        if (!refusal.empty()) ReportFileError(QString::fromStdString(refusal));
-    }
+    if (FOptions.KeepHistory) FHistory->Restore();
     FKeypad->ResetKeypadImages();
     FCategoryCount = FCategories->BuildCategoryPanel(FEvaluation->UnitCategories(), FOptions.CategoriesPerPage,
                                                      FOptions.CustomCategoriesFile, FPlace.ProgramDirectory,
@@ -227,7 +154,7 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::compStateRestoreState() {
-    SetMinimumSizes();
+    FLayout->SetMinimumSizes(FCategoryCount, FOptions.CategoriesPerPage);
     ApplyFont();
     FEvaluation->RestoreResultFormat();
     edtInput->selectAll();
@@ -237,62 +164,17 @@ void TfrmMain::compStateRestoreState() {
     GiveContextMenus();
 }
 
-void TfrmMain::SetMinimumSizes() {
-    FMinimums.Main.Width = kMainMinWidth;
-    FMinimums.Keypad = {kKeypadMinWidth, kKeypadMinHeight};
-    FMinimums.Categories = {kCategoriesMinWidth, CategoriesMinHeight(FCategoryCount, FOptions.CategoriesPerPage)};
-    // A minimum also widens a panel that is narrower, as a restored width may be.
-    pnlKeypad->setMinimumSize(kKeypadMinWidth, kKeypadMinHeight);
-    pnlCategories->setMinimumWidth(kCategoriesMinWidth);
-    pnlCategories->SetHeight(FMinimums.Categories.Height);
-}
-
-void TfrmMain::GiveContextMenus() {
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (qobject_cast<QMenu*>(control)) continue;
-        if (control->contextMenuPolicy() == Qt::CustomContextMenu) continue;
-        control->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint& position) {
-            pumMainPopup(control);
-            ExecContextMenu(*pumMain, *control, position);
-        });
-    }
-}
-
 void TfrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) FormShow();
 }
 
 void TfrmMain::FormShow() {
-    KeepInWorkArea();
-    LayoutPanels();
+    FLayout->KeepInWorkArea();
+    FLayout->LayoutPanels();
     FClipboardBank->SelectFirstEntry();
     if (FStartMinimized) tmrMinimize->start();
     HideLoading();
-}
-
-void TfrmMain::KeepInWorkArea() {
-    // The frame's size as the window manager tells it now; Qt's own copy of
-    // it is updated only when the window moves.
-    QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    // At a fractional scale the frame's size in device pixels is rounded: a
-    // pixel more on each side keeps the whole frame inside.
-    if (devicePixelRatio() != std::floor(devicePixelRatio())) margins += QMargins(1, 1, 1, 1);
-    const QRect inner = geometry();
-    const QRect frame = inner.marginsAdded(margins);
-    // A place on no screen (a monitor unplugged, a smaller screen) comes back
-    // to the window's own screen.
-    QScreen* place = QGuiApplication::screenAt(frame.center());
-    if (!place) place = screen();
-    if (!place) return;
-    const QRect work = place->availableGeometry();
-    const QSize minimum = minimumSize().grownBy(margins);
-    const TRect fitted =
-        FitIntoWorkArea({frame.x(), frame.y(), frame.width(), frame.height()},
-                        {work.x(), work.y(), work.width(), work.height()}, {minimum.width(), minimum.height()});
-    const QRect fittedInner = QRect(fitted.Left, fitted.Top, fitted.Width, fitted.Height).marginsRemoved(margins);
-    if (fittedInner != inner) setGeometry(fittedInner);
 }
 
 void TfrmMain::tmrMinimizeTimer() {
@@ -315,231 +197,12 @@ void TfrmMain::FormDestroy() {
     FHotkey->Unregister();
 }
 
-std::string TfrmMain::HistoryFilePath() const { return FPlace.SettingsDirectory + kHistoryFileName; }
-
-void TfrmMain::SaveHistory() {
-    if (!FOptions.KeepHistory) {
-        if (std::exchange(FHistoryWritten, std::nullopt) || !FHistoryDeleted) {
-            FHistoryDeleted = true;
-            DeleteHistory(HistoryFilePath());
-        }
-        return;
-    }
-    THistoryLines lines = FEvaluation->HistoryLines();
-    if (FHistoryWritten == lines) return;
-    FHistoryDeleted = false;
-    // Marked written first: a file that cannot be written is reported once, not at every save.
-    FHistoryWritten = std::move(lines);
-    WriteHistory(HistoryFilePath(), *FHistoryWritten);
-}
-
-void TfrmMain::mniCloseClick() { close(); }
-
-// ---- Layout ----
-
-TPanelState TfrmMain::PanelState() const {
-    TPanelState state;
-    state.KeypadShown = VisibleFlag(*pnlKeys);
-    state.ClipboardShown = VisibleFlag(*lbxClipBrd);
-    state.CategoriesShown = VisibleFlag(*pnlCategories);
-    state.KeypadWidth = pnlKeypad->width();
-    state.SplitterWidth = spl->width();
-    return state;
-}
-
-void TfrmMain::UpdateConstraints() {
-    const TPanelState state = PanelState();
-    const TSize minimum = MinimumClientSize(FMinimums, state);
-    const bool rightPanel = RightPanelShown(state);
-    pnlKeypad->setVisible(rightPanel);
-    spl->setVisible(rightPanel);
-    // A window kept at its minimum size has nothing to maximise.
-    SetMaximizeButton(*this, !pmoShrunk->isChecked());
-    if (pmoShrunk->isChecked()) {
-        FOwnResize = {true, true};
-        setFixedSize(minimum.Width, minimum.Height);
-    } else {
-        setMinimumSize(minimum.Width, minimum.Height);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-    LayoutPanels();
-}
-
-void TfrmMain::LayoutPanels() {
-    const TPanelState state = PanelState();
-    const TDockLayout layout = DockPanels({width(), height()}, state, pnlCategories->height());
-    // Hidden panels keep their sizes, so that they come back as they were.
-    if (state.CategoriesShown) pnlCategories->setGeometry(ToQRect(layout.Categories));
-    if (RightPanelShown(state)) {
-        pnlKeypad->setGeometry(ToQRect(layout.Keypad));
-        spl->setGeometry(ToQRect(layout.Splitter));
-    }
-    pnlMain->setGeometry(ToQRect(layout.Main));
-    LayoutMainPane();
-}
-
-void TfrmMain::LayoutMainPane() {
-    const int inputHeight = edtInput->height();
-    const int statusHeight = pnlInfo->height();
-    const int width = pnlMain->width();
-    pnlInfo->setGeometry(0, pnlMain->height() - statusHeight, width, statusHeight);
-    edtInput->setGeometry(0, pnlInfo->y() - inputHeight, width, inputHeight);
-    for (TQelMemo* pane : {memRes, memEnt}) pane->setGeometry(0, 0, width, edtInput->y());
-    pnlInfo2->setGeometry(pnlInfo->contentsRect());
-    const int arrowWidth = imgArrow->width();
-    imgArrow->setGeometry(pnlInfo2->width() - arrowWidth, 0, arrowWidth, pnlInfo2->height());
-    for (TQelLabel* label : {lblResult, lblError}) label->setGeometry(2, 0, pnlInfo2->width() - 2, pnlInfo2->height());
-    if (imgArrow->pixmap().size() != imgArrow->size()) imgArrow->setPixmap(MoreArrowPicture(imgArrow->size()));
-    FEvaluation->pnlInfoResize();
-}
-
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (event->oldSize().isValid()) {
-        int newWidth = event->size().width();
-        int newHeight = event->size().height();
-        if (!FormCanResize(newWidth)) {
-            // A window manager that ignores the fixed size of Shrunk mode.
-            FOwnResize = {true, true};
-            resize(event->oldSize());
-            return;
-        }
-        if (newWidth != event->size().width()) {
-            FOwnResize = {true, true};
-            resize(newWidth, newHeight);
-            return;
-        }
-    }
-    LayoutPanels();
+    FLayout->WindowResized(event->oldSize(), event->size());
 }
 
-bool TfrmMain::FormCanResize(int& newWidth) {
-    const TPanelState state = PanelState();
-    // Qt's sizes of a window leave its frame out, so the frame adds nothing.
-    constexpr int kFrameWidth = 0;
-    return sw::FormCanResize(newWidth, pmoShrunk->isChecked(), FOwnResize, !pnlKeypad->isHidden(), width(), kFrameWidth,
-                             FMinimums, state);
-}
-
-int TfrmMain::splCanResize(int newWidth) { return SplCanResize(newWidth, width(), FMinimums, spl->width()); }
-
-void TfrmMain::ApplyFont() {
-    const QFont font = dlgFont->Font();
-    edtInput->setFont(font);
-    // The colour picked in the font dialog is for the status line only.
-    edtInput->SetColorFont(DefaultWindowColors().PaneFont);
-    const int inputHeight = edtInput->sizeHint().height();
-    edtInput->resize(edtInput->width(), inputHeight);
-    pnlInfo->resize(pnlInfo->width(), inputHeight - 2);
-    lblResult->setFont(font);
-    SetTextColor(*lblResult, ColorToQColor(DefaultWindowColors().ResultFont));
-    lblError->setFont(font);
-    SetTextColor(*lblError, ColorToQColor(DefaultWindowColors().ErrorFont));
-    FMinimums.Main.Height = MainMinHeight(inputHeight, inputHeight - 2);
-    imgArrow->resize(std::max(font.pointSize() - 2, 0), imgArrow->height());
-    LayoutMainPane();
-    UpdateConstraints();
-}
-
-// ---- Menu commands ----
-
-void TfrmMain::pumMainPopup(QWidget* control) {
-    const bool onInputOrStatus = control == edtInput || control == pnlInfo2 || pnlInfo2->isAncestorOf(control);
-    for (QAction* item : {pmoFont, pmoEdtN1, pmoEdtUndo, pmoEdtN2, pmoEdtCut, pmoEdtCopy, pmoEdtPaste, pmoEdtSelectAll})
-        item->setVisible(onInputOrStatus);
-    // A pane's line, selected by the click that opened the menu, can be copied.
-    for (QWidget* pane : {static_cast<QWidget*>(memRes), static_cast<QWidget*>(memEnt)})
-        if (control == pane || pane->isAncestorOf(control)) pmoEdtCopy->setVisible(true);
-    FClipboardBank->SetCustomClipboardItems(control);
-    FCategories->pumMainPopup(control);
-    pmoNewCat->setVisible(false);
-    pmoNewUnit->setVisible(false);
-}
-
-void TfrmMain::ResetMenuItems() {
-    // Hidden items lose their shortcuts; once the menu is gone they must work
-    // again wherever the focus is.
-    for (QAction* item :
-         {pmoFont, pmoEdtN1, pmoEdtUndo, pmoEdtN2, pmoEdtCut, pmoEdtCopy, pmoEdtPaste, pmoEdtSelectAll, pmoCatPage})
-        item->setVisible(true);
-}
-
-void TfrmMain::RunStandardEditAction(const char* slot) {
-    QWidget* target = focusWidget();
-    if (qobject_cast<QLineEdit*>(target) || qobject_cast<QPlainTextEdit*>(target))
-        QMetaObject::invokeMethod(target, slot);
-}
-
-void TfrmMain::pmoShowClick(QObject* sender) {
-    const bool focusOnPane = memRes->hasFocus() || memEnt->hasFocus();
-    const bool showResults = sender == pmoRes || sender == memEnt;
-    memRes->setVisible(showResults);
-    memEnt->setVisible(!showResults);
-    (showResults ? pmoRes : pmoEnt)->setChecked(true);
-    if (focusOnPane) (showResults ? memRes : memEnt)->setFocus();
-}
-
-void TfrmMain::pmoPanelToggle(QAction* sender) {
-    QWidget* target = sender == pmoKeypad ? static_cast<QWidget*>(pnlKeys)
-                      : sender == pmoBank ? static_cast<QWidget*>(lbxClipBrd)
-                                          : static_cast<QWidget*>(pnlCategories);
-    target->setVisible(sender->isChecked());
-    UpdateConstraints();
-    FormShow();
-    if (!focusWidget() || !focusWidget()->isVisible()) edtInput->setFocus();
-}
-
-void TfrmMain::pmoTopClick() { SetStayOnTop(*this, pmoTop->isChecked()); }
-
-void TfrmMain::pmoShrunkClick() {
-    const bool shrunk = pmoShrunk->isChecked();
-    if (shrunk) FSizeBeforeShrunk = size();
-    UpdateConstraints();
-    // Back to the size it had, never below what the panels now need.
-    if (!shrunk) resize(FSizeBeforeShrunk.expandedTo(minimumSize()));
-}
-
-void TfrmMain::pmoDecimalCommaClick() {
-    FOptions.DecimalComma = pmoDecimalComma->isChecked();
-    const TDecimalPoint point{FOptions.DecimalComma};
-    FEvaluation->SetDecimalPoint(point);
-    FClipboardBank->SetDecimalPoint(point);
-    FVariables->SetDecimalPoint(point);
-    FKeypad->SetDecimalPoint(point.Point());
-}
-
-void TfrmMain::pmoClearHistoryClick() {
-    if (!FEvaluation->ConfirmClearHistory()) return;
-    FEvaluation->ClearHistory();
-    try {
-        DeleteHistory(HistoryFilePath());
-        FHistoryWritten = THistoryLines{};
-    } catch (const Exception& error) {
-        ReportFileError(QString::fromStdString(error.Message()));
-    }
-}
-
-void TfrmMain::pmoFontClick() {
-    if (dlgFont->Execute(this)) ApplyFont();
-}
-
-void TfrmMain::pmoHelpClick() {
-    try {
-        const QString page = QString::fromStdString(HelpPagePath());
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
-            ReportApplicationError("Cannot open the help page " + page);
-    } catch (const Exception& error) {
-        ReportApplicationError(QString::fromStdString(error.Message()));
-    }
-}
-
-void TfrmMain::pmoAboutClick() {
-    TfrmAbout about(kProductName, kVersion, CalculatorPicture(), this);
-    QRect place(QPoint(0, 0), about.size());
-    place.moveCenter(frameGeometry().center());
-    about.move(place.topLeft());
-    about.exec();
-}
+void TfrmMain::ApplyFont() { FLayout->ApplyFont(dlgFont->Font()); }
 
 // ---- Features ----
 
@@ -549,12 +212,14 @@ void TfrmMain::CreateFeatures() {
     FClipboardBank = new TClipboardBank(*lbxClipBrd, *edtInput, {pmoCBPaste, pmoCBAdd, pmoCBDelete}, this);
     FEvaluation =
         new TEvaluation({edtInput, memRes, memEnt, pnlInfo2, lblResult, lblError, imgArrow}, FFormatItems, this);
+    FHistory = new THistoryKeeping(*FEvaluation, FPlace.SettingsDirectory + kHistoryFileName, this);
     FKeypad = new TKeypad(*pnlKeys, *edtInput, this);
     CreateStateStorage();
     FVariables = new TCustomVariables(this, pmoVars, ifsMain);
     FCategories = new TCategoriesPanel(*nbk, *pmoCatPage, this);
     // After the state storage, whose close handling ends a close's way.
-    FTray = new TTray(this, pumTray, mniRestore, this);
+    FStateWatch = new TWindowStateWatch(*this);
+    FTray = new TTray(this, *FStateWatch, pumTray, mniRestore, this);
     FHotkey = new THotkey(pmoShortcut, this, this);
     FFileOpener = new TDesktopOpener(this);
 }
@@ -573,6 +238,20 @@ void TfrmMain::ConnectFeatures() {
     });
     for (TQelMemo* pane : {memRes, memEnt})
         connect(pane, &TQelMemo::OnDblClick, this, [this](TQelMemo* sender) { pmoShowClick(sender); });
+    connect(FLayout, &TMainLayout::StatusLineLaidOut, FEvaluation, &TEvaluation::pnlInfoResize);
+    connect(pmoClearHistory, &QAction::triggered, FHistory, &THistoryKeeping::Clear);
+
+    // The View options: Decimal Comma as read at start and as chosen.
+    connect(pmoDecimalComma, &QAction::triggered, this, [this](bool comma) {
+        FOptions.DecimalComma = comma;
+        emit DecimalPointChanged(TDecimalPoint{comma});
+    });
+    connect(this, &TfrmMain::DecimalPointChanged, FEvaluation, &TEvaluation::SetDecimalPoint);
+    connect(this, &TfrmMain::DecimalPointChanged, FClipboardBank, &TClipboardBank::SetDecimalPoint);
+    connect(this, &TfrmMain::DecimalPointChanged, FVariables, &TCustomVariables::SetDecimalPoint);
+    connect(this, &TfrmMain::DecimalPointChanged, FKeypad,
+            [keypad = FKeypad](const TDecimalPoint& point) { keypad->SetDecimalPoint(point.Point()); });
+    connect(pmoKeepHistory, &QAction::triggered, this, [this](bool keep) { FOptions.KeepHistory = keep; });
 
     // The keypad edits the input line at its caret.
     connect(FKeypad, &TKeypad::InputEdited, this, [this](const QString& text, int caret) {
@@ -608,12 +287,13 @@ void TfrmMain::ConnectFeatures() {
         setWindowTitle(MainCaption(FHotkey->ShownText()));
         FTray->SetHint(windowTitle());
     });
-    // The tray icon notices the window's minimise and restore; the window and
-    // the variables window follow.
+    // The state watch notices the window's minimise, restore and show; the
+    // tray icon hides and shows the window, and the variables window follows.
     connect(FTray, &TTray::Minimizing, this, &TfrmMain::Minimizing);
     connect(FTray, &TTray::Restored, this, &TfrmMain::Restored);
     connect(this, &TfrmMain::Minimizing, FVariables, &TCustomVariables::MainWindowMinimized);
     connect(this, &TfrmMain::Restored, FVariables, &TCustomVariables::MainWindowRestored);
+    connect(FStateWatch, &TWindowStateWatch::Exposed, FVariables, &TCustomVariables::MainWindowExposed);
 }
 
 void TfrmMain::WMHotKey() { FHotkey->WMHotKey(); }

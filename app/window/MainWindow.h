@@ -8,25 +8,25 @@
 // Every command lives in the context menu pumMain, whose shortcuts work
 // anywhere in the window. compState keeps the window's state in the settings
 // file's [MainFormControls] through ifsMain; the window itself reads and
-// writes [Options]. The layout arithmetic is in Layout.h.
-// The features (evaluation, keypad, custom clipboard, categories,
-// variables, hotkey and tray) are controllers in app/<feature>/, made in
-// CreateFeatures and connected in ConnectFeatures.
+// writes [Options]. The layout controller (MainLayout.h) places the panels,
+// with the arithmetic of Layout.h. The features (evaluation, keypad, custom
+// clipboard, categories, variables, hotkey and tray) are controllers in
+// app/<feature>/, made in CreateFeatures and connected, with the options'
+// effects, in ConnectFeatures. The menus and their commands are in
+// MainMenus.cpp, the designed controls in MainControls.cpp.
 
 #include "app/evaluation/Evaluation.h"
-#include "app/evaluation/HistoryFile.h"
 #include "app/startup/Options.h"
 #include "app/startup/SettingsPlace.h"
 #include "app/startup/StateSaving.h"
-#include "app/window/Layout.h"
+#include "app/window/MainLayout.h"
+#include "util/DecimalComma.h"
 #include "util/Version.h"
 
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QWidget>
-
-#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -40,6 +40,7 @@ class TClipboardBank;
 class TCustomVariables;
 class TFontDialog;
 class TDesktopOpener;
+class THistoryKeeping;
 class THotkey;
 class TKeypad;
 class TQelAnnouncer;
@@ -54,6 +55,7 @@ class TQelOvcCompState;
 class TQelPanelS;
 class TSplitter;
 class TTray;
+class TWindowStateWatch;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -82,7 +84,7 @@ public:
     static QString MainCaption(const QString& hotkeyText);
 
     const TOptions& Options() const { return FOptions; }
-    const TPanelMinimums& PanelMinimums() const { return FMinimums; }
+    const TPanelMinimums& PanelMinimums() const { return FLayout->Minimums(); }
 
     // Menu commands that tests run directly.
     void ApplyFont();
@@ -103,6 +105,8 @@ signals:
     // of the program follow (closing keeps their open marks).
     void Minimizing();
     void Restored();
+    // The Decimal Comma option, read at start or chosen in the View menu.
+    void DecimalPointChanged(TDecimalPoint point);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -112,22 +116,14 @@ protected:
 
 private:
     // Handlers and steps that only the window itself calls.
-    void UpdateConstraints();
-    // Only the width is ever corrected; the height follows the panels.
-    bool FormCanResize(int& newWidth);
-    int splCanResize(int newWidth);
     // Menu handlers run after Qt has inverted a checkable sender's check mark.
     void pmoShowClick(QObject* sender);
     void pmoPanelToggle(QAction* sender);
     void pmoTopClick();
     void pmoShrunkClick();
     void pmoFontClick();
-    void pmoDecimalCommaClick();
-    void pmoClearHistoryClick();
     void mniCloseClick();
     void tmrMinimizeTimer();
-    // The panels' places for the current client size.
-    void LayoutPanels();
 
     void CreateControls();
     void CreateMainPane();
@@ -145,48 +141,33 @@ private:
 
     void FormCreate();
     void FormShow();
-    // Moves the whole frame into the work area of its screen (the screen less
-    // the panels), shrunk to it when larger, never below the minimum size.
-    // Runs again whenever the window manager tells the frame's size.
-    void KeepInWorkArea();
     void FormDestroy();
-    // Sumwright.history, beside the settings file.
-    std::string HistoryFilePath() const;
-    // With Keep History on, the panes are written to the history file when
-    // they changed; with it off, a file left from earlier is removed.
-    void SaveHistory();
     // Every section of the settings file, into the open store.
     void WriteState(TStateSaving::TSaveKind kind);
     void compStateRestoreState();
     void compStateSaveState();
-    void SetMinimumSizes();
     void GiveContextMenus();
-    void LayoutMainPane();
     void RunStandardEditAction(const char* slot);
     void ResetMenuItems();
-    TPanelState PanelState() const;
 
     TSettingsPlace FPlace;
     // Painted once: the window's icon and the splash's picture.
     QPixmap FCalculatorPicture;
     TOptions FOptions;
-    TPanelMinimums FMinimums;
-    TOwnResize FOwnResize;
     // What Shrunk off gives back; the first size when Shrunk came on with the
     // saved state.
     QSize FSizeBeforeShrunk{kInitialWidth, kInitialHeight};
     int FCategoryCount = 0;
     bool FStartMinimized = false;
-    bool FFirstShowDone = false;
-    // The history file's lines as last read or written; none while it is
-    // not kept, and Clear History or a change of Keep History notice that.
-    std::optional<THistoryLines> FHistoryWritten;
-    bool FHistoryDeleted = false;
+    TMainLayout* FLayout = nullptr;
     TStateSaving* FStateSaving = nullptr;
+    // The one watch of the window's minimise, restore and show.
+    TWindowStateWatch* FStateWatch = nullptr;
 
     // Each result format's item in the main menu and in the tray menu.
     TEvaluation::TFormatRows FFormatItems;
     TEvaluation* FEvaluation = nullptr;
+    THistoryKeeping* FHistory = nullptr;
     TClipboardBank* FClipboardBank = nullptr;
     TCustomVariables* FVariables = nullptr;
     TCategoriesPanel* FCategories = nullptr;
