@@ -13,7 +13,8 @@
 // clipboard, categories, variables, hotkey and tray) are controllers in
 // app/<feature>/, made in CreateFeatures and connected, with the options'
 // effects, in ConnectFeatures. The menus and their commands are in
-// MainMenus.cpp, the designed controls in MainControls.cpp.
+// MainMenus.cpp, the designed controls in MainControls.cpp, the state on
+// disk in MainState.cpp.
 
 #include "app/evaluation/Evaluation.h"
 #include "app/startup/Options.h"
