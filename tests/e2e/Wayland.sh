@@ -16,7 +16,8 @@
 #   an X11 window has the focus.
 # - Where the portal offers GlobalShortcuts the hotkey is bound through it at
 #   every start; the title shows the key the desktop bound, also when the
-#   user changes it later, and the desktop's Activated evaluates the clipboard.
+#   user changes it later, and the desktop's Activated evaluates the clipboard;
+#   a session the desktop closes is asked for again and bound anew.
 # Sway refuses to run as root: as root (CI) the script runs itself again as
 # the unprivileged user sumwright-wl, which it adds when missing.
 #   Wayland.sh <sumwright>
@@ -215,14 +216,17 @@ if grep -q org.freedesktop.portal.GlobalShortcuts /usr/libexec/xdg-desktop-porta
   printf '[portal]\nDBusName=%s\nInterfaces=org.freedesktop.impl.portal.GlobalShortcuts;\nUseIn=sumwrighttest\n' \
     "$standin_name" >"$E2E_WORK/portals/sumwrighttest.portal"
   e2e_spawn "$E2E_WORK/standin.log" "${standin[@]}" "$standin_name"
+  portal_pids=(${e2e_pids[-1]})
   e2e_wait_for 100 dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetNameOwner \
     "string:$standin_name" >/dev/null 2>&1 || e2e_fail "the stand-in did not start: $(cat "$E2E_WORK/standin.log")"
   XDG_DESKTOP_PORTAL_DIR="$E2E_WORK/portals" XDG_CURRENT_DESKTOP=sumwrighttest \
     e2e_spawn "$E2E_WORK/portal.log" /usr/libexec/xdg-desktop-portal --verbose
+  portal_pids+=(${e2e_pids[-1]})
 else
   echo "note: this xdg-desktop-portal has no GlobalShortcuts front end; the stand-in serves it"
   standin_name=org.freedesktop.portal.Desktop
   e2e_spawn "$E2E_WORK/standin.log" "${standin[@]}" --frontend "$standin_name"
+  portal_pids=(${e2e_pids[-1]})
 fi
 portal_offers_shortcuts() {
   dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop \
@@ -255,4 +259,29 @@ for start in 1 2; do
     e2e_fail "start $start: after ShortcutsChanged the title is '$(x11_title)'"
   e2e_stop_program
 done
+
+# ---- a session the desktop closes ----
+echo "case: the desktop closes the session: the hotkey is bound again in a new one"
+# Debian's front end does not pass a back end's Closed on; the stand-in
+# serves the front end itself here, so its Closed reaches the program.
+for pid in "${portal_pids[@]}"; do kill "$pid" && wait "$pid" 2>/dev/null; done
+: >"$record"
+e2e_spawn "$E2E_WORK/front.log" "${standin[@]}" --frontend org.freedesktop.portal.Desktop
+e2e_wait_for 100 portal_offers_shortcuts || e2e_fail "the stand-in's front end did not start: $(cat "$E2E_WORK/front.log")"
+press_front() {
+  dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop \
+    "org.example.SumwrightTest.$1" | grep -q 'boolean true'
+}
+start_in_session
+e2e_wait_for 200 binds_are 1 || e2e_fail "no binding: $(cat "$record"); program: $(cat "$E2E_WORK/program.log")"
+e2e_wait_for 100 x11_title_is "$E2E_TITLE  (bound by the desktop: Ctrl+Alt+K)" || e2e_fail "the title is '$(x11_title)'"
+press_front CloseSession || e2e_fail "the stand-in had no session to close"
+e2e_wait_for 100 binds_are 2 || e2e_fail "after Closed no new binding came: $(cat "$record"); program: $(cat "$E2E_WORK/program.log")"
+grep -q "closed the hotkey's session" "$E2E_WORK/program.log" || e2e_fail "the program did not hear Closed"
+e2e_wait_for 100 x11_title_is "$E2E_TITLE  (bound by the desktop: Ctrl+Alt+K)" ||
+  e2e_fail "after the new session the title is '$(x11_title)'"
+wayland_copy '6*6'
+press_front Press || e2e_fail "the stand-in had no new binding to press"
+e2e_wait_for 50 clipboard_is 36 || e2e_fail "after the new session's Activated the clipboard holds '$(clipboard)'"
+e2e_stop_program
 echo "PASSED"

@@ -12,7 +12,8 @@ and answered with the trigger given by --bound-trigger, as a desktop that
 offers another key would. The test presses the shortcut by calling Press on
 org.example.SumwrightTest, which emits Activated for the last session bound;
 ChangeTrigger(s) emits ShortcutsChanged with another key, as when the user
-changes it in the desktop's settings.
+changes it in the desktop's settings; CloseSession closes the last session
+bound, with its Closed signal.
 """
 import argparse
 import time
@@ -37,11 +38,19 @@ class Session(dbus.service.Object):
     def Close(self):
         self._on_close(self)
 
+    @dbus.service.signal("org.freedesktop.impl.portal.Session", signature="a{sv}")
+    def Closed(self, details):
+        pass
+
 
 class FrontSession(Session):
     @dbus.service.method("org.freedesktop.portal.Session", in_signature="", out_signature="")
     def Close(self):
         self._on_close(self)
+
+    @dbus.service.signal("org.freedesktop.portal.Session", signature="a{sv}")
+    def Closed(self, details):
+        pass
 
 
 class Request(dbus.service.Object):
@@ -165,6 +174,16 @@ class Portal(dbus.service.Object):
             self._emit_front("ShortcutsChanged", "oa(sa{sv})", session, shortcut_list(changed))
         else:
             self.ShortcutsChanged(session, shortcut_list(changed))
+        return True
+
+    @dbus.service.method(TEST_INTERFACE, in_signature="", out_signature="b")
+    def CloseSession(self):
+        """The desktop ends the session, as when its shortcut service restarts."""
+        session = self._sessions.get(self._last_bound) if self._last_bound else None
+        if session is None:
+            return False
+        session.Closed(dbus.Dictionary({}, signature="sv"))
+        self._close(session)
         return True
 
     @dbus.service.method(TEST_INTERFACE, in_signature="", out_signature="b")
