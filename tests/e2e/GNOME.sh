@@ -89,13 +89,15 @@ EOF
 gsettings set org.gnome.shell disable-user-extensions false
 gsettings set org.gnome.shell enabled-extensions "['unsafe@sumwright.test']"
 e2e_spawn "$E2E_WORK/shell.log" gnome-shell --wayland --headless --virtual-monitor 1280x800 --wayland-display "$WAYLAND_DISPLAY"
+shell_pid=${e2e_pids[-1]}
 shell_eval() {
   gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell --method org.gnome.Shell.Eval "$1" 2>&1
 }
 shell_answers() { shell_eval 1 | grep -q "^(true,"; }
 e2e_wait_for 300 shell_answers || e2e_fail "GNOME Shell's Eval does not answer: $(shell_eval 1); $(tail -n 20 "$E2E_WORK/shell.log")"
 # XWayland's display and cookie, off its command line.
-xwayland_args() { ps -u "$(id -u)" -o args= | grep '^/usr/bin/Xwayland ' | head -n 1; }
+# Only this GNOME Shell's child: a test beside this one may run another Xwayland.
+xwayland_args() { ps --ppid "$shell_pid" -o args= | grep '^/usr/bin/Xwayland ' | head -n 1; }
 e2e_wait_for 100 test -n "$(xwayland_args)" || e2e_fail "GNOME Shell started no XWayland: $(tail -n 20 "$E2E_WORK/shell.log")"
 export DISPLAY=$(xwayland_args | grep -o ' :[0-9]*' | tr -d ' ')
 export XAUTHORITY=$(xwayland_args | sed -n 's/.* -auth \([^ ]*\).*/\1/p')
@@ -112,7 +114,8 @@ E2E_PROGRAM_PID=$!
 e2e_wait_for 200 grep -q "^sumwright.portal: " "$E2E_WORK/program.log" ||
   e2e_fail "the program heard nothing from the portal: $(cat "$E2E_WORK/program.log")"
 e2e_wait_for 100 test -n "$(x11_title)" || e2e_fail "no X11 window of the program"
-[ "$(x11_title)" = "$E2E_TITLE  (Ctrl+Alt+E works while a program of this desktop's X11 side has the focus)" ] ||
+x11_title_is() { [ "$(x11_title)" = "$1" ]; }
+e2e_wait_for 100 x11_title_is "$E2E_TITLE  (Ctrl+Alt+E works while a program of this desktop's X11 side has the focus)" ||
   e2e_fail "the title is '$(x11_title)'"
 window=$(xwininfo -root -tree | grep "\"$E2E_TITLE" | head -n 1 | awk '{print $1}')
 window_above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }

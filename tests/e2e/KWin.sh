@@ -132,7 +132,7 @@ window=$(xwininfo -root -tree | grep "\"$E2E_TITLE" | head -n 1 | awk '{print $1
 # A GTK window on Wayland takes the focus; it reports it on its output.
 e2e_spawn "$E2E_WORK/gtk.log" env -u DISPLAY GDK_BACKEND=wayland /usr/bin/python3 "$here/tools/wayland-window.py" sw-test-wayland
 gtk_pid=${e2e_pids[-1]}
-gtk_focused() { [ "$(tail -n 1 "$E2E_WORK/gtk.log")" = focused ]; }
+gtk_focused() { [ "$(grep -E "^(focused|unfocused)$" "$E2E_WORK/gtk.log" | tail -n 1)" = focused ]; }
 e2e_wait_for 100 gtk_focused || e2e_fail "the GTK window did not get the focus: $(cat "$E2E_WORK/gtk.log")"
 wayland_copy '6*7'
 press_ctrl_alt_e
@@ -161,7 +161,7 @@ dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/fre
 start_program
 e2e_wait_for 200 grep -q "^sumwright.portal: " "$E2E_WORK/program.log" ||
   e2e_fail "the program saw no failure of the portal: $(cat "$E2E_WORK/program.log")"
-x11_title_is "$E2E_TITLE  (Ctrl+Alt+E works while a program of this desktop's X11 side has the focus)" ||
+e2e_wait_for 100 x11_title_is "$E2E_TITLE  (Ctrl+Alt+E works while a program of this desktop's X11 side has the focus)" ||
   e2e_fail "after the portal's failure the title is '$(x11_title)'"
 wayland_copy '6*8'
 press_ctrl_alt_e
