@@ -82,6 +82,16 @@ orca_step "Enter adds it" key Return
 orca_expect_said "rate = 0.07"
 [ "$(xdotool getactivewindow getwindowname)" = "Custom Variables" ] ||
   e2e_fail "after the dialog the active window is \"$(xdotool getactivewindow getwindowname)\""
+orca_step "Insert again" key Insert
+orca_step "Escape cancels the dialog" key Escape
+orca_expect_said "rate = 0.07"
+[ "$(xdotool getactivewindow getwindowname)" = "Custom Variables" ] ||
+  e2e_fail "after Escape in the dialog the active window is \"$(xdotool getactivewindow getwindowname)\""
+# The Menu key opens the list's own menu.
+orca_step "the Menu key in the list" key Menu
+orca_expect_first "Menu"
+orca_expect_said "Add Ins"
+orca_step "Escape closes the menu" key Escape
 orca_step "Escape closes the variables" key Escape
 
 # Shift+F10 opens the context menu, said as a menu, on its first item with

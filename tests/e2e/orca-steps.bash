@@ -57,7 +57,10 @@ CONF
 # when an Orca that is not theirs runs.
 orca_take_turn() {
   exec {ORCA_LOCK}>"${TMPDIR:-/tmp}/sumwright-e2e-orca-$(id -u).lock"
-  flock -w 240 "$ORCA_LOCK" || e2e_fail "another screen reader run held the lock for 4 minutes"
+  if ! flock -w 400 "$ORCA_LOCK"; then
+    echo "SKIPPED: other screen reader runs of this user held the turn for 400 s"
+    exit 77
+  fi
   if pgrep -u "$(id -u)" -x orca >/dev/null; then
     echo "SKIPPED: an Orca of this user runs already, and Orca runs once per user"
     exit 77

@@ -15,6 +15,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -127,6 +129,47 @@ TEST_F(AccessibilityTest, ListItemsReadAsShown) {
     EXPECT_EQ(variableList->text(QAccessible::Name), "Variables");
     ASSERT_EQ(variableList->childCount(), 1);
     EXPECT_EQ(variableList->child(0)->text(QAccessible::Name), "rate = 0.2");
+}
+
+// Orca speaks a check box's state and an item's accelerator, the third
+// part of its key binding; a plain menu item's unchecked state it never says.
+TEST_F(AccessibilityTest, MenuItemsSayTheirCheckAndTheirShortcut) {
+    struct TItem {
+        const char* Name;
+        QAccessible::Role Role;
+        const char* Text;
+        const char* Shortcut;
+    };
+    const std::vector<TItem> items = {
+        {"pmoFont", QAccessible::MenuItem, "Font...", "Ctrl+F"},
+        {"pmoTop", QAccessible::CheckBox, "Stay on Top", "Ctrl+T"},
+        {"pmoBank", QAccessible::CheckBox, "Clipboard", "Ctrl+B"},
+        {"pmoHex", QAccessible::RadioButton, "Hexadecimal", "Ctrl+H"},
+        {"pmoAbout", QAccessible::MenuItem, "About...", ""},
+    };
+    for (const TItem& row : items) {
+        auto* action = FWindow->findChild<QAction*>(row.Name);
+        ASSERT_NE(action, nullptr) << row.Name;
+        QAccessibleInterface* item = Interface(action);
+        ASSERT_NE(item, nullptr) << row.Name;
+        EXPECT_EQ(item->role(), row.Role) << row.Name;
+        EXPECT_EQ(item->text(QAccessible::Name), row.Text) << row.Name;
+        EXPECT_EQ(item->state().checkable, action->isCheckable()) << row.Name;
+        EXPECT_EQ(item->state().checked, action->isChecked()) << row.Name;
+        const QStringList binding =
+            item->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(binding.join(';'), QString(row.Shortcut).isEmpty() ? QString() : ";;" + QString(row.Shortcut))
+            << row.Name;
+        // The menu finds the item at its place, whatever its role.
+        QAccessibleInterface* menu = item->parent();
+        ASSERT_NE(menu, nullptr) << row.Name;
+        EXPECT_EQ(menu->child(menu->indexOfChild(item)), item) << row.Name;
+    }
+    auto* view = FWindow->findChild<QMenu*>("pmoPanels");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Interface(view)->role(), QAccessible::PopupMenu);
+    EXPECT_EQ(Interface(view)->text(QAccessible::Name), "View");
+    EXPECT_EQ(Interface(view)->parent()->object(), view->menuAction()) << "a submenu hangs under its item";
 }
 
 TEST_F(AccessibilityTest, TabGoesFromTheInputThroughThePanesToTheClipboardAndTheCategories) {
