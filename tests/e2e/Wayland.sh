@@ -3,7 +3,8 @@
 # session bus, and for the hotkey Debian's xdg-desktop-portal front end with
 # a stand-in desktop back end (tools/globalshortcuts-standin.py).
 # - Started plainly, the program runs through XWayland; without XWayland it
-#   runs as a Wayland window.
+#   runs as a Wayland window, whose title says the hotkey is not available
+#   and names the command to bind.
 # - A Wayland client's clipboard "6*7", then `sumwright --evaluate-clipboard`
 #   from an environment with WAYLAND_DISPLAY and no DISPLAY, gives 42; from
 #   one without any display the same.
@@ -201,6 +202,19 @@ env -u DISPLAY WAYLAND_DISPLAY="$wayland_display" "$E2E_PROGRAM_DIR/sumwright" >
 E2E_PROGRAM_PID=$!
 e2e_wait_for 200 shell_is xdg_shell ||
   e2e_fail "without DISPLAY the window's shell is '$(window_shell)', not xdg_shell"
+# No grab and no portal on this bus: the title says to bind the command.
+wayland_title() {
+  swaymsg -r -t get_tree 2>/dev/null | /usr/bin/python3 -c '
+import json, sys
+def walk(node):
+    if (node.get("name") or "").startswith(sys.argv[1]) and node.get("shell") == "xdg_shell":
+        print(node["name"])
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))' "$E2E_TITLE" | head -n 1
+}
+not_available="$E2E_TITLE  (Ctrl+Alt+E not available; bind a desktop shortcut to sumwright --evaluate-clipboard)"
+e2e_wait_for 100 test "$(wayland_title)" = "$not_available" || e2e_fail "the Wayland window's title is '$(wayland_title)'"
 e2e_stop_program
 
 # ---- the hotkey through the desktop portal ----
