@@ -27,6 +27,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,10 +79,36 @@ QRect TextPlace(const QWidget& widget, QString& problem) {
                           .arg(button->height());
         return QRect(button->mapTo(button->window(), QPoint(0, 0)), button->size());
     }
-    // Fields and combo boxes: their text is whole when the field is.
-    if (qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QLineEdit*>(&widget))
-        return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
-    return {};
+    // Fields and combo boxes: a line of their font fits the room the style
+    // gives their text, and a combo box's current text is whole in it.
+    QRect room;
+    QString shown;
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.currentText = shown = combo->currentText();
+        room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(&widget)) {
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth =
+            field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+        room = field->style()
+                   ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                   .marginsRemoved(field->textMargins());
+    } else {
+        return {};
+    }
+    const QFontMetrics metrics = widget.fontMetrics();
+    const int needed = shown.isEmpty() ? 0 : metrics.horizontalAdvance(shown);
+    if (metrics.height() > room.height() || needed > room.width())
+        problem = QString("its text needs %1x%2, has %3x%4")
+                      .arg(needed)
+                      .arg(metrics.height())
+                      .arg(room.width())
+                      .arg(room.height());
+    return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
 }
 
 QString Name(const QWidget& widget) {

@@ -78,10 +78,37 @@ TEST_F(AccessibilityTest, PressingKeysThroughTheInterfaceTypesAndCalculates) {
 }
 
 TEST_F(AccessibilityTest, EveryControlHasItsName) {
-    for (const TAccessibleControl& row : kMainWindowAccessibility) {
-        if (row.Name[0] == '\0') continue;
-        EXPECT_EQ(Name(Control(row.ObjectName)), row.Name) << row.ObjectName;
+    // What a screen reader says of each control, written out here: a name
+    // changed in the window's table must change here too.
+    const struct {
+        const char* control;
+        const char* name;         // none: the control reads as the text it shows
+        const char* description;  // none: the tooltip, if any, stands for it
+    } spoken[] = {
+        {"pnlMain", "Calculator", nullptr},
+        {"memRes", "Previous Results", nullptr},
+        {"memEnt", "Previous Expressions", nullptr},
+        {"edtInput", "Current Expression", nullptr},
+        {"pnlInfo", "Status Line", nullptr},
+        {"pnlInfo2", "Result and Error", nullptr},
+        {"lblResult", nullptr, "Result"},
+        {"lblError", nullptr, "Error"},
+        {"imgArrow", "More", "The result is wider than the status line"},
+        {"spl", "Splitter", nullptr},
+        {"pnlKeypad", "Keypad and Custom Clipboard", nullptr},
+        {"pnlKeys", "Keypad", nullptr},
+        {"lbxClipBrd", "Custom Clipboard", nullptr},
+        {"pnlCategories", "Unit Categories", nullptr},
+    };
+    for (const auto& row : spoken) {
+        if (row.name) {
+            EXPECT_EQ(Name(Control(row.control)), row.name) << row.control;
+        }
+        if (row.description) {
+            EXPECT_EQ(Description(Control(row.control)), row.description) << row.control;
+        }
     }
+    EXPECT_EQ(std::size(spoken), kMainWindowAccessibility.size()) << "every control of the window's table is here";
     const struct {
         const char* control;
         QAccessible::Role role;

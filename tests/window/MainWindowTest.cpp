@@ -231,8 +231,8 @@ TEST_F(MainWindowTest, FirstStartPlaceSizeCaptionAndStayOnTop) {
     EXPECT_EQ(window.windowTitle(), Title());
     EXPECT_TRUE(IsStayOnTop(window));
     EXPECT_EQ(Control("pnlKeypad")->width(), 102);
-    EXPECT_EQ(Control("edtInput")->objectName(),
-              QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "edtInput");
+    // The window's own focus, whether or not the window is active.
+    EXPECT_EQ(window.focusWidget(), Control("edtInput"));
     EXPECT_EQ(Find<TQelNoteBook>("nbk")->ActivePage(), "Cat0");
 }
 
@@ -911,6 +911,10 @@ TEST_F(MainWindowTest, SplashShowsUntilTheFirstShow) {
 }
 
 TEST_F(MainWindowTest, SavingRecordsTheProgramPath) {
+    // The registry is one for the whole test program: an earlier test's save
+    // must not count.
+    QSettings("Ostrel", "Calculator").remove("Default");
+    ASSERT_FALSE(QSettings("Ostrel", "Calculator").contains("Default"));
     Start();
     Stop();
     QSettings registry("Ostrel", "Calculator");
