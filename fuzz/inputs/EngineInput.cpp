@@ -92,6 +92,18 @@ Outcome Evaluate(TQelSumwright& engine, std::string_view expression) {
 
 std::string Describe(const Outcome& outcome) { return (outcome.failed ? "error " : "result ") + outcome.text; }
 
+// True when the number of the quantity text `result` has a decimal exponent
+// within one of the ends of the 80-bit range (about 1.19E4932 and, below the
+// normal numbers, 3.6E-4951): written with 18 digits, such a number may round
+// past the end and not read back.
+bool AtTheEndsOfTheRange(const std::string& result) {
+    const std::string number = result.substr(0, result.find('\''));
+    const std::size_t e = number.find('E');
+    if (e == std::string::npos) return false;
+    const int exponent = std::stoi(number.substr(e + 1));
+    return exponent >= 4931 || exponent <= -4930;
+}
+
 }  // namespace
 
 void EvaluateExpressionInput(std::string_view input) {
@@ -106,9 +118,9 @@ void EvaluateExpressionInput(std::string_view input) {
     }
     if (first.failed) return;
     // A result is a quantity text in the selected units, so it reads back as
-    // itself; only the ends of the range may fail to read back.
+    // itself; only a number at the ends of the range may fail to read back.
     const Outcome reread = Evaluate(*engine, first.text);
-    if (!reread.failed && reread.text != first.text) {
+    if (reread.failed ? !AtTheEndsOfTheRange(first.text) : reread.text != first.text) {
         throw PropertyViolation("result '" + first.text + "' evaluates to " + Describe(reread));
     }
 }

@@ -213,13 +213,20 @@ TEST_F(HotkeyTest, BadClipboardContentLeavesItAsItWas) {
         EXPECT_EQ(clipboard->text(), text) << text.left(10).toStdString();
     }
     EXPECT_EQ(FBeepKinds, std::vector<TBeep>(4, TBeep::Exclamation));
-    // Binary data without text: nothing to evaluate, the window comes up.
+    // Binary data without text: nothing to evaluate, the window comes up
+    // from the tray.
+    SetTrayAvailable(true);
+    Tray()->Minimize();
+    ASSERT_FALSE(FWindow->isVisible());
     auto* image = new QMimeData;
     image->setData("application/octet-stream", QByteArray("\x00\x01\x02", 3));
     clipboard->setMimeData(image);
     FWindow->WMHotKey();
     EXPECT_EQ(clipboard->mimeData()->data("application/octet-stream"), QByteArray("\x00\x01\x02", 3));
     EXPECT_EQ(FBeeps, 4);
+    EXPECT_TRUE(FWindow->isVisible());
+    EXPECT_FALSE(FWindow->isMinimized());
+    EXPECT_FALSE(Tray()->IsMinimized());
 }
 
 TEST_F(HotkeyTest, MinimisingHidesTheWindowBehindTheTrayIcon) {

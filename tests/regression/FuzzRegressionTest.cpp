@@ -3,8 +3,6 @@
 // fuzz/corpus/<fuzzer>/ the seeds. An input passes when it returns or raises
 // only the user's error messages; a crash fails the whole test program, and
 // the sanitizer build reports memory faults as well.
-// fuzz/regressions/<fuzzer>/open/ holds inputs of faults not yet fixed; their
-// tests are disabled (run them with --gtest_also_run_disabled_tests).
 // A folder that is replayed must hold inputs: a missing or empty one means a
 // wrong path or lost files, never that all is well.
 #include "fuzz/inputs/FuzzInputs.h"
@@ -87,12 +85,6 @@ void ReplayRegressions(const Fuzzer& fuzzer) {
 
 void ReplaySeeds(const Fuzzer& fuzzer) { ReplayFolder(kFuzzDir / "corpus" / fuzzer.name, fuzzer.run); }
 
-void ReplayOpenFaults(const Fuzzer& fuzzer) {
-    const fs::path folder = kFuzzDir / "regressions" / fuzzer.name / "open";
-    if (!fs::exists(folder)) GTEST_SKIP() << "no open faults of " << fuzzer.name;
-    ReplayFolder(folder, fuzzer.run);
-}
-
 TEST(FuzzRegressions, Engine) { ReplayRegressions(kEngine); }
 TEST(FuzzRegressions, UnitsFile) { ReplayRegressions(kUnitsFile); }
 TEST(FuzzRegressions, Ini) { ReplayRegressions(kIni); }
@@ -114,9 +106,16 @@ TEST(FuzzSeeds, UnitsFile) { ReplaySeeds(kUnitsFile); }
 TEST(FuzzSeeds, Ini) { ReplaySeeds(kIni); }
 TEST(FuzzSeeds, Decimal) { ReplaySeeds(kDecimal); }
 
-TEST(FuzzOpenFaults, DISABLED_Engine) { ReplayOpenFaults(kEngine); }
-TEST(FuzzOpenFaults, DISABLED_UnitsFile) { ReplayOpenFaults(kUnitsFile); }
-TEST(FuzzOpenFaults, DISABLED_Ini) { ReplayOpenFaults(kIni); }
+// A fault a fuzzer found is fixed before its input is kept: no input waits
+// outside the replay, in a folder that no test would run.
+TEST(FuzzRegressions, NoInputWaitsUnreplayed) {
+    for (const Fuzzer* fuzzer : kFuzzers) {
+        const fs::path folder = kFuzzDir / "regressions" / fuzzer->name;
+        if (!fs::exists(folder)) continue;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            EXPECT_FALSE(entry.is_directory()) << entry.path().string() << " is not replayed";
+    }
+}
 
 // The replay must notice a fault: a runner that throws fails for each file,
 // one that returns passes them all.
