@@ -48,10 +48,18 @@ click_key() {
   sleep 0.6
 }
 
-# The input line's text, copied with Ctrl+A and Ctrl+C.
+# The input line's text, copied with Ctrl+A and Ctrl+C over a marker.
 input_text_is() {
+  e2e_mark_clipboard
   xdotool key --delay 20 ctrl+a ctrl+c || return 1
+  e2e_wait_for 50 e2e_clipboard_replaced || return 1
   e2e_clipboard_is "$1"
+}
+# An empty input copies nothing: an x typed into it must be all it holds.
+input_is_empty() {
+  xdotool type x || return 1
+  input_text_is x || return 1
+  xdotool key BackSpace
 }
 xdotool windowfocus --sync "$window_id" || e2e_fail "cannot focus the window"
 
@@ -75,7 +83,7 @@ if [ -n "${SW_KEYPAD_SCREENSHOTS:-}" ]; then
   grab_keypad keypad-down.png
   xdotool mousemove --sync 0 0 mouseup 1
   e2e_await_trace "keypad release: outside the key"
-  e2e_wait_for 50 input_text_is "" || e2e_fail "pressing 8 and releasing it elsewhere typed something"
+  e2e_wait_for 50 input_is_empty || e2e_fail "pressing 8 and releasing it elsewhere typed something"
   echo "screenshots: $SW_KEYPAD_SCREENSHOTS"
 fi
 

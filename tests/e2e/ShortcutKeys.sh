@@ -38,6 +38,9 @@ put_on_clipboard() {
   printf '%s' "$1" | xclip -selection clipboard
   e2e_wait_for 50 e2e_clipboard_is "$1" || e2e_fail "xclip did not take the clipboard"
 }
+setting_is() {
+  [ "$(e2e_ini_value MainFormControls "$1")" = "$2" ]
+}
 expect_setting() {
   local value
   value=$(e2e_ini_value MainFormControls "$1")
@@ -73,7 +76,10 @@ run_from() {
   put_on_clipboard "keep me"
   xdotool key --delay 80 ctrl+h ctrl+n ctrl+bracketright ctrl+t ctrl+k ctrl+g ctrl+u ctrl+b ||
     e2e_fail "xdotool key"
-  sleep 0.3
+  # The state is saved as it changes: the last key's mark in the file shows
+  # that every key was handled, and only then is the clipboard looked at.
+  e2e_wait_for 50 setting_is pmoBank.Checked False ||
+    e2e_fail "from $control: Ctrl+B was not handled, pmoBank.Checked is '$(e2e_ini_value MainFormControls pmoBank.Checked)'"
   e2e_stop_program
   expect_setting pmoHex.Checked True
   expect_setting nbk.ActivePage Cat1

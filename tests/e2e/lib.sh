@@ -285,27 +285,45 @@ e2e_clipboard_is() {
   [ "$(e2e_clipboard_text)" = "$1" ]
 }
 
+# Puts a marker of the test's own on the clipboard and waits until it is
+# there, so that what a check reads afterwards was copied after it. The
+# marker differs at each call: an earlier copy of the same text cannot pass.
+E2E_MARKER=
+e2e_mark_clipboard() {
+  e2e_require xclip
+  E2E_MARKER="sumwright-test-marker-$RANDOM$RANDOM"
+  printf '%s' "$E2E_MARKER" | xclip -selection clipboard || e2e_fail "xclip cannot set the clipboard"
+  e2e_wait_for 50 e2e_clipboard_is "$E2E_MARKER" || e2e_fail "xclip did not take the clipboard"
+}
+# True once something has replaced the marker.
+e2e_clipboard_replaced() {
+  local text
+  text=$(e2e_clipboard_text) && [ "$text" != "$E2E_MARKER" ]
+}
+
 # Empties the input line of `window`, types `expression`, presses Enter twice
-# (the result then stands in the input) and Ctrl+C, and waits for `expected`
-# on the clipboard.
+# (the result then stands in the input) and Ctrl+C over a marker, and checks
+# that the copy is `expected`.
 e2e_evaluate_expecting() {
   local window=$1 expression=$2 expected=$3
   xdotool windowfocus --sync "$window" || e2e_fail "cannot focus the window"
   xdotool key --delay 20 ctrl+a BackSpace || e2e_fail "xdotool key"
   xdotool type --delay 20 "$expression" || e2e_fail "xdotool type"
+  e2e_mark_clipboard
   xdotool key --delay 20 Return Return ctrl+c || e2e_fail "xdotool key"
-  e2e_wait_for 100 e2e_clipboard_is "$expected" ||
-    e2e_fail "$expression gives '$(e2e_clipboard_text)', not $expected"
+  e2e_wait_for 100 e2e_clipboard_replaced || e2e_fail "$expression: nothing was copied"
+  e2e_clipboard_is "$expected" || e2e_fail "$expression gives '$(e2e_clipboard_text)', not $expected"
   echo "$expression gives $expected"
 }
 
-# Enter twice puts the result into the input line and Ctrl+C copies it;
-# waits for `expected` on the clipboard. `step` names what was typed.
+# Enter twice puts the result into the input line and Ctrl+C copies it over
+# a marker; checks that the copy is `expected`. `step` names what was typed.
 e2e_enter_expecting() {
   local expected=$1 step=$2
+  e2e_mark_clipboard
   xdotool key --delay 30 Return Return ctrl+c || e2e_fail "xdotool key"
-  e2e_wait_for 100 e2e_clipboard_is "$expected" ||
-    e2e_fail "$step: the input holds '$(e2e_clipboard_text)', not $expected"
+  e2e_wait_for 100 e2e_clipboard_replaced || e2e_fail "$step: nothing was copied"
+  e2e_clipboard_is "$expected" || e2e_fail "$step: the input holds '$(e2e_clipboard_text)', not $expected"
   echo "$step: $expected"
 }
 
