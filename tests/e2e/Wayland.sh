@@ -12,7 +12,8 @@
 #   (bindsym ... exec sumwright --evaluate-clipboard) turns a Wayland
 #   client's "6*9" into 54: the program reads and writes the clipboard
 #   through data-control, since sway serves it to XWayland only while an
-#   X11 window has the focus.
+#   X11 window has the focus. A text over 64 KiB stays as it is, and a
+#   clipboard with only a picture brings the window up.
 # - Started with no portal on the bus, the title says the grab works while
 #   an X11 window has the focus.
 # - Where the portal offers GlobalShortcuts the hotkey is bound through it at
@@ -194,6 +195,25 @@ e2e_await_trace "hotkey pressed: replaced"
 e2e_wait_for 50 clipboard_is 54 || e2e_fail "after the bindsym recipe with foot focused the clipboard holds '$(clipboard)'"
 [ "$(focused_app)" = sw-test-foot ] || e2e_fail "foot lost the focus: '$(focused_app)' has it"
 grep -q "read through data-control" "$E2E_WORK/program.log" || e2e_fail "the program did not take the data-control way"
+bindsym_press() {
+  env -u DISPLAY WAYLAND_DISPLAY="$wayland_display" wtype -M ctrl -M alt e -m alt -m ctrl >"$E2E_WORK/wtype.log" 2>&1 ||
+    e2e_fail "wtype could not press Ctrl+Alt+E: $(cat "$E2E_WORK/wtype.log")"
+}
+# The same limits as on X11: a text over 64 KiB is not evaluated and stays,
+long=$(printf '1+%.0s' $(seq 35000))1
+wayland_copy "$long"
+bindsym_press
+e2e_await_trace "hotkey pressed: failed"
+clipboard_is "$long" || e2e_fail "the clipboard changed after a text too long to evaluate"
+# and a clipboard without text brings the window up and stays as it was.
+printf '\x89PNG\r\n\x1a\n' | env -u DISPLAY WAYLAND_DISPLAY="$wayland_display" wl-copy --foreground --type image/png \
+  >"$E2E_WORK/wl-copy-image.log" 2>&1 &
+e2e_pids+=($!)
+image_offered() { wayland_only wl-paste --list-types 2>/dev/null | grep -qx image/png; }
+e2e_wait_for 50 image_offered || e2e_fail "wl-copy did not offer the picture: $(cat "$E2E_WORK/wl-copy-image.log")"
+bindsym_press
+e2e_await_trace "hotkey pressed: restored"
+image_offered || e2e_fail "the picture left the clipboard"
 e2e_stop_program
 
 # ---- without XWayland: a Wayland window ----
