@@ -1,5 +1,7 @@
 #include "controls/Announcer.h"
 
+#include "platform/Logging.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -40,6 +42,12 @@ TQelAnnouncer::TQelAnnouncer(QWidget* parent) : QWidget(parent), FNote(new QWidg
 
 void TQelAnnouncer::Announce(const QString& text) {
     if (text.isEmpty()) return;
+    // A hidden window's notification cannot appear: nothing is said.
+    if (!isVisible()) {
+        qCDebug(lcAccessibility) << "not announced, the window is hidden:" << text;
+        return;
+    }
+    qCDebug(lcAccessibility) << "announced:" << text;
     FNote->setAccessibleName(text);
     // Only an appearing notification is read: hidden first, shown again.
     FNote->hide();

@@ -2,11 +2,13 @@
 
 #include "controls/Announcer.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
@@ -16,9 +18,16 @@ namespace {
 
 bool IsContextMenuKey(const QKeyEvent& key) { return key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier; }
 
+// A menu of the window's own, or an edit control's standard one. A window
+// that takes every key (the hotkey dialog) keeps Shift+F10 for itself.
 bool HasContextMenu(const QWidget& control) {
-    const Qt::ContextMenuPolicy policy = control.contextMenuPolicy();
-    return policy != Qt::NoContextMenu && policy != Qt::PreventContextMenu;
+    switch (control.contextMenuPolicy()) {
+        case Qt::CustomContextMenu:
+        case Qt::ActionsContextMenu: return true;
+        case Qt::DefaultContextMenu:
+            return qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QAbstractScrollArea*>(&control);
+        default: return false;
+    }
 }
 
 // Where a keyboard menu opens: at the caret of a text control, else at the

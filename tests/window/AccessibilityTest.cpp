@@ -6,6 +6,7 @@
 #include "app/keypad/KeypadRules.h"
 #include "app/window/Accessibility.h"
 #include "app/window/MainWindow.h"
+#include "controls/Announcer.h"
 #include "controls/ComboBox.h"
 #include "controls/Edit.h"
 #include "controls/Label.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace sw {
@@ -156,6 +158,42 @@ TEST_F(AccessibilityTest, ListItemsReadAsShown) {
     EXPECT_EQ(variableList->text(QAccessible::Name), "Variables");
     ASSERT_EQ(variableList->childCount(), 1);
     EXPECT_EQ(variableList->child(0)->text(QAccessible::Name), "rate = 0.2");
+}
+
+// What the window's announcer was last told to say after each step: the
+// notification a screen reader reads at once (the Orca run hears it).
+TEST_F(AccessibilityTest, EachOutcomeAndChangeOfModeIsAnnounced) {
+    auto* announcer = FWindow->findChild<TQelAnnouncer*>();
+    ASSERT_NE(announcer, nullptr);
+    const auto pressKey = [this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return [this, key, modifiers] { QTest::keyClick(Input(), key, modifiers); };
+    };
+    struct TStep {
+        const char* What;
+        std::function<void()> Do;
+        const char* Said;
+    };
+    const std::vector<TStep> steps = {
+        {"7+2 Enter", [this] { Evaluate("7+2"); }, "9"},
+        {"Ctrl+H", pressKey(Qt::Key_H, Qt::ControlModifier), "Hexadecimal"},
+        // The same expression again: its result, now hexadecimal, replaces it.
+        {"Enter again", pressKey(Qt::Key_Return, Qt::NoModifier), "$9"},
+        {"Ctrl+D", pressKey(Qt::Key_D, Qt::ControlModifier), "Decimal"},
+        {"Ctrl+T", pressKey(Qt::Key_T, Qt::ControlModifier), "Stay on Top off"},
+        {"Ctrl+U", pressKey(Qt::Key_U, Qt::ControlModifier), "Shrunk on"},
+        {"Ctrl+U again", pressKey(Qt::Key_U, Qt::ControlModifier), "Shrunk off"},
+        {"1/0 Enter", [this] { Evaluate("1/0"); }, "Division by zero undefined"},
+        {"6*7 on the keypad",
+         [this] {
+             Input()->SetText("");
+             for (const char* key : {"kp6", "kpM", "kp7", "kpE"}) PressThroughInterface(key);
+         },
+         "42"},
+    };
+    for (const TStep& step : steps) {
+        step.Do();
+        EXPECT_EQ(announcer->LastAnnouncement(), step.Said) << step.What;
+    }
 }
 
 // Orca speaks a check box's state and an item's accelerator, the third
