@@ -21,7 +21,8 @@
 #   user changes it later, and the desktop's Activated evaluates the clipboard;
 #   a session the desktop closes is asked for again and bound anew.
 # Sway refuses to run as root: as root (CI) the script runs itself again as
-# the unprivileged user sumwright-wl, which it adds when missing.
+# the unprivileged user sumwright-wl, which, when the machine has no such
+# user, exists for the run only (no useradd on the machine).
 #   Wayland.sh <sumwright>
 set -uo pipefail
 [ -n "${SW_TRACE:-}" ] && set -x
@@ -29,6 +30,8 @@ set -uo pipefail
 program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 test_user=sumwright-wl
+# Ids of no account or group on the machine.
+test_id=64999
 
 for tool in sway swaymsg Xwayland wl-copy wl-paste dbus-daemon dbus-send xwininfo setpriv foot wtype; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -42,11 +45,20 @@ if [ ! -x /usr/libexec/xdg-desktop-portal ] || ! /usr/bin/python3 -c 'import dbu
 fi
 
 if [ "$(id -u)" -eq 0 ]; then
-  # A run beside this one may add the user first.
-  if ! id -u "$test_user" >/dev/null 2>&1 &&
-    ! useradd --system --no-create-home --shell /usr/sbin/nologin "$test_user" && ! id -u "$test_user" >/dev/null 2>&1; then
-    echo "FAILED: cannot add the user $test_user" >&2
-    exit 1
+  # The user exists only for this run: in a mount namespace of its own, the
+  # run sees copies of /etc/passwd and /etc/group that name it, and the
+  # machine's own files are left as they are.
+  if [ -z "${SW_WAYLAND_USER_ADDED:-}" ]; then
+    command -v unshare >/dev/null 2>&1 || { echo "SKIPPED: unshare is not installed"; exit 77; }
+    exec unshare --mount --propagation private -- env SW_WAYLAND_USER_ADDED=1 "$0" "$@"
+  fi
+  if ! id -u "$test_user" >/dev/null 2>&1; then
+    accounts=$(mktemp -d) || exit 1
+    cp /etc/passwd /etc/group "$accounts/" || exit 1
+    echo "$test_user:x:$test_id:$test_id::/nonexistent:/usr/sbin/nologin" >>"$accounts/passwd"
+    echo "$test_user:x:$test_id:" >>"$accounts/group"
+    mount --bind "$accounts/passwd" /etc/passwd && mount --bind "$accounts/group" /etc/group ||
+      { echo "FAILED: cannot give the run its own user $test_user" >&2; exit 1; }
   fi
   setpriv --reuid="$test_user" --regid="$test_user" --clear-groups test -r "$program" ||
     { echo "FAILED: $test_user cannot read $program" >&2; exit 1; }
