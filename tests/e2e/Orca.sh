@@ -133,6 +133,8 @@ orca_expect_heard "Simply press the keys you wish to use for your new hotkey"
 orca_expect_said "Current Hotkey: Ctrl+Alt+E"
 orca_step "Tab in the dialog" key Tab
 orca_expect_said "New Hotkey: Tab"
+orca_step "Shift+F10 in the dialog is a combination" key shift+F10
+orca_expect_said "New Hotkey: Shift+F10"
 orca_step "Escape cancels" key Escape
 
 # The hotkey while the window is shown: the clipboard's result, or that it
