@@ -38,12 +38,13 @@ if [ "$(id -u)" -eq 0 ]; then
   setpriv --reuid="$test_user" --regid="$test_user" --clear-groups test -r "$program" ||
     { echo "FAILED: $test_user cannot read $program" >&2; exit 1; }
   cd /
+  # A checkout under /tmp stays visible in the test's own /tmp.
   exec unshare --mount --net --fork -- /bin/bash -c '
-    mount -t tmpfs -o mode=1777 tmpfs /tmp && mkdir -m 1777 /tmp/.X11-unix || exit 1
+    "$4" "$2" "$3" && mkdir -m 1777 /tmp/.X11-unix || exit 1
     mkdir -p /run/dbus /run/systemd && mount -t tmpfs -o mode=1777 tmpfs /run/dbus &&
       mount -t tmpfs tmpfs /run/systemd || exit 1
     exec setpriv --reuid="$1" --regid="$1" --clear-groups env HOME=/nonexistent SW_GNOME_NAMESPACE=1 "$2" "$3"' \
-    unshare "$test_user" "$here/GNOME.sh" "$program"
+    unshare "$test_user" "$here/GNOME.sh" "$program" "$here/tools/mount-private-tmp.sh"
 fi
 if [ -z "${SW_GNOME_NAMESPACE:-}" ]; then
   echo "SKIPPED: GNOME Shell needs a system bus of the test's own at /run/dbus, which only root can mount"

@@ -47,11 +47,12 @@ if [ "$(id -u)" -eq 0 ]; then
   setpriv --reuid="$test_user" --regid="$test_user" --clear-groups test -r "$program" ||
     { echo "FAILED: $test_user cannot read $program" >&2; exit 1; }
   cd /
-  # A /tmp of its own holds the display's sockets and the test's files.
+  # A /tmp of its own holds the display's sockets and the test's files; a
+  # checkout under /tmp stays visible in it.
   exec unshare --mount --net --fork -- /bin/bash -c '
-    mount -t tmpfs -o mode=1777 tmpfs /tmp || exit 1
+    "$4" "$2" "$3" || exit 1
     exec setpriv --reuid="$1" --regid="$1" --clear-groups env HOME=/nonexistent "$2" "$3"' \
-    unshare "$test_user" "$here/KWin.sh" "$program"
+    unshare "$test_user" "$here/KWin.sh" "$program" "$here/tools/mount-private-tmp.sh"
 fi
 
 source "$here/lib.sh"
