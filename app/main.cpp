@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: one instance per user, the main window, and a clean close
 // when the session ends. `sumwright --evaluate-clipboard` hands the running
 // instance a press of its hotkey, for desktops where the program cannot grab

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's floor for bench/gui-startup.sh: one Qt window of the
 // calculator's size with the kinds of widgets the calculator shows when it
 // starts, and nothing of its own (no engine, settings, splash, pictures of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's cost against the length of the expression: long operand lists,
 // many parenthesised groups, quantities with units, chains of names, and one
 // megabyte of troublesome content, each of which must finish (with a result or

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sumwright-hotkey-bench: how long the global hotkey takes, from the key
 // press reaching the program to the result owned on the clipboard. The real
 // window runs with the hotkey Ctrl+Alt+E; for each of 100 presses another

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one number text conversion in each direction: every operator of
 // an expression writes its value with FloatToFullText and the next one reads
 // it back with TryTextToFloat, so these two bound the engine's speed.

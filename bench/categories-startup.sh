@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the calculator window with a large custom units file: 500
 # categories of three units each (100 notebook pages at the default five rows
 # a page), against a start with no custom units file. Both through

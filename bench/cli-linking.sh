@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of sumwright-cli linked statically against the same program linked
 # dynamically: both are built in Release (build/cli-static, build/cli-dynamic,
 # only the sumwright-cli target), then run on empty input RUNS times in a row,

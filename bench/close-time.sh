@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long the program lives on after Close: the time from the close request
 # (Alt+F4, which openbox turns into the window's close) to the end of the
 # process, under Xvfb with openbox, in these cases:

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers shared by the comparison scripts; sourced, with `label` (the
 # script's name in messages), `root` and `build` set by the caller.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times sumwright-cli against the calculators of Debian's packages on the same
 # corpus, each line written in each tool's own syntax (bench/corpus/generate.py):
 #   expressions       sumwright-cli  vs  bc -l  and  qalc -t -f FILE

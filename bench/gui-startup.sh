@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the calculator window against the toolkit's floor (a bare Qt
 # window with the same kinds of widgets, bench/BareWindow.cpp) and against
 # SpeedCrunch and galculator from Debian's packages, under Xvfb: the time from

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long a stuck clipboard owner holds the hotkey: an xclip owns the
 # clipboard and is stopped, the hotkey is pressed, and the time runs until
 # the next press (on a fresh sum of another owner) has put its result on the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints how many symbols of the start-up list the program does not define:
 # a list that lags behind the code costs resident pages, not correctness, so
 # this never fails the build. The Release link of sumwright runs it.

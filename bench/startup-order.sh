@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes bench/startup-order.txt: the symbols (mangled names) of the functions
 # that the calculator runs from its start until a few seconds after its window
 # is mapped. The Release link of `sumwright` (lld, --symbol-ordering-file, see

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of sumwright-cli: options first or mixed with expressions,
 // described by one table so that an option is added with one row.

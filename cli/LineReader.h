@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard input read in large blocks and handed out line by line. A line is
 // at most kMaxLineLength bytes, the hotkey's limit for an expression: the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line's unit options applied to the engine's catalogue: custom
 // units files first, then the selected units, as the window's categories

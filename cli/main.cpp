@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sumwright-cli: evaluates expressions with the calculator's engine and prints
 // one line per expression, the result text exactly as the engine returns it.
 

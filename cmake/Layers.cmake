@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every file includes the project's headers by their path from the
 # repository root ("engine/Sumwright.h"), yet no target has the root on its
 # include path. Each library instead puts on its PUBLIC include path a folder

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build directory (./dev package).
 # Installed under /usr; the run-time dependencies are what dpkg-shlibdeps
 # finds in the programs, so they follow the libraries they were built with.

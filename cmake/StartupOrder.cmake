@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The functions that the window's start runs come first and together in the
 # Release `sumwright` (bench/startup-order.txt, written by
 # bench/startup-order.sh): the kernel maps the 64 KiB around every page of the

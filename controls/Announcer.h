@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelAnnouncer: says a short text to a screen reader, whatever has the
 // focus. Qt 6.4 has no announcement event, and its accessibility bridge sends

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's beeps: the default one, which the controls sound for a
 // refused key, and the hotkey's success and exclamation, which sound as the

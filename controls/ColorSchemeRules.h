@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a control finds its stored colour scheme, without Qt: which
 // application name it reads, how a stored colour text reads as a colour

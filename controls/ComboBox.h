@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelComboBox: the drop-down lists of the windows (one per unit category).
 // A non-editable QComboBox whose items are drawn by the control itself: the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a screen reader meets a TQelComboBox: a combo box named by its label
 // and its chosen item ("Length: m  (meters)"), its value the chosen item, its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shift+F10 opens the context menu of the control with the focus, as the Menu
 // key does: many keyboards have no Menu key, and Qt gives Shift+F10 no

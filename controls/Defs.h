@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared property types and helpers of the in-house controls: colour values
 // as the settings file keeps them, the explicit visibility flag, and the

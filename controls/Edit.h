@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelCustomEdit / TQelEdit: the one-line fields of the windows. On top of
 // QLineEdit: a filter of typed characters by value kind, Enter and Up/Down

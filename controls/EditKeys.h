@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key rules of the edit fields and the memo, as plain functions on
 // virtual-key codes and characters, so they can be checked without a window:

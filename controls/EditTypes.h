@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kinds of value an edit field holds and the ways a control treats the
 // Up and Down keys. They live in a namespace of their own so the meta-object

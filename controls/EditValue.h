@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How an edit field reads its text into a value by its kind. The rules of
 // the typed kinds live in the plain values library; this turns the field's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelErrorList: a list of the validation messages of a window's edit fields,
 // for windows that want them gathered in one place instead of message boxes.

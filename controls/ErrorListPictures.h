@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two small marks of the error list, painted in code so that they stay
 // crisp at any screen scale: "QELERRORLIST_1" for a general message and

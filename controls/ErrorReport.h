@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's one error report: a message box with the error's text.
 // Component machinery (state storage, links) reports here instead of letting

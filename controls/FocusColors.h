@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours an edit or memo shows with and without the focus. The control
 // keeps its unfocused background and font colour here and lets this class

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moving the focus as Enter, the arrow keys and auto-exit do: through the
 // window's tab order from a control, in either direction, wrapping round.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelHyperLink: a label that opens an address when clicked and shows itself
 // as a link while the mouse is over it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelImage: a picture (the keypad keys) that reports the mouse entering and
 // leaving it once each, however often the mouse moves inside. Its picture may

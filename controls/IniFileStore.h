@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelIniFileStore: the settings file store that every window's state
 // component and the main window's [Options] code share. Open and close are

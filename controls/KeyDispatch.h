@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first steps of a key press that the edit, the memo, the combo box and
 // the list box share: a key whose route moves the focus is consumed there,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key-down (or key-up) handlers of a control: each may consume the key by
 // setting it to 0, and they run in the order they were added until one does.

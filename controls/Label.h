@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelCustomLabel / TQelLabel: the text labels of the windows. With a
 // horizontal caption and no accelerator colour they draw as the platform's

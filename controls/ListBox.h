@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelCustomListBox / TQelListBox: the owner-drawn lists of the windows (the
 // custom clipboard, the variable list). On top of QListWidget: every item is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelMemo: the multi-line panes of the windows (the result and expression
 // histories). A QPlainTextEdit with colours of its own while focused, Enter

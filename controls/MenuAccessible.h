@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a screen reader meets the windows' menus. Qt 6.4 reports a check item
 // as a plain menu item and its bridge drops the "checkable" state, so Orca

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Menu icons from the desktop's icon theme, by freedesktop icon names
 // ("edit-copy", "list-add"). Where the theme has no such icon, a picture

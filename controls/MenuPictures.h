@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu icons painted in code, for a desktop whose icon theme lacks them:
 // simple line drawings in the palette's text colour with an accent of its

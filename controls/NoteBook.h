@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelNoteBook: a stack of named pages of which one is shown. Each page
 // carries its name as objectName; ActivePage is the shown page's name, and

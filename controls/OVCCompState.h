@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelOvcCompState: keeps chosen properties of a window's controls, and the
 // window's inner size and its frame's position, in the window's section of the settings

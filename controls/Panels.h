@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelPanelS: the bevelled panel that holds the main window's parts. A QFrame
 // with the geometry, Tag and TagText properties the window and the state

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The properties every control publishes: the Visible flag, the geometry
 // (Left, Top, Width, Height, Bottom, Right), Tag and TagText, free for the

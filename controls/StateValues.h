@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts under which the state storage keeps property values in the
 // settings file, and how it reads them back. Plain functions, so the file

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds a control's property by name without regard to case and reads and
 // writes it as the state storage needs. The class's own declared property of

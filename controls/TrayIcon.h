@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelTrayIcon: the program's icon in the notification area, tied to the
 // main window's minimise and restore. With TaskBar off, minimising hides the

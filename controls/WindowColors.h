@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's colours in one place. These are the layout's own; a
 // stored colour scheme, where a window takes one, starts from them.

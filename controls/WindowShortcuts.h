@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's shortcuts come before a control's own key bindings. Qt's text
 // controls take some Ctrl keys for themselves before a window's shortcut sees

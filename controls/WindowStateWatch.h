@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TWindowStateWatch: the one place where a window's minimise, restore and
 // show are noticed. The tray icon minimises and restores along with it, and

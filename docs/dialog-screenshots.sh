@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of every window and dialog under Xvfb and openbox, frames
 # included: the start-up warning of a damaged units file, the main window,
 # the variables window, the Add Variable dialog, the error of a name that

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots of the calculator under Xvfb and openbox: the main
 # window after an evaluation, the splash and the About box, at the scale
 # factors given (default 1 1.5 2), into OUT (default build/screenshots).

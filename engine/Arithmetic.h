@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric rules of the binary operators and the factorial, on plain values.
 // Faults are raised as general errors (EInvalidOp, EZeroDivide, EOverflow);

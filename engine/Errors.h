@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's error classes. The window shows the message of these three
 // (EQelUnitConversion comes from the catalogue) in red in its status line and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelFormulator: the small arithmetic evaluator of the calculator-type edit
 // field. Same text-rewriting design as the engine, but only decimal numbers,

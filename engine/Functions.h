@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 27 built-in functions of one argument. Angles are in radians, unless
 // the argument of a trigonometric function is an angle quantity.

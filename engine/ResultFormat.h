@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four forms in which a result can be shown: Decimal, Hexadecimal, Roman
 // and Scientific. A fresh result from the engine is formatted once for the

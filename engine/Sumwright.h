@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQelSumwright, the expression engine: one line of expression text in, one
 // quantity text out. It works by rewriting text:

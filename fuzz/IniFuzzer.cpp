@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry point; the work is in fuzz/inputs so the kept inputs replay
 // without the fuzzer runtime.
 #include "fuzz/inputs/FuzzInputs.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private-profile INI file in plain C++ (no Qt), shared by the settings file
 // and the custom units file. Sections and keys are compared without regard to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list of lines kept in a section of its own: "Count" holds the number of
 // lines and "Item0", "Item1", ... (the index in decimal, from 0) hold the

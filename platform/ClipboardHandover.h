@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program leaves on the clipboard when it ends. On X11 a desktop's
 // clipboard manager (the owner of CLIPBOARD_MANAGER) keeps the text of a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clipboard's plain text for the global hotkey, read within a time
 // limit: an owner that is stuck, or vanishes while it answers, costs the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard's text through Qt, where there is no X11 connection of our
 // own to ask on: Qt's platform plugin bounds the wait itself.
 #include "platform/ClipboardText.h"

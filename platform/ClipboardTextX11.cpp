@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard's text on X11, asked for on a connection of our own so that
 // the wait has a hard deadline (poll on the connection's socket) and no
 // sleep: the owner is sent a conversion request and the answer is read as it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clipboard of a Wayland desktop, read and written whatever window has
 // the focus. KWin and sway serve their clipboard to XWayland clients only

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TDesktopOpener: opens local files (the manual) with the desktop's opener,
 // xdg-open, and says when that failed: xdg-open not installed, or ended with

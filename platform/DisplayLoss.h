@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display's loss: the X server killed, or a session end that takes it
 // down before the program's exit. Qt's X11 layer then ends the process at

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The font dialog as the window keeps it: the chosen font lives on as the
 // dialog's Font property (which the state storage saves), and Execute runs

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window manager announces the size of the frame it draws around a window
 // (_NET_FRAME_EXTENTS on X11) only once the window is up, and a window left

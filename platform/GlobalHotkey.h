@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One system-wide hotkey: a key combination that reaches this program
 // whichever program has the focus. On X11 it is a key grab on the root

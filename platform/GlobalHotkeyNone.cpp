@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hotkey where the build has no X11: nothing can be grabbed, and
 // registering says so without a word to the user, as a refused key does.
 #include "platform/GlobalHotkey.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hotkey on X11: a passive key grab on the root window through Qt's own
 // xcb connection, once for every state of Caps Lock, Num Lock and Scroll
 // Lock, since the server compares the whole modifier state. The key events

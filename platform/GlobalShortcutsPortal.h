@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hotkey through the desktop's portal (org.freedesktop.portal.
 // GlobalShortcuts) on Wayland desktops, where no program may grab a key:

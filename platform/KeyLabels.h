@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label the user's keyboard layout gives a physical key, for the names of
 // shortcuts: the top-row key of 1 is "&" on a French layout, the E key "У"

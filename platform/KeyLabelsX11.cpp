@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key labels from the X server's keyboard map: the first keysym of the
 // physical key's keycode, read afresh each time so that a layout switched
 // with setxkbmap is seen at once.

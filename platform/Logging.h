@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's log: one category per area for the failures the user does
 // not see (a key the desktop would not bind, a clipboard that gave no text, a

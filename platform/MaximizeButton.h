@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a top-level window's frame offers to maximise it: a window kept at
 // a fixed size (the main window in Shrunk mode) asks for no maximise button,

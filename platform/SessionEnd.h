@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of the user's session as Linux tells it: SIGTERM, SIGHUP or SIGINT.
 // The signal handler only writes the signal's number into a pipe; a socket

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which of Qt's platforms the window runs on, decided from the session's
 // environment before the application object is made. On a Wayland session

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shaped borderless windows (the splash, the About box): the window takes the
 // outline of its background picture, whose fuchsia pixels are cut out.

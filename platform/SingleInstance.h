@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running instance per user. A start takes a lock file while it decides,
 // then asks whether an instance already listens on the per-user local server;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's sounds: the hotkey's success and its exclamation as events of
 // the freedesktop sound theme, played by libcanberra, which is loaded at the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bar between the main pane and the panel docked to its right. It only
 // reports, while dragged, the width the panel would get; the window checks

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tool window (the variables window and the small dialogs beside the
 // calculator) has a close button but neither minimise nor maximise. Qt's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trace of handled events, for the end-to-end tests: each Trace call is
 // one event of the log's trace category (Logging.h), which is on when

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows virtual-key codes and shortcut codes on Qt. A shortcut code is a
 // virtual key in the low byte plus 0x2000 for Shift, 0x4000 for Ctrl and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers of the X11 files of this folder: xcb's replies are malloc'ed
 // and freed by the caller, and every file asks the server for atoms by name.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives every source file under version control its two licence lines, in the
 # comment syntax of its kind, unless it has them already; running it again
 # changes nothing. Files that cannot carry a comment (pictures, JSON, test

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five categories every installation has, in catalogue order. Factors are
 // the nearest extended values to the decimals written; where a factor follows
 // from a rule, the rule is noted beside it.

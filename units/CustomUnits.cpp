@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom units file: one category per section, one unit per entry
 // "symbol[:name]=factor". Rejected entries are gathered into one report that
 // is raised after the whole file has been read, so nothing valid is lost.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The unit catalogue: units grouped into categories, each category with one
 // selected unit into which the engine expresses every quantity of it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Errors of the unit catalogue. The engine passes EQelUnitConversion through
 // unchanged, so the window shows its message like the engine's own errors.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Decimal Comma option: the user reads and types "," as the decimal
 // point, while the engine, the settings file and everything stored keep ".".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decimal numbers to extended values, rounded to nearest with ties to even as
 // glibc's strtold rounds them: one x87 operation where the power of ten is

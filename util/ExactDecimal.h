@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact decimal numbers of the arithmetic operators. Operands arrive as
 // number texts of at most 18 significant digits, and + - * / % \ and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The error classes every library shares. Each error carries the text the
 // user sees; the general errors stand for faults outside the engine's rules

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric helpers the engine and the controls share. Faults (division by
 // zero, invalid operations, overflow) are raised as general errors.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Extended values to decimal digits, rounded to nearest with ties to even on
 // the exact binary value, as glibc's printf rounds them. A short computation

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers written by a format text, as the Scientific result format does with
 // its default "0.000################E+00".

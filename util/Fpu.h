@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Floating-point faults are read from the FPU's status flags rather than
 // guessed from results: a computation runs with the flags cleared, and an

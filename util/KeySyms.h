@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shortcut codes (Windows virtual keys with the Shift, Ctrl and Alt bits) as
 // X11 keysyms and modifier masks, for the system-wide key grab. Plain values,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keys as Windows virtual-key codes (VK_RETURN 13, letters 65-90, numeric pad
 // 96-111, punctuation 186-192 and 219-222): the platform layer translates Qt's

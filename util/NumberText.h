@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number texts: the form in which every value passes between the engine's
 // stages. Intermediate values pass as 18-digit texts, so 1/3*3 shows the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 128-bit approximations of the powers of ten across the extended range, on
 // which the exact decimal conversions of NumberText rest.

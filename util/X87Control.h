@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fast decimal conversions assume the x87's default control: rounding to
 // nearest, in 64-bit precision. Under any other setting they leave the work to

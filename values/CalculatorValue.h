@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator kind: the field's text is a formula, and the number it
 // computes is read by the numeric rules and shown in place of the formula.

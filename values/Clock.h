@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Today's date for the date fields, from the local clock unless a test has
 // set a clock of its own.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The date helpers of the date fields: the Gregorian calendar over years 1 to
 // 3999, the platform's day count, two-digit years, the field order of a short

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a date field's text into a day count and writing a date back, by
 // the user's short date format. Today's date comes in as a value, so the

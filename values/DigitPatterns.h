@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kinds that are digits in a fixed pattern: telephone numbers, social
 // security numbers, drug codes (NDC) and IP addresses. Only the digits of the

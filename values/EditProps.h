@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parameters of the numeric kinds and the parts that the measurement and
 // telephone kinds keep from their last parse.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Weights in pounds and ounces and heights in feet and inches: a whole
 // number, a unit and a fraction number read from the text, carried into

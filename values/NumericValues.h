@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The integer, numeric and currency kinds: a number read from the text,
 // checked against the field's PropNumeric, and written back canonically.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What reading a field's text gives: whether it is valid, the value, and the
 // text the field shows afterwards, or the message that tells the user why not.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCategoriesPanel: the unit categories panel's rows on the notebook nbk.
 // At start-up BuildCategoryPanel loads the custom units file into the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The unit categories panel without widgets: which notebook page and row a
 // category's row goes to, the page names, the Next Page cycle, the row's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TClipboardBank, the custom clipboard of the main window: numbered values
 // in the list lbxClipBrd, under the keypad. Values come from the input

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The custom clipboard's rules, as plain code its controller calls:
 //   entries        a three-digit number followed directly by the value

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/evaluation/Evaluation.h"
 
 #include "app/evaluation/Addresses.h"

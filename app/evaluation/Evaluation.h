@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TEvaluation, the input line's workflow. Enter in edtInput reaches
 // edtInputKeyDown, which calls Calculate: the trimmed text goes into memEnt,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history file: with Keep History on, the Results and Entries panes are
 // kept across restarts in "Sumwright.history" beside the settings file, as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // THistoryKeeping: the two panes kept in the history file while Keep
 // History is on (HistoryFile.h). At start the panes come back from the file;

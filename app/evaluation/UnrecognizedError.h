@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report offered for an error that the engine does not raise itself: the
 // dialog's lines and the mail link that sends the formula and the error's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system clipboard as the hotkey and the tray menu use it: its text read
 // within a time limit, an expression on it replaced by its result, and what

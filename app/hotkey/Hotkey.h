@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // THotkey: the global hotkey of the main window. The code lives in the Tag
 // of the menu item pmoShortcut (saved as pmoShortcut.Tag); UpdateHotkey

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrmHotkey, "Application Hotkey": the user presses the combination for the
 // global hotkey, then Enter to take it or Escape to leave it; the space bar

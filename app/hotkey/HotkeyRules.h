@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The global hotkey's decisions, without widgets: which shortcut codes the
 // hotkey takes, what a press does in each state of the window, what each key

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TTray: the main window's life in the notification area. The icon
 // (tyiMain) shows the window's caption as its hint and the menu pumTray on

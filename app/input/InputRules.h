@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the main window's input line, as plain code that the
 // evaluation and the features around the input call (Ctrl+Enter back to the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TKeypad, the on-screen keypad: seventeen picture keys on pnlKeys. It maps
 // the keys' mouse events to the keypad's rules (KeypadRules.h) and pictures

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keypad's keys as a screen reader meets them: push buttons named by what
 // they type ("7", "Point", "Calculate"), described by their hint, and pressed

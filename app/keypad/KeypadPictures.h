@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keypad's pictures, painted in code: up, over and pressed for each of
 // the seventeen keys ("KP7U", "KP7O", "KP7D", ...), 51 in all. Each is

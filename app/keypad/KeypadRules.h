@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The on-screen keypad's rules, as plain code the keypad controller calls:
 //   kKeypadKeys   the seventeen keys: name, tag text, place, size, hint and

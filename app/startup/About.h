@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrmAbout: the About box, a borderless window shaped like its rounded plate,
 // with the product's name, version, picture and credits and a link to the help

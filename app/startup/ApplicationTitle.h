@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's title: what the window list shows for the program. While
 // the main window is being built only the splash is up, and it carries

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the HTML manual is. In the build tree it lies beside the program;
 // installed, the program is in <prefix>/bin and the manual in the

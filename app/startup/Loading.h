@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrmLoading: the splash shown while the main window is built, a shaped
 // 240 x 80 window with the calculator picture, the name and version, and

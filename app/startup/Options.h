@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program options of the settings file's [Options] section: what the main
 // window reads once at start-up and writes back, all seven keys, at every exit.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's pictures, painted in code: the calculator that the splash, the
 // About box and the window icon show, and the shaped backgrounds of the splash

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the settings file lives. It belongs next to the program; an installed
 // program's directory is not writable, and the settings would be lost at

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TStateSaving: the program's state goes to disk as it changes, not only at
 // the exit. Every input the user gives the program (a key, a click, the

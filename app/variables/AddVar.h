@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrmAddVar, the "Custom Variable" dialog: a name field that takes letters
 // only and a value field for a number or a formula. Adding, Enter in the value

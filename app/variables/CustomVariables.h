@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCustomVariables: the custom variables of the main window. It owns the
 // list (TVariableList), read from [CustomVariables.lbxVars.Items] at start-up

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TVariableList: the custom variables, entries "name=value" kept in
 // alphabetical order without regard to letter case. Names are made of the

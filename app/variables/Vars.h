@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrmVars, the "Custom Variables" window: a small tool window beside the
 // calculator whose list lbxVars shows the variables, each name in bold and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as a screen reader and the keyboard meet it: the window a
 // window and its panels panels (not frames), every control named, the status

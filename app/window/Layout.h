@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's layout arithmetic, kept apart from the widgets so that it
 // can be checked without a display. Sizes are client sizes in pixels.

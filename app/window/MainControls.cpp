@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's designed controls, made under the names the settings file
 // and the menus know: the main pane, the keypad panel with the custom
 // clipboard, the categories panel, the font dialog and the minimise timer.

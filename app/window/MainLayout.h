@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TMainLayout: the main window's layout controller. It places the panels
 // for the window's client size (Layout.h holds the arithmetic), keeps the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's two menus, built under the names the settings file and the
 // shortcuts know: the context menu pumMain and the tray menu pumTray, and
 // the commands of their items that the window runs itself.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's state on disk: the INI file store ifsMain, the state
 // component compState with the designed stored keys, and the state saving
 // that writes every section of the settings file in one write.

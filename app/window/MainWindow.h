@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrmMain, the calculator's main window. Map of the window:
 //   pnlMain        history pane (memRes or memEnt), input line edtInput and the

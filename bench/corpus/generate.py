@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the comparison corpora: the same expressions and unit conversions
 in the syntax of each calculator, one per line, with the value each should
 give (computed here in double precision) for the agreement check.

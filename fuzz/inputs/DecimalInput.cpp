@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact decimal type on two number texts: what reads must write and read
 // back unchanged, and the operators must agree with each other, with the
 // comparison and, where no digits cancel, with extended arithmetic.

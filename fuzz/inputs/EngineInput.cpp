@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine as the window sets it up: built-in catalogue, custom categories
 // (one shadowing the built-in "m", one with a zero factor) and an operand hook
 // with names that refer to each other, a long doubling chain, a chain deeper

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzzers do with one input, kept apart from the fuzzer runtime so
 // that the regression tests replay every kept input with the ordinary build.

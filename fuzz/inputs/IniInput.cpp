@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI reader and writer. The input is an INI text, then after a NUL byte
 // a list of edits, each four NUL-separated fields: kind, section, key, value.
 // After each edit the reads must show it, and at the end the text must read

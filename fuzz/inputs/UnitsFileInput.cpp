@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom units file: the catalogue reads it from a path, so each input is
 // written to a file of this process first. Every unit that the file adds must
 // have a valid symbol and must work in an expression.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit categories panel in the main window: one row per category on the
 // notebook's pages, the unit chosen in a row converts the next evaluation,
 // the choices and the page come back after a restart, the combos' keys, and

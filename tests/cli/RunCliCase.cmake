@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs sumwright-cli on one case and checks what it printed and its exit status.
 #   -DCLI=<program> -DCASE=<folder/name> -DEXPECTED_STATUS=<n> -DVERSION=<text>
 # The case's files, all optional but one of the .out kinds:

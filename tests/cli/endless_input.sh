@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # sumwright-cli on input without end: a line is capped at 65536 bytes, so
 # `sumwright-cli < /dev/zero` under a 256 MiB address-space limit keeps
 # running in a few MiB instead of growing until it aborts. A line of

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Random expressions of + - * / % \\ and parentheses, evaluated by sumwright-cli
 and by a reference built on Python's decimal module: every operator computes
 the exact value of its two 18-digit operands, rounded once to 18 significant

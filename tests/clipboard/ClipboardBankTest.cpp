@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom clipboard in the main window: the Ctrl and Ctrl+Shift chords
 // through real key events on the input line, New Entry, Delete, Insert
 // Value, the context menu's rules, and the entries in the settings file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows a test window and makes it the active one, so focus changes and key
 // events reach its controls as they would on screen.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls and their stored colour schemes: a window that names an
 // application gives its controls that scheme's colours; a window that does
 // not, as the program's own windows, leaves them with their layout's.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the stored colour schemes, as plain functions: no widgets,
 // no application object needed.
 #include "controls/ColorSchemeRules.h"

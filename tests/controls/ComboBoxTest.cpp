@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TQelComboBox: selection rules, the keys that move the focus, KeyDown, the
 // incremental search, the state lists and the owner drawing.
 #include "controls/ComboBox.h"

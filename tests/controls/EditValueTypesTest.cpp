@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/Beep.h"
 #include "controls/Edit.h"
 #include "controls/ErrorReport.h"

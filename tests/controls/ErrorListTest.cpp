@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error list in a window of three fields with their labels: messages in
 // tab order, red labels, the jump from an entry to its field, and the list
 // emptying as the fields are corrected.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TQelImage's named pictures: asked of the provider when the image is first
 // painted, again only for a new name or another pixel ratio, drawn centred.
 #include "controls/Image.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small window with named controls of every kind the state storage keeps,
 // and a fixture that stores it in a settings file in a temporary directory.

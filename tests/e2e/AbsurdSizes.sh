@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A settings file with every size absurd: panel width and splitter at the
 # int limits, a 5000-point font, a font height of INT_MIN, window sizes of
 # 16 million pixels for all three windows, a list Count beyond the int

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The calculator through the desktop's accessibility bus (AT-SPI), as a screen
 # reader reads it: a private D-Bus session with its accessibility bus, the
 # program with Qt's accessibility bridge on, and a pyatspi script that prints

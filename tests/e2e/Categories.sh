@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The unit categories panel in the real program under Xvfb:
 # 1. a settings file whose cbxCat0.Tag selects km makes 5'mi' evaluate to
 #    8.04672'km' (Enter twice puts the result into the input, Ctrl+C copies it);

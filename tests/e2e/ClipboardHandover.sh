@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The copied result outlives the program: closed while it owns the clipboard,
 # the program hands the text to the desktop's clipboard manager
 # (sw_clipboard_manager, which owns CLIPBOARD_MANAGER), and the clipboard

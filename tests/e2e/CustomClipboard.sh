@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The custom clipboard in the real program under Xvfb and a window manager. It starts
 # with two entries (001 holding 12.5, 002 holding 7.5) and only the list in
 # the right-hand panel; then:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Damage costs only what is damaged. A history file whose second Entries
 # line is Latin-1 (not UTF-8) gives back the other lines; a custom clipboard
 # entry and a variable written in Latin-1 keep their letters through a save;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dead keys in the real program under Xvfb and openbox, on the German and the
 # French layout (setxkbmap before the program starts; Qt's compose input
 # method turns a dead key and the key after it into one text, which reaches

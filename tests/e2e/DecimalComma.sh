@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Decimal Comma option on the real window: "2,5*4" typed and Enter gives
 # 10, 1/4 reads 0,25, and the hotkey turns a copied "1,5+1" into "2,5"; the
 # settings file keeps the input line with a point.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GNOME Shell 43 headless (gnome-shell --wayland --headless) with XWayland,
 # on a private session bus where the portals start by D-Bus activation, and
 # a private system bus.

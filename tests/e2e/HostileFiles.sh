@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Only regular files are read or replaced. In place of each of the three
 # files the program reads (Sumwright.INI, Sumwright.history with Keep History
 # on, SmwCustomUnits.Ini) the test puts a FIFO, a device node made with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The global hotkey and the tray with the real program and real desktop
 # parts under Xvfb: a window manager (minimising), trayer (an XEmbed notification
 # area), xclip (the clipboard of another program) and xdotool (the hotkey

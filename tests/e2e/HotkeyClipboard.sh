@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bad clipboard content never hurts the hotkey: 10 MB of text, binary data
 # without text, bytes that are not UTF-8, an empty text, an owner that is
 # stuck or vanishes while it is asked, and 100 presses in a second. Each time

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # KDE's compositor, KWin 5.27, headless (kwin_wayland --virtual) with
 # XWayland, on a private session bus on which Debian's xdg-desktop-portal and
 # xdg-desktop-portal-kde start by D-Bus activation, as in a Plasma session.

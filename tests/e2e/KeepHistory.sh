@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Keep History option on the real window: three expressions, a restart,
 # and both panes and Up show them; a history file of random bytes costs the
 # history and nothing else.

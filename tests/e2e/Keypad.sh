@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The on-screen keypad of the real program under Xvfb, clicked with xdotool:
 # 7, Multiply, 6 and Calculate leave the expression 7*6 in the input line;
 # Calculate once more puts its result 42 there. The input is read by

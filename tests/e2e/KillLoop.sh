@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # State kept as it changes, under SIGKILL: 50 runs of the real program, five
 # at a time, each under an X server and a window manager of its own. A run
 # starts from the same settings file (Keep History on, 6*7 in the input),

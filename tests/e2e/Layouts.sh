@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keyboard layouts in the real program under Xvfb and openbox: us, de, fr and
 # ru (with us as its second group, as Russian keyboards are set up, which is
 # where the Latin Ctrl shortcuts come from), each switched with setxkbmap

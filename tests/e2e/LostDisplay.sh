@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The X server killed under the running program, before the save that the
 # last change asked for: the program saves what it holds and ends with
 # status 0. With Keep History on, 6*7 is evaluated (Enter) and "+1" typed

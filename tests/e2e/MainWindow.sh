@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb from a temporary program directory, so
 # that its settings file is written there: finds its window, checks that a
 # second start ends at once with status 0, types 2+3 and Enter twice into the

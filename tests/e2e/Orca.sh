@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The calculator with the real screen reader: Orca, with every utterance
 # recorded, while a user works with the keyboard alone. Each step asserts
 # what Orca said: the outcome of Enter first, before anything else.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pasting into the input line of the real program: a sum of 61,439
 # characters is taken whole and gives 30720; a text of 70,000 characters is
 # refused whole (the input keeps what it had, the program traces the

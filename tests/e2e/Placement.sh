@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the window lies on a real desktop: a 1280x800 screen, a window manager
 # that draws frames and a tray that reserves a strip at the top.
 #  1. On a clean start the whole frame lies inside the work area.

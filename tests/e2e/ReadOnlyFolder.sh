@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Errors while saving never block the exit. The settings folder is read-only
 # (as root the program runs as nobody, for whom it is; with the program's
 # folder read-only too, the settings live in the configuration folder's

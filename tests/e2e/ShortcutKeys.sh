@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's shortcuts pressed with xdotool in the real program under Xvfb
 # and openbox, from the input line, the Results pane and the custom
 # clipboard list: Ctrl+H (hexadecimal), Ctrl+N (next category page), Ctrl+]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The table of shortcuts pressed from every control (window_tests,
 # ShortcutTableTest) again on a real X server: there Qt's text controls use
 # their X11 key bindings (a line edit's Ctrl+U cuts the whole line), which

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shrunk through a real window manager: the window starts at 406x389; Ctrl+U
 # shrinks it to its minimum, where its Motif hints ask for no maximise button
 # and no maximise function (xfwm4 then draws none; openbox withdraws the

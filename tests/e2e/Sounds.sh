@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hotkey's sounds through the desktop's sound theme: Evaluate Clipboard
 # asks libcanberra for "complete" when it replaced the clipboard and for
 # "dialog-warning" when the expression failed. libcanberra is loaded at the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Custom variables in the real program under Xvfb and a window manager: a
 # variable from the settings file resolves before the variables window was
 # ever shown; F2 opens the window beside the main window, never

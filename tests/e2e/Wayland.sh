@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Wayland session: sway in its headless mode with XWayland, a private
 # session bus, and for the hotkey Debian's xdg-desktop-portal front end with
 # a stand-in desktop back end (tools/globalshortcuts-standin.py).

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The calculator as a screen reader meets it over the AT-SPI bus: prints the
 main window's accessible tree (roles and names), presses 7, Add, 2 and
 Calculate through the keys' accessible actions, hears the status line's

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Steps shared by the hotkey's end-to-end tests (Hotkey.sh, HotkeyClipboard.sh),
 # sourced after lib.sh: the program with the hotkey Ctrl+Alt+E (49221) under
 # a window manager and, when asked, a notification area (e2e_start_tray); the

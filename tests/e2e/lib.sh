@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the end-to-end tests: a private X server, the real program
 # started from a copy in a temporary program directory (so its settings file
 # is written there and never beside the build), and the desktop parts a test

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real screen reader for the end-to-end tests, sourced after lib.sh: Orca
 # and speech-dispatcher on a private session bus with its accessibility bus,
 # and speech-dispatcher's generic module appending every utterance to a file

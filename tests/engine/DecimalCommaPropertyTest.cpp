@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Decimal Comma option changes nothing but the decimal mark: on random
 // expressions, typed with "," or "." at random, the result the option shows is
 // the engine's own result with "," for ".", and an error is the same error.

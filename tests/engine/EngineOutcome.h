@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outcome of an evaluation as one comparable text: the result, or the
 // error's kind and message, so that a table row also checks which kind of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everyday input whose answer any calculator agrees on: the operators work on
 // the exact decimal values of their operand texts, exponents end where their
 // digits end, LOG( ) is the base-10 logarithm, and the trigonometric functions

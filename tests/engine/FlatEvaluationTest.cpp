@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EvaluateFlat keeps each operand's text as it was read or written and cuts
 // its unit off once; these check it against the text steps taken one by one
 // (EvaluateOperand on each operand, then ApplyOperator from left to right).

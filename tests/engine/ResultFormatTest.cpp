@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result formats: a fresh result formatted for the chosen form, and a
 // shown result converted when the form changes.
 #include "engine/Errors.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's evaluation workflow through real key events: Enter and
 // Enter again, continue-with-result, the history keys, errors in the status
 // line and the unrecognised-error report, the result formats, Evaluate

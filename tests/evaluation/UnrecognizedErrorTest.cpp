@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report offered for an error the engine does not raise: the dialog's
 // lines and the support mail link, which must carry any text whole.
 #include "app/evaluation/UnrecognizedError.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The global hotkey and the tray in the window: the hotkey dialog's keys,
 // the caption and the tray hint, what a press does, and minimising to the
 // tray and back. The key grab itself needs X11: tests/e2e/Hotkey.sh.

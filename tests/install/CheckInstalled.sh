@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the installed Debian package (CI installs it with
 # `apt-get install ./build/release/sumwright_*.deb`): its files and computed
 # dependencies, the validators on the installed menu entry and metainfo, the

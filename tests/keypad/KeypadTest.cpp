@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The on-screen keypad in the main window, through real mouse events that
 // pass the window system's path (enter and leave, the implicit grab of a
 // pressed button, double-clicks): the keys, their pictures, clicks and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds each case of tests/layers/CMakeLists.txt ("target|header|verdict")
 # and checks its verdict: ALLOWED compiles, FORBIDDEN fails because its
 # header is not found.

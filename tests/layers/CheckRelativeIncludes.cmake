@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An #include "../..." would find a header that the include paths hide.
 file(GLOB_RECURSE sources LIST_DIRECTORIES false
      ${SOURCE_DIR}/util/* ${SOURCE_DIR}/ini/* ${SOURCE_DIR}/units/* ${SOURCE_DIR}/engine/*

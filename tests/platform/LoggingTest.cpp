@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log's categories and the trace among them: with SUMWRIGHT_TRACE naming
 // a file, each traced event is a line of that file and never reaches standard
 // error, while the other categories' warnings go on to Qt's writer as before.

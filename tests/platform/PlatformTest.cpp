@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform layer: single instance, session-end signals, shaped windows,
 // stay on top, virtual keys.
 #include "platform/SessionEnd.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform the window runs on, from the session's environment.
 #include "platform/SessionPlatform.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's sounds at their seam: which theme event each sound asks
 // for, and the X bell when the theme's player cannot play it.
 #include "platform/Sounds.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sumwright-cli keeps nothing per expression: its peak memory after a million
 // expression lines is that after a hundred thousand. The lines mix results,
 // every kind of error, units, numerals and names, so a leak on any of those

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the inputs kept from fuzzing through the same code the fuzzers run:
 // fuzz/regressions/<fuzzer>/ holds every input that once found a fault, and
 // fuzz/corpus/<fuzzer>/ the seeds. An input passes when it returns or raises

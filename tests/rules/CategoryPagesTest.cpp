@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit categories panel's rules: pages, rows, the Next Page cycle, the
 // panel's minimum height, the row texts and the custom units file's report.
 #include "app/categories/CategoryPages.h"

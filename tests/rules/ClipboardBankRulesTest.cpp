@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom clipboard's rules without a window: numbering, the search of a
 // chord's number, what survives of a hand-edited section, Delete, and the
 // key chords as sequences of key events.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where Help (F1) finds the manual.
 #include "app/startup/HelpPlace.h"
 

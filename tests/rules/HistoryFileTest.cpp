@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history file: what comes back, what is left out, and damaged files.
 #include "app/evaluation/HistoryFile.h"
 #include "util/Exception.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The global hotkey's rules without a window: the codes it holds, what a
 // press does, the clipboard evaluation and the hotkey dialog's keys.
 #include "app/hotkey/HotkeyRules.h"

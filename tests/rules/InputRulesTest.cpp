@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input line's rules without a window: continue-with-result, Enter twice,
 // the history walk and the names the window resolves.
 #include "app/input/InputRules.h"

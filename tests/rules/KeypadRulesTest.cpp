@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad's rules without a window: the key table, the picture names, and
 // what clicks and double-clicks do to the input line. A double-click is fed
 // as the window delivers it: a click, then the second press.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout arithmetic of the main window, without widgets.
 #include "app/window/Layout.h"
 

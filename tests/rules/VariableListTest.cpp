@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom variables without a window: sorted place, unique names without
 // regard to case, values kept as typed, lookup, the lines a settings file
 // gives back, and the list as the engine's operand hook.

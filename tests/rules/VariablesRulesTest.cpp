@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The variables window's rules: how an entry is drawn and where the window opens.
 #include "app/variables/VariablesRules.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash and the About box: shaped windows of our own pictures.
 #include "app/startup/About.h"
 #include "app/startup/ApplicationTitle.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a widget test from hanging on a modal dialog: every modal dialog that
 // opens is either answered by the next expected answer, or closed and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The watchdog that the tests' main installs over every widget test: an
 // unexpected modal dialog is closed and fails the test, an expected one gets
 // its answer, and an answer left unused fails the test at its end.

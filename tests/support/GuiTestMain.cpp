@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every widget and window test program: the offscreen platform, a
 // fixed application font, QSettings (the program's "registry") in a temporary
 // directory, so that no display and no real settings are touched, the dialog

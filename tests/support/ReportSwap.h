@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's error report, and its beep when one is given, sent to a
 // test's own recorders for the life of this object; the reporter and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A warning of the settings log fails the test that causes it: a stored key
 // whose control or property is missing, or a value that did not go back

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixture of every main-window test: a temporary program directory whose
 // settings file the window reads and writes, the application's error report

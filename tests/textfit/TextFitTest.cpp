@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every label, button and check box of every window shows its whole text:
 // the text, laid out with the widget's font (word wrap included), lies inside
 // the widget, no ancestor clips it and no other text overlaps it. Each window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Decimal Comma option's conversions at the window's edges.
 #include "util/DecimalComma.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact decimal type of the operators: texts in and out, one rounding to
 // 18 digits half to even, and the extended type's range.
 

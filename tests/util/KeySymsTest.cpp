@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shortcut codes' X11 keysyms and modifiers, and the lock-key variants
 // of the system-wide grab.
 #include "util/KeySyms.h"

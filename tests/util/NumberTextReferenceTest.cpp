@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast number text conversions against glibc's exact ones (printf and
 // strtold), which they replace: every text and every value must be the same,
 // byte for byte and bit for bit, over the whole extended range.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom variables in the main window: names from the settings file that
 // resolve before the window was ever made, the window beside the calculator
 // (F2), adding, editing and deleting through the dialog with real keys, the

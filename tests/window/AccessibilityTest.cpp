@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a screen reader reads it through Qt's accessibility
 // interfaces: the keypad keys as push buttons pressed through the interface,
 // every control named, list items read as shown, and the Tab order from the

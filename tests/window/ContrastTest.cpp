@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window and dialog rendered in a light and a dark palette (the Fusion
 // style): for every control that shows text, the contrast of its text against
 // its background, read from the rendered pixels, is at least 4.5:1. Colours

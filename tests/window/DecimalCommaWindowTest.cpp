@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Decimal Comma option in the window: "," in everything the user reads
 // and types (input, status line, panes, custom clipboard, variables, keypad,
 // hotkey), "." typed still working, and "." in everything the settings file

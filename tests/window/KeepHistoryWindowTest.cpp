@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Keep History option in the window: the panes come back after a restart
 // with Up recalling the newest entry, Clear History, the file removed once
 // the option is off, and a damaged file that costs nothing but the history.

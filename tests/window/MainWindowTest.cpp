@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: controls and menus under their names, the layout rules,
 // and the window state kept in the settings file.
 #include "app/window/MainWindow.h"

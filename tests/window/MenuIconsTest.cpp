@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus' icons: none before a menu first opens, then the desktop theme's
 // icon or, on a desktop whose theme lacks it, a picture painted in code at
 // the pixel ratio it is shown at.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The [Options] section: defaults, limits and what is written back.
 #include "app/startup/Options.h"
 #include "controls/IniFileStore.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every shortcut of the main window pressed from every control that can have
 // the focus, with real key events sent to the focused control through Qt's
 // shortcut handling: the shortcut's own action runs, no other one does, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window's stored keys, in one table: the settings file's sections as
 // each window writes them. Each entry names a control and a property the
 // window has, so that renaming a control without its key fails here (and, in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clipboard manager as desktops run one (sw_clipboard_manager): it owns
 // CLIPBOARD_MANAGER, and when a program that owns the clipboard asks it to
 // SAVE_TARGETS before it ends, it fetches the list of forms and then each

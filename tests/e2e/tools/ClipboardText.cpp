@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the X clipboard's plain text, without a line break: sw_clipboard_text.
 // The end-to-end run reads the calculator's copied result with it.
 #include <QClipboard>

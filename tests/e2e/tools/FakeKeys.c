@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Presses keys through KWin's fake-input protocol, as a keyboard would:
  *   sw_fake_keys CODE...
  * Each CODE is an evdev key code (Ctrl 29, Alt 56, E 18); all go down in

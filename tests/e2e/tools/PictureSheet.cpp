@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the splash and the About box on the screen and saves what the X
 // server shows of each as PNG, at device pixels: how they look at a
 // QT_SCALE_FACTOR. sw_picture_sheet <splash.png> <about.png>

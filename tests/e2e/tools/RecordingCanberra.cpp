@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for libcanberra.so.0 that plays nothing and writes the event id
 // of every sound asked for, one a line, to the file named by SW_SOUND_LOG:
 // what an end-to-end run reads to hear which sound the program made. Only

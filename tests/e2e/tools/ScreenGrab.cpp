@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the X screen as PNG: sw_screen_grab <file> [x y width height].
 #include <QGuiApplication>
 #include <QPixmap>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Sumwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clipboard owner that never answers (sw_silent_clipboard_owner): it takes
 // CLIPBOARD and then lets every SelectionRequest go unanswered, as a program
 // that hangs does. It prints "owned" once it owns the clipboard and

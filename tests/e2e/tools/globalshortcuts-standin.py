@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in for a desktop's GlobalShortcuts portal back end, for the
 end-to-end tests only: it is a test double of the desktop, not part of the
 program. It serves org.freedesktop.impl.portal.GlobalShortcuts (what

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts KWin for the end-to-end tests with XWayland on a display of its
 own: the listening sockets of the first free display number (the file
 /tmp/.X11-unix/XN, the abstract socket and the lock /tmp/.XN-lock) are made

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Mounts a fresh /tmp in the caller's mount namespace (as root, after
 # unshare --mount). A path given that lies under /tmp (a checkout or a build
 # there) stays at its own place: its top folder under /tmp is bound back into

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Sumwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A plain GTK window on the Wayland display, for the end-to-end tests: a
 Wayland client that has the focus while the program is asked to work.
     wayland-window.py TITLE [TEXT]
