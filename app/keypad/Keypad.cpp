@@ -98,8 +98,11 @@ void TKeypad::ShowPicture(TQelImage* key, TKeyPicture picture) {
 
 void TKeypad::SetDecimalPoint(const char* point) {
     FPoint = point;
-    FPictures.SetDecimalComma(std::string_view(point) == ",");
-    Key("kpP")->ReloadPicture();
+    const bool comma = std::string_view(point) == ",";
+    FPictures.SetDecimalComma(comma);
+    TQelImage* key = Key("kpP");
+    key->ReloadPicture();
+    key->setAccessibleName(QString::fromStdString(KeySpokenName(RowOf(key), comma)));
 }
 
 void TKeypad::ResetKeypadImages() {

@@ -65,7 +65,7 @@ const TKeypadKey* FindKeypadKey(std::string_view tagText) {
 
 char KeyAction(const TKeypadKey& key) { return key.TagText[kActionIndex]; }
 
-std::string KeySpokenName(const TKeypadKey& key) {
+std::string KeySpokenName(const TKeypadKey& key, bool decimalComma) {
     const char action = KeyAction(key);
     switch (action) {
         case 'B': return "Backspace";
@@ -74,7 +74,7 @@ std::string KeySpokenName(const TKeypadKey& key) {
         case 'S': return "Subtract";
         case 'A': return "Add";
         case 'E': return "Calculate";
-        case 'P': return "Point";
+        case 'P': return decimalComma ? "Comma" : "Point";
         default: return std::string(1, action);
     }
 }

@@ -74,7 +74,8 @@ enum class TKeyPicture { Up, Over, Down };
 
 // What a screen reader calls the key: the digit it types, or its action
 // ("Point", "Divide", "Calculate"); the hint adds the double-click's sign.
-std::string KeySpokenName(const TKeypadKey& key);
+// With `decimalComma` the point key is called "Comma", as it types one.
+std::string KeySpokenName(const TKeypadKey& key, bool decimalComma = false);
 
 // The name of one of a key's pictures: its tag text and "U", "O" or "D".
 std::string PictureName(const TKeypadKey& key, TKeyPicture picture);

@@ -356,11 +356,13 @@ TEST_F(KeypadTest, PointKeyShowsTheDecimalCommaItTypes) {
     Item("pmoDecimalComma")->trigger();
     const QImage comma = Key("kpP")->grab().toImage();
     EXPECT_GE(LowestSignRow(comma), LowestSignRow(point) + 2) << "the comma's tail reaches below the point";
+    EXPECT_EQ(Key("kpP")->accessibleName(), "Comma") << "a screen reader hears what the key types";
     SetInput("2", 1);
     Click("kpP");
     EXPECT_EQ(Input()->text(), "2,");
     Item("pmoDecimalComma")->trigger();
     EXPECT_EQ(Key("kpP")->grab().toImage(), point) << "the point again";
+    EXPECT_EQ(Key("kpP")->accessibleName(), "Point");
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ TEST(KeypadKeys, SpokenNamesSayWhatEachKeyTypes) {
         {"KPE", "Calculate"}, {"KPP", "Point"},  {"KP0", "0"},        {"KP5", "5"},        {"KP9", "9"},
     };
     for (const auto& row : rows) EXPECT_EQ(KeySpokenName(Key(row.tag)), row.spoken) << row.tag;
+    EXPECT_EQ(KeySpokenName(Key("KPP"), true), "Comma") << "with Decimal Comma the key types a comma";
+    EXPECT_EQ(KeySpokenName(Key("KP5"), true), "5");
     std::set<std::string> spoken;
     for (const TKeypadKey& key : kKeypadKeys) spoken.insert(KeySpokenName(key));
     EXPECT_EQ(spoken.size(), kKeypadKeys.size()) << "no two keys sound alike";
