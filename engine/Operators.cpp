@@ -19,10 +19,11 @@ std::string TQelSumwright::ApplyOperator(std::string_view left, std::string_view
 
 namespace {
 
-// The exact operator's value, with its faults as the engine's errors.
-ExactDecimal ExactValueOf(char op, const ExactDecimal& a, const ExactDecimal& b) {
+// Runs an operator's computation with its faults as the engine's errors.
+template <class Computation>
+auto WithOperatorErrors(Computation&& computation) -> decltype(computation()) {
     try {
-        return ExactOperatorValue(op, a, b, true);
+        return computation();
     } catch (const EOverflow&) {
         throw EQelExpression("Result was too large");
     } catch (const EZeroDivide&) {
@@ -50,7 +51,7 @@ void TQelSumwright::ApplyOperatorTo(FlatOperand& left, FlatOperand& right, char 
     // Two plain numbers whose values are known need no texts: a result that
     // only the next operator reads is never written out.
     if (IsExactOperator(op) && left.valueKnown && right.valueKnown && !left.HasUnit() && !right.HasUnit()) {
-        left.value = ExactValueOf(op, left.value, right.value);
+        left.value = WithOperatorErrors([&] { return ExactOperatorValue(op, left.value, right.value, true); });
         left.textPending = true;
         return;
     }
@@ -96,7 +97,7 @@ std::size_t TQelSumwright::WriteOperatorResult(std::string_view leftNumber, std:
     ExactDecimal exactValue;
     long double value = 0;
     std::string unit;
-    try {
+    WithOperatorErrors([&] {
         const long long exponent = CheckOperatorUnits(op, leftUnit, rightUnit, b);
         if (exact) {
             exactValue = ExactOperatorValue(op, exactA, exactB, leftUnit == rightUnit);
@@ -105,13 +106,7 @@ std::size_t TQelSumwright::WriteOperatorResult(std::string_view leftNumber, std:
         }
         // Without units no operator gives one.
         if (!leftUnit.empty() || !rightUnit.empty()) unit = OperatorResultUnit(op, leftUnit, rightUnit, exponent);
-    } catch (const EOverflow&) {
-        throw EQelExpression("Result was too large");
-    } catch (const EZeroDivide&) {
-        throw EQelExpression("Division by zero undefined");
-    } catch (const EInvalidOp&) {
-        throw EQelExpression("Operation invalid on real numbers");
-    }
+    });
 
     // Only now may `text` change: the views may point into it. Its capacity
     // stays, so a result costs no allocation.

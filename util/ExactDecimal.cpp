@@ -3,6 +3,7 @@
 #include "ExactDecimal.h"
 
 #include "DecimalToFloat.h"
+#include "DigitCount.h"
 #include "Exception.h"
 #include "NumberText.h"
 
@@ -31,15 +32,9 @@ constexpr auto kPowersOfTen = [] {
 
 u128 TenTo(int n) { return kPowersOfTen.power[n]; }
 
-// The decimal digits of n, at least 1: from its bit length, then one compare.
-int DigitCount(std::uint64_t n) {
-    const int bits = 64 - __builtin_clzll(n | 1);
-    const int guess = (bits * 1233) >> 12;
-    return guess + (n >= static_cast<std::uint64_t>(TenTo(guess)) ? 1 : 0);
-}
-
+// The decimal digits of n, which is not 0.
 int DigitCount(u128 n) {
-    if (n >> 64 == 0) return DigitCount(static_cast<std::uint64_t>(n));
+    if (n >> 64 == 0) return DecimalDigitCount(static_cast<std::uint64_t>(n));
     int count = 20;
     while (count <= kLargestPower && n >= TenTo(count)) ++count;
     return count;
@@ -65,7 +60,7 @@ struct Normal {
 Normal Normalised(const ExactDecimal& value) {
     Normal normal{value.significand, value.exponent, value.negative};
     if (value.significand == 0) return {};
-    const int shift = kDigits - DigitCount(value.significand);
+    const int shift = kDigits - DecimalDigitCount(value.significand);
     normal.significand *= static_cast<std::uint64_t>(TenTo(shift));
     normal.exponent -= shift;
     return normal;
@@ -150,7 +145,7 @@ bool LessInMagnitude(const Normal& a, const Normal& b) {
 ExactDecimal AddAligned(const ExactDecimal& a, const ExactDecimal& b) {
     const int gap = a.exponent - b.exponent;
     const bool subtract = a.negative != b.negative;
-    if (gap + DigitCount(a.significand) <= kLargestPower) {
+    if (gap + DecimalDigitCount(a.significand) <= kLargestPower) {
         const u128 shifted = a.significand * TenTo(gap);
         if (!subtract) return Rounded(shifted + b.significand, b.exponent, false, a.negative);
         if (shifted >= b.significand) return Rounded(shifted - b.significand, b.exponent, false, a.negative);
@@ -158,7 +153,7 @@ ExactDecimal AddAligned(const ExactDecimal& a, const ExactDecimal& b) {
     }
     // Only whether b is there matters: a unit 38 places below a's first digit
     // stands in for it.
-    const int shift = kLargestPower - DigitCount(a.significand);
+    const int shift = kLargestPower - DecimalDigitCount(a.significand);
     const u128 shifted = a.significand * TenTo(shift);
     return Rounded(subtract ? shifted - 1 : shifted + 1, static_cast<long long>(a.exponent) - shift, false, a.negative);
 }
@@ -285,12 +280,12 @@ ExactDecimal TruncatedQuotient(const ExactDecimal& a, const ExactDecimal& b) {
     if (a.exponent >= b.exponent) {
         const int gap = a.exponent - b.exponent;
         // A quotient of 20 digits or more lies beyond the 64-bit range.
-        if (gap + DigitCount(a.significand) - DigitCount(b.significand) > 20) throw EInvalidOp();
+        if (gap + DecimalDigitCount(a.significand) - DecimalDigitCount(b.significand) > 20) throw EInvalidOp();
         quotient = a.significand * TenTo(gap) / b.significand;
     } else {
         const int gap = b.exponent - a.exponent;
         // A divisor of more digits than the dividend leaves a quotient of 0.
-        if (gap + DigitCount(b.significand) > DigitCount(a.significand)) return {};
+        if (gap + DecimalDigitCount(b.significand) > DecimalDigitCount(a.significand)) return {};
         quotient = a.significand / (b.significand * TenTo(gap));
     }
     const u128 limit = negative ? u128{1} << 63 : (u128{1} << 63) - 1;

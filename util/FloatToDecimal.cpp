@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FloatToDecimal.h"
 
+#include "DigitCount.h"
 #include "PowersOfTen.h"
 #include "X87Control.h"
 
@@ -14,29 +15,6 @@
 namespace sw {
 
 namespace {
-
-constexpr std::uint64_t kPowers[] = {
-    1ULL,
-    10ULL,
-    100ULL,
-    1000ULL,
-    10000ULL,
-    100000ULL,
-    1000000ULL,
-    10000000ULL,
-    100000000ULL,
-    1000000000ULL,
-    10000000000ULL,
-    100000000000ULL,
-    1000000000000ULL,
-    10000000000000ULL,
-    100000000000000ULL,
-    1000000000000000ULL,
-    10000000000000000ULL,
-    100000000000000000ULL,
-    1000000000000000000ULL,
-    10000000000000000000ULL,
-};
 
 __extension__ typedef unsigned __int128 Uint128;
 
@@ -61,12 +39,6 @@ Binary Decompose(long double value) {
     b.significand = significand << shift;
     b.exponent = (biased == 0 ? 1 : biased) - 16383 - 63 - shift;
     return b;
-}
-
-int DigitCount(std::uint64_t n) {
-    int count = 1;
-    while (count < 20 && n >= kPowers[count]) ++count;
-    return count;
 }
 
 // |x| × 10^k for a product below 2^64: its whole part and the first 64 bits
@@ -158,20 +130,20 @@ bool RoundTenth(const Scaled& s, std::uint64_t& result) {
 
 // A whole number below 2^64 rounded to `precision` digits by integer division.
 Decimal RoundWholeNumber(std::uint64_t n, int precision) {
-    const int count = DigitCount(n);
+    const int count = DecimalDigitCount(n);
     Decimal d;
     d.exponent = count - precision;
     if (count <= precision) {
-        d.significand = n * kPowers[precision - count];
+        d.significand = n * kPowersOfTen64[precision - count];
         return d;
     }
-    const std::uint64_t divisor = kPowers[count - precision];
+    const std::uint64_t divisor = kPowersOfTen64[count - precision];
     std::uint64_t quotient = n / divisor;
     const std::uint64_t remainder = n % divisor;
     const std::uint64_t rest = divisor - remainder;
     if (remainder > rest || (remainder == rest && (quotient & 1))) ++quotient;
-    if (quotient == kPowers[precision]) {
-        quotient = kPowers[precision - 1];
+    if (quotient == kPowersOfTen64[precision]) {
+        quotient = kPowersOfTen64[precision - 1];
         ++d.exponent;
     }
     d.significand = quotient;
@@ -192,8 +164,8 @@ Decimal RoundWideWholeNumber(Uint128 n, int precision) {
     const Uint128 remainder = n % divisor;
     const Uint128 rest = divisor - remainder;
     if (remainder > rest || (remainder == rest && (quotient & 1))) ++quotient;
-    if (quotient == kPowers[precision]) {
-        quotient = kPowers[precision - 1];
+    if (quotient == kPowersOfTen64[precision]) {
+        quotient = kPowersOfTen64[precision - 1];
         ++d.exponent;
     }
     d.significand = quotient;
@@ -249,7 +221,7 @@ Decimal RoundToSignificantDigits(long double value, int precision) {
     if (!ScaleBySmallPower(x, k, scaled)) scaled = Scale(x, k);
     std::uint64_t rounded = 0;
     bool decided = false;
-    if (scaled.whole >= kPowers[precision]) {
+    if (scaled.whole >= kPowersOfTen64[precision]) {
         decided = RoundTenth(scaled, rounded);
         --k;
     } else {
@@ -261,8 +233,8 @@ Decimal RoundToSignificantDigits(long double value, int precision) {
         }
         return PrintedSignificantDigits(value, precision);
     }
-    if (rounded == kPowers[precision]) {
-        rounded = kPowers[precision - 1];
+    if (rounded == kPowersOfTen64[precision]) {
+        rounded = kPowersOfTen64[precision - 1];
         --k;
     }
     Decimal d;

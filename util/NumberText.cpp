@@ -3,6 +3,7 @@
 #include "NumberText.h"
 
 #include "DecimalToFloat.h"
+#include "DigitCount.h"
 #include "Exception.h"
 #include "FloatToDecimal.h"
 #include "X87Control.h"
@@ -445,28 +446,7 @@ void AppendDecimalText(std::string& text, std::uint64_t significand, int exponen
         significand /= 10;
         ++exponent;
     }
-    // The digit count from the bit length, then one comparison.
-    static constexpr std::uint64_t kPowers[] = {1ULL,
-                                                10ULL,
-                                                100ULL,
-                                                1000ULL,
-                                                10000ULL,
-                                                100000ULL,
-                                                1000000ULL,
-                                                10000000ULL,
-                                                100000000ULL,
-                                                1000000000ULL,
-                                                10000000000ULL,
-                                                100000000000ULL,
-                                                1000000000000ULL,
-                                                10000000000000ULL,
-                                                100000000000000ULL,
-                                                1000000000000000ULL,
-                                                10000000000000000ULL,
-                                                100000000000000000ULL,
-                                                1000000000000000000ULL};
-    const int guess = ((64 - __builtin_clzll(significand)) * 1233) >> 12;
-    const int count = guess + (significand >= kPowers[guess] ? 1 : 0);
+    const int count = DecimalDigitCount(significand);
     // The layout of ToDecimalDigits: spare places before eighteen digits, of
     // which the last `count` are the significand's; nine do for most.
     constexpr int kSpare = 8;
