@@ -97,11 +97,24 @@ E2E_WINDOW_MANAGER=${E2E_WINDOW_MANAGER:-openbox}
 e2e_start_window_manager() {
   e2e_require "$E2E_WINDOW_MANAGER"
   case $E2E_WINDOW_MANAGER in
-    openbox) e2e_spawn "$E2E_WORK/wm.log" openbox --sm-disable ;;
+    openbox) e2e_start_openbox ;;
     xfwm4) e2e_start_xfwm4 ;;
     *) e2e_fail "unknown window manager $E2E_WINDOW_MANAGER" ;;
   esac
   e2e_wait_for 100 e2e_has_window_manager || e2e_fail "$E2E_WINDOW_MANAGER did not start: $(cat "$E2E_WORK/wm.log")"
+}
+# E2E_OPENBOX_TITLE_LAYOUT, when set, replaces the order of openbox's title
+# bar parts (NLIMC by default: icon, label, minimise, maximise, close).
+e2e_start_openbox() {
+  local config=()
+  if [ -n "${E2E_OPENBOX_TITLE_LAYOUT:-}" ]; then
+    sed "s|<titleLayout>[A-Z]*</titleLayout>|<titleLayout>$E2E_OPENBOX_TITLE_LAYOUT</titleLayout>|" \
+      /etc/xdg/openbox/rc.xml >"$E2E_WORK/openbox-rc.xml" || e2e_fail "no openbox settings in /etc/xdg/openbox"
+    grep -q "<titleLayout>$E2E_OPENBOX_TITLE_LAYOUT<" "$E2E_WORK/openbox-rc.xml" ||
+      e2e_fail "the openbox settings name no titleLayout"
+    config=(--config-file "$E2E_WORK/openbox-rc.xml")
+  fi
+  e2e_spawn "$E2E_WORK/wm.log" openbox --sm-disable "${config[@]}"
 }
 # xfwm4 reads its settings from xfconfd over a session bus: both run here on
 # a private bus that only xfwm4 is told of, each ended by its own id.
@@ -178,6 +191,27 @@ e2e_frame_of() {
 # for the window: what its title bar's buttons and menu offer.
 e2e_window_allows() {
   xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q "_NET_WM_ACTION_$2\b"
+}
+# How many buttons openbox draws in the title bar over the window, its icon
+# included: each is a square child window of the title bar, mapped only while
+# shown (the label and the resize edges in it are not square). The title bar
+# is the frame's child, other than the window itself, with the most children.
+e2e_openbox_title_buttons() {
+  local frame part title= most=0 count width height
+  frame=$(xwininfo -id "$1" -children | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+  [ -n "$frame" ] || return 1
+  for part in $(xwininfo -id "$frame" -children | awk '/^ +0x/ {print $1}'); do
+    ((part == $1)) && continue
+    count=$(xwininfo -id "$part" -children | awk '/^ +0x/' | wc -l)
+    ((count > most)) && { most=$count; title=$part; }
+  done
+  [ -n "$title" ] || return 1
+  count=0
+  for part in $(xwininfo -id "$title" -children | awk '/^ +0x/ {print $1}'); do
+    read -r width height < <(xwininfo -id "$part" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')
+    [ "$width" = "$height" ] && e2e_window_mapped "$part" && count=$((count + 1))
+  done
+  echo "$count"
 }
 # Whether the window has neither a minimise nor a maximise button: it asks
 # for neither in its Motif hints (decorations without 0x20 and 0x40,
