@@ -23,6 +23,8 @@ set -uo pipefail
 program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 test_user=sumwright-wl
+# Ids of no account or group on the machine.
+test_id=64999
 
 for tool in gnome-shell Xwayland dbus-daemon dbus-send gdbus gsettings xwininfo xprop xclip setpriv unshare; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -32,21 +34,17 @@ for tool in gnome-shell Xwayland dbus-daemon dbus-send gdbus gsettings xwininfo 
 done
 
 if [ "$(id -u)" -eq 0 ]; then
-  if ! id -u "$test_user" >/dev/null 2>&1 &&
-    ! useradd --system --no-create-home --shell /usr/sbin/nologin "$test_user" && ! id -u "$test_user" >/dev/null 2>&1; then
-    echo "FAILED: cannot add the user $test_user" >&2
-    exit 1
-  fi
-  setpriv --reuid="$test_user" --regid="$test_user" --clear-groups test -r "$program" ||
-    { echo "FAILED: $test_user cannot read $program" >&2; exit 1; }
   cd /
   # A checkout under /tmp stays visible in the test's own /tmp.
   exec unshare --mount --net --fork -- /bin/bash -c '
-    "$4" "$2" "$3" && mkdir -m 1777 /tmp/.X11-unix || exit 1
+    "$4" "$2" "$3" && mkdir -m 1777 /tmp/.X11-unix && "$5" "$1" "$6" || exit 1
+    setpriv --reuid="$1" --regid="$1" --clear-groups test -r "$3" ||
+      { echo "FAILED: $1 cannot read $3" >&2; exit 1; }
     mkdir -p /run/dbus /run/systemd && mount -t tmpfs -o mode=1777 tmpfs /run/dbus &&
       mount -t tmpfs tmpfs /run/systemd || exit 1
     exec setpriv --reuid="$1" --regid="$1" --clear-groups env HOME=/nonexistent SW_GNOME_NAMESPACE=1 "$2" "$3"' \
-    unshare "$test_user" "$here/GNOME.sh" "$program" "$here/tools/mount-private-tmp.sh"
+    unshare "$test_user" "$here/GNOME.sh" "$program" "$here/tools/mount-private-tmp.sh" \
+    "$here/tools/namespace-user.sh" "$test_id"
 fi
 if [ -z "${SW_GNOME_NAMESPACE:-}" ]; then
   echo "SKIPPED: GNOME Shell needs a system bus of the test's own at /run/dbus, which only root can mount"

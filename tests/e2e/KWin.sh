@@ -27,6 +27,8 @@ set -uo pipefail
 program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 test_user=sumwright-wl
+# Ids of no account or group on the machine.
+test_id=64999
 portal_kde=/usr/lib/x86_64-linux-gnu/libexec/xdg-desktop-portal-kde
 
 for tool in kwin_wayland Xwayland wl-copy wl-paste dbus-daemon dbus-send xwininfo xprop xauth setpriv; do
@@ -41,20 +43,16 @@ if [ ! -x /usr/libexec/xdg-desktop-portal ] || [ ! -x "$portal_kde" ] || [ -z "$
 fi
 
 if [ "$(id -u)" -eq 0 ]; then
-  if ! id -u "$test_user" >/dev/null 2>&1 &&
-    ! useradd --system --no-create-home --shell /usr/sbin/nologin "$test_user" && ! id -u "$test_user" >/dev/null 2>&1; then
-    echo "FAILED: cannot add the user $test_user" >&2
-    exit 1
-  fi
-  setpriv --reuid="$test_user" --regid="$test_user" --clear-groups test -r "$program" ||
-    { echo "FAILED: $test_user cannot read $program" >&2; exit 1; }
   cd /
   # A /tmp of its own holds the display's sockets and the test's files; a
   # checkout under /tmp stays visible in it.
   exec unshare --mount --net --fork -- /bin/bash -c '
-    "$4" "$2" "$3" || exit 1
+    "$4" "$2" "$3" && "$5" "$1" "$6" || exit 1
+    setpriv --reuid="$1" --regid="$1" --clear-groups test -r "$3" ||
+      { echo "FAILED: $1 cannot read $3" >&2; exit 1; }
     exec setpriv --reuid="$1" --regid="$1" --clear-groups env HOME=/nonexistent "$2" "$3"' \
-    unshare "$test_user" "$here/KWin.sh" "$program" "$here/tools/mount-private-tmp.sh"
+    unshare "$test_user" "$here/KWin.sh" "$program" "$here/tools/mount-private-tmp.sh" \
+    "$here/tools/namespace-user.sh" "$test_id"
 fi
 
 source "$here/lib.sh"

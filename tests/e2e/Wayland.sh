@@ -4,9 +4,10 @@
 # A Wayland session: sway in its headless mode with XWayland, a private
 # session bus, and for the hotkey Debian's xdg-desktop-portal front end with
 # a stand-in desktop back end (tools/globalshortcuts-standin.py).
-# - Started plainly, the program runs through XWayland; without XWayland it
-#   runs as a Wayland window, whose title says the hotkey is not available
-#   and names the command to bind.
+# - Started plainly, the program runs through XWayland; while an X11 window
+#   has the focus, the grab's press turns a Wayland client's "6*7" into 42.
+#   Without XWayland it runs as a Wayland window, whose title says the
+#   hotkey is not available and names the command to bind.
 # - A Wayland client's clipboard "6*7", then `sumwright --evaluate-clipboard`
 #   from an environment with WAYLAND_DISPLAY and no DISPLAY, gives 42; from
 #   one without any display the same.
@@ -35,7 +36,7 @@ test_user=sumwright-wl
 # Ids of no account or group on the machine.
 test_id=64999
 
-for tool in sway swaymsg Xwayland wl-copy wl-paste dbus-daemon dbus-send xwininfo setpriv foot wtype; do
+for tool in sway swaymsg Xwayland wl-copy wl-paste dbus-daemon dbus-send xwininfo xdotool setpriv foot wtype; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIPPED: $tool is not installed (./dev installs it)"
     exit 77
@@ -54,14 +55,8 @@ if [ "$(id -u)" -eq 0 ]; then
     command -v unshare >/dev/null 2>&1 || { echo "SKIPPED: unshare is not installed"; exit 77; }
     exec unshare --mount --propagation private -- env SW_WAYLAND_USER_ADDED=1 "$0" "$@"
   fi
-  if ! id -u "$test_user" >/dev/null 2>&1; then
-    accounts=$(mktemp -d) || exit 1
-    cp /etc/passwd /etc/group "$accounts/" || exit 1
-    echo "$test_user:x:$test_id:$test_id::/nonexistent:/usr/sbin/nologin" >>"$accounts/passwd"
-    echo "$test_user:x:$test_id:" >>"$accounts/group"
-    mount --bind "$accounts/passwd" /etc/passwd && mount --bind "$accounts/group" /etc/group ||
-      { echo "FAILED: cannot give the run its own user $test_user" >&2; exit 1; }
-  fi
+  "$here/tools/namespace-user.sh" "$test_user" "$test_id" ||
+    { echo "FAILED: cannot give the run its own user $test_user" >&2; exit 1; }
   setpriv --reuid="$test_user" --regid="$test_user" --clear-groups test -r "$program" ||
     { echo "FAILED: $test_user cannot read $program" >&2; exit 1; }
   # The same process goes on as the user, so ctest's wait and the ids below stay ours.
@@ -135,6 +130,17 @@ def walk(node):
 walk(json.load(sys.stdin))' "$E2E_TITLE" | head -n 1
 }
 shell_is() { [ "$(window_shell)" = "$1" ]; }
+# The shell of the window that has the focus.
+focused_shell() {
+  swaymsg -r -t get_tree 2>/dev/null | /usr/bin/python3 -c '
+import json, sys
+def walk(node):
+    if node.get("focused"):
+        print(node.get("shell", ""))
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))'
+}
 # The title of the program's X11 window on XWayland, "" while it has none.
 x11_title() {
   DISPLAY=$xwayland_display xwininfo -root -tree 2>/dev/null | grep -o "\"$E2E_TITLE[^\"]*\"" | head -n 1 | tr -d '"'
@@ -168,6 +174,20 @@ e2e_wait_for 200 shell_is xwayland ||
 # No portal on this bus: the grab on the X11 side is the hotkey, and the title says so.
 e2e_wait_for 100 x11_title_is "$E2E_TITLE  (Ctrl+Alt+E $x11_side)" ||
   e2e_fail "no X11 window on XWayland with the grab's title; titles there: '$(x11_title)'"
+
+# ---- an X11 window in focus: the grab's press ----
+echo "case: an X11 window in focus: the grab's press evaluates a Wayland client's clipboard"
+# XWayland passes on keys only while one of its windows has the focus; the
+# press comes through XWayland's XTEST, so sway's own bindsym never sees it.
+x11_window_focused() {
+  swaymsg "[shell=xwayland title=\"^$E2E_TITLE\"] focus" >/dev/null 2>&1 && [ "$(focused_shell)" = xwayland ]
+}
+e2e_wait_for 100 x11_window_focused || e2e_fail "the program's X11 window did not get the focus"
+E2E_TRACE_READ=$(wc -l <"$E2E_TRACE" 2>/dev/null || echo 0)
+wayland_copy '6*7'
+DISPLAY=$xwayland_display xdotool key --clearmodifiers ctrl+alt+e || e2e_fail "xdotool could not press Ctrl+Alt+E"
+e2e_await_trace "hotkey pressed: replaced"
+e2e_wait_for 50 clipboard_is 42 || e2e_fail "after the grab's press the clipboard holds '$(clipboard)', not 42"
 
 # ---- the clipboard of a Wayland client, evaluated from a shortcut without DISPLAY ----
 echo "case: the clipboard of a Wayland client, evaluated from a shortcut without DISPLAY"
