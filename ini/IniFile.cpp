@@ -47,6 +47,12 @@ std::string NotRegularMessage(const std::string& path) {
     return "The file '" + path + "' is not a regular file; it is neither read nor written";
 }
 
+// A file that is there but cannot be read (no permission, an I/O error) is
+// never replaced: a save would put defaults over settings the user still has.
+std::string UnreadableMessage(const std::string& path, int error) {
+    return SystemError("read", path, error) + "; it is not written over";
+}
+
 // What stands at `path`, not following a last symbolic link.
 // Only a regular file is read: a FIFO, a device or a socket is refused before
 // it is opened, so that opening it cannot block or wake a device; the open
@@ -56,13 +62,19 @@ std::string ReadWholeFile(const std::string& path, std::string& refusal) {
     std::string text;
     if (path.empty()) return text;
     struct stat before {};
-    if (::stat(path.c_str(), &before) != 0) return text;
+    if (::stat(path.c_str(), &before) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) refusal = UnreadableMessage(path, errno);
+        return text;
+    }
     if (!S_ISREG(before.st_mode)) {
         refusal = NotRegularMessage(path);
         return text;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return text;
+    if (fd < 0) {
+        if (errno != ENOENT) refusal = UnreadableMessage(path, errno);
+        return text;
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_dev != before.st_dev ||
         info.st_ino != before.st_ino) {
@@ -74,7 +86,12 @@ std::string ReadWholeFile(const std::string& path, std::string& refusal) {
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
+        if (got < 0) {
+            refusal = UnreadableMessage(path, errno);
+            text.clear();
+            break;
+        }
+        if (got == 0) break;
         text.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
@@ -410,6 +427,7 @@ void IniFile::DeleteKey(std::string_view section, std::string_view key) {
 }
 
 void IniFile::Save() const {
+    if (!refusal_.empty()) throw Exception(refusal_);
     const std::string target = SaveTarget(path_);
     RemoveStaleTemporaries(target);
     std::string tempPath;

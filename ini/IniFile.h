@@ -41,16 +41,18 @@ public:
     static constexpr std::size_t kMaxValueLength = 2047;
 
     IniFile() = default;
-    // Reads the file at `path`; a missing or unreadable file starts empty.
-    // Only a regular file (or a symbolic link to one) is read, without
-    // blocking: anything else starts empty too, and Refusal() says why.
+    // Reads the file at `path`; a missing file starts empty. Only a regular
+    // file (or a symbolic link to one) is read, without blocking: anything
+    // else, and a file that cannot be read, starts empty too, and Refusal()
+    // says why.
     explicit IniFile(std::string path);
 
     const std::string& Path() const { return path_; }
     // Reads the lines anew from the file (missing file: no lines).
     void Reload();
-    // Why the last read left the file out ("... is not a regular file"),
-    // or empty when it read the file or found none.
+    // Why the last read left the file out ("... is not a regular file",
+    // "Cannot read the file ..."), or empty when it read the file or found
+    // none. Save never replaces a file that was left out.
     const std::string& Refusal() const { return refusal_; }
     // Replaces the lines by those of `text` (LF or CR LF line ends).
     void SetText(std::string_view text);
@@ -83,7 +85,8 @@ public:
     void DeleteKey(std::string_view section, std::string_view key);
 
     // Writes the whole file through a temporary file and a rename; raises
-    // sw::Exception with a message naming the file when that fails, leaving
+    // sw::Exception with a message naming the file when that fails, or when
+    // the last read left the file out (the message is Refusal()), leaving
     // the old file as it was. Only a regular file or a missing one is
     // replaced; a symbolic link to a regular file is followed and its target
     // replaced. A link to anything else, a dangling link, a FIFO, a device or

@@ -5,7 +5,9 @@
 # files the program reads (Sumwright.INI, Sumwright.history with Keep History
 # on, SmwCustomUnits.Ini) the test puts a FIFO, a device node made with
 # mknod in its own folder (a copy of the null device; as root only), a
-# symbolic link to that node, or a dangling link. Each time the program
+# symbolic link to that node, or a dangling link; in place of the settings
+# and the history a file the program may not read (mode 000; as root the
+# program runs without its right to read any file). Each time the program
 # comes up without blocking, says so once in a box (answered here), takes an
 # evaluation, ends with status 0 after SIGTERM, and leaves the thing in the
 # file's place as it was; the other files are saved as usual.
@@ -43,7 +45,19 @@ describe() {
   fi
 }
 
-# hostile <file name> <fifo|device|link-to-device|dangling> <when the program says so: start|save> <box title>
+# Starts the program; for an unreadable file, as root, without the rights to
+# read and search whatever the permissions say.
+start_program_for() {
+  if [ "$1" = unreadable ] && [ "$(id -u)" -eq 0 ]; then
+    SUMWRIGHT_TRACE="$E2E_TRACE" setpriv --bounding-set -dac_override,-dac_read_search \
+      "$E2E_PROGRAM_DIR/sumwright" >"$E2E_WORK/program.log" 2>&1 &
+    E2E_PROGRAM_PID=$!
+  else
+    e2e_start_program
+  fi
+}
+
+# hostile <file name> <fifo|device|link-to-device|dangling|unreadable> <when the program says so: start|save> <box title>
 hostile() {
   local name=$1 kind=$2 when=$3 title=$4 path before window
   rm -rf "$E2E_PROGRAM_DIR" "$E2E_TRACE"
@@ -56,9 +70,10 @@ hostile() {
     device) mknod "$path" c 1 3 ;;
     link-to-device) ln -s "$nodes/null" "$path" ;;
     dangling) ln -s "$E2E_WORK/nowhere/$name" "$path" ;;
+    unreadable) printf '[Kept]\nAs=written\n' >"$path" && chmod 000 "$path" ;;
   esac
   before=$(describe "$path")
-  e2e_start_program
+  start_program_for "$kind"
   if [ "$when" = start ]; then
     [ "$title" = Warning ] || e2e_await_trace "file error: reported"
     answer_box "$title"
@@ -74,6 +89,13 @@ hostile() {
   e2e_wait_for 100 e2e_next_trace_line "state saved" || e2e_fail "$name as $kind: no save came"
   e2e_stop_program
   [ "$(describe "$path")" = "$before" ] || e2e_fail "$name as $kind: now $(describe "$path"), was $before"
+  if [ "$kind" = unreadable ]; then
+    [ "$(stat -c %a "$path")" = 0 ] || e2e_fail "$name as $kind: its mode is now $(stat -c %a "$path")"
+    chmod 600 "$path"
+    [ "$(cat "$path")" = $'[Kept]\nAs=written' ] || e2e_fail "$name as $kind: written over: $(cat "$path")"
+    grep -q "Cannot read the file '$path': Permission denied; it is not written over" "$E2E_WORK/program.log" ||
+      e2e_fail "$name as $kind: later saves did not say why on standard error: $(cat "$E2E_WORK/program.log")"
+  fi
   [ -e "$nodes/null" ] && [ "$(describe "$nodes/null")" != "character device 1:3" ] && e2e_fail "the node itself changed"
   # The units file's refusal is its warning box; the others are file errors.
   [ "$title" = Warning ] || [ "$(grep -c '^file error: reported' "$E2E_TRACE")" -eq 1 ] || e2e_fail "$name as $kind: not said exactly once: $(cat "$E2E_TRACE")"
@@ -86,6 +108,7 @@ hostile() {
 for name in Sumwright.INI Sumwright.history; do
   hostile "$name" fifo start Sumwright
   hostile "$name" dangling save Sumwright
+  hostile "$name" unreadable start Sumwright
   if [ "$can_mknod" -eq 1 ]; then
     hostile "$name" device start Sumwright
     hostile "$name" link-to-device start Sumwright

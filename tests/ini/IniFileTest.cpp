@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <linux/capability.h>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -24,6 +26,32 @@ namespace {
 namespace fs = std::filesystem;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 using Names = std::vector<std::string>;
+
+// Root reads any file whatever its permissions say; for as long as this
+// lives the thread reads files as any other user does. (Capabilities belong
+// to the thread; the permitted set keeps them for the restore.)
+class WithoutFileAccessOverride {
+public:
+    WithoutFileAccessOverride() {
+        if (::geteuid() != 0) return;
+        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            lowered[capability / 32].effective &= ~(1u << (capability % 32));
+        dropped_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~WithoutFileAccessOverride() {
+        if (dropped_) ::syscall(SYS_capset, &header_, saved_);
+    }
+    bool Holds() const { return ::geteuid() != 0 || dropped_; }
+    WithoutFileAccessOverride(const WithoutFileAccessOverride&) = delete;
+    WithoutFileAccessOverride& operator=(const WithoutFileAccessOverride&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2] = {};
+    bool dropped_ = false;
+};
 
 IniFile FromText(std::string_view text) {
     IniFile ini;
@@ -323,6 +351,42 @@ TEST_F(IniFileOnDisk, ADirectoryOrAnUnreadablePathLoadsAsNoText) {
     EXPECT_TRUE(device.ReadSections().empty());
     IniFile unnamed;
     EXPECT_TRUE(unnamed.ReadSections().empty());
+}
+
+// A settings file the user may not read (left by another account, say)
+// would otherwise read as empty and be replaced by defaults at the next save.
+TEST_F(IniFileOnDisk, AFileThatCannotBeReadIsSaidWhyAndNeverReplaced) {
+    const fs::path path = dir_ / "Sumwright.INI";
+    const std::string kept = "[Options]\nEachesSize=3\n";
+    WriteFile(path, kept);
+    fs::permissions(path, fs::perms::none);
+    {
+        const WithoutFileAccessOverride asAUser;
+        ASSERT_TRUE(asAUser.Holds()) << "cannot give up root's right to read any file";
+        IniFile ini(path.string());
+        EXPECT_TRUE(ini.ReadSections().empty());
+        const std::string why =
+            "Cannot read the file '" + path.string() + "': Permission denied; it is not written over";
+        EXPECT_EQ(ini.Refusal(), why);
+        ini.WriteString("Options", "EachesSize", "60");
+        try {
+            ini.Save();
+            FAIL() << "saved over the unreadable file";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), why);
+        }
+    }
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::none);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadFile(path), kept);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    // Once readable again it is read, and saved as usual.
+    IniFile readable(path.string());
+    EXPECT_TRUE(readable.Refusal().empty());
+    EXPECT_EQ(readable.ReadInteger("Options", "EachesSize", 0), 3);
+    readable.WriteString("Options", "EachesSize", "60");
+    readable.Save();
+    EXPECT_EQ(ReadFile(path), "[Options]\nEachesSize=60\n");
 }
 
 // A FIFO would block an open for reading until a writer comes; it is refused
