@@ -17,10 +17,13 @@
 #include "platform/VirtualKeys.h"
 #include "values/Clock.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
 #include <QValidator>
@@ -130,6 +133,20 @@ void TQelCustomEdit::paste() {
     const std::optional<std::string> text =
         ReadClipboardText(kPasteReadLimit, std::size_t(FCapacity) * kMaxBytesPerCharacter);
     Trace("paste read: ", text ? "text" : "none");
+    if (text) insert(QString::fromStdString(*text));
+}
+
+void TQelCustomEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (isReadOnly()) return;
+    const std::optional<std::string> text =
+        ReadSelectionText(kPasteReadLimit, std::size_t(FCapacity) * kMaxBytesPerCharacter);
+    Trace("selection paste read: ", text ? "text" : "none");
+    deselect();
     if (text) insert(QString::fromStdString(*text));
 }
 

@@ -173,6 +173,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A middle click pastes the text last selected through the same bounded
+    // read as paste(): Qt's own waits up to five seconds for an owner that hangs.
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     struct AttachedLabel {

@@ -20,6 +20,9 @@ namespace sw {
 // `maxBytes` + 1 bytes, enough to tell that it is too long without taking
 // megabytes in.
 std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, std::size_t maxBytes);
+// The same for the text last selected, which a middle click pastes (X11's
+// primary selection); nullopt where the desktop keeps none.
+std::optional<std::string> ReadSelectionText(std::chrono::milliseconds limit, std::size_t maxBytes);
 // Puts `text` on the clipboard; false when the display refused it. A press
 // that comes over D-Bus or the single-instance socket, not as an X event, may
 // come before Qt has heard of the clipboard's new owner and its time, and the

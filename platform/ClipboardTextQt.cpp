@@ -10,15 +10,27 @@
 #include <QMimeData>
 
 namespace sw {
+namespace {
 
-std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, std::size_t maxBytes) {
-    if (!QGuiApplication::clipboard()->ownsClipboard() && WaylandClipboardOffered(limit))
-        return ReadWaylandClipboard(limit, maxBytes);
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+std::optional<std::string> ReadThroughQt(QClipboard::Mode mode, std::size_t maxBytes) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
     if (!data || !data->hasText()) return std::nullopt;
     std::string text = data->text().toStdString();
     if (text.size() > maxBytes) text.resize(maxBytes + 1);
     return text;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, std::size_t maxBytes) {
+    if (!QGuiApplication::clipboard()->ownsClipboard() && WaylandClipboardOffered(limit))
+        return ReadWaylandClipboard(limit, maxBytes);
+    return ReadThroughQt(QClipboard::Clipboard, maxBytes);
+}
+
+std::optional<std::string> ReadSelectionText(std::chrono::milliseconds limit, std::size_t maxBytes) {
+    Q_UNUSED(limit);
+    return ReadThroughQt(QClipboard::Selection, maxBytes);
 }
 
 bool WriteClipboardText(const std::string& text) {

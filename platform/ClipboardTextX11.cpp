@@ -49,7 +49,9 @@ public:
         if (FConnection) xcb_disconnect(FConnection);
     }
 
-    std::optional<std::string> Read(Clock::time_point deadline, std::size_t maxBytes) {
+    // `primary`: the text last selected (what a middle click pastes)
+    // instead of the clipboard.
+    std::optional<std::string> Read(bool primary, Clock::time_point deadline, std::size_t maxBytes) {
         if (!Connected()) {
             qCWarning(lcClipboard) << "cannot read the clipboard: no connection to the X server";
             return std::nullopt;
@@ -57,7 +59,8 @@ public:
         Drain();
         for (xcb_atom_t target : {FUtf8String, xcb_atom_t(XCB_ATOM_STRING)}) {
             xcb_delete_property(FConnection, FWindow, FProperty);
-            xcb_convert_selection(FConnection, FWindow, FClipboard, target, FProperty, XCB_CURRENT_TIME);
+            xcb_convert_selection(FConnection, FWindow, primary ? xcb_atom_t(XCB_ATOM_PRIMARY) : FClipboard, target,
+                                  FProperty, XCB_CURRENT_TIME);
             xcb_flush(FConnection);
             Trace("clipboard read: asked the owner");
             TXcbReply<xcb_generic_event_t> notify = WaitFor(XCB_SELECTION_NOTIFY, deadline);
@@ -207,8 +210,14 @@ void WaitForQueuedEvents(std::chrono::milliseconds wait) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-std::optional<std::string> ReadThroughQt(std::size_t maxBytes) {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+// One connection for the program's life: connecting costs more than a read.
+TClipboardReader& SharedReader() {
+    static TClipboardReader reader;
+    return reader;
+}
+
+std::optional<std::string> ReadThroughQt(QClipboard::Mode mode, std::size_t maxBytes) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
     if (!data || !data->hasText()) return std::nullopt;
     std::string text = data->text().toStdString();
     if (text.size() > maxBytes) text.resize(maxBytes + 1);
@@ -222,12 +231,17 @@ std::optional<std::string> ReadClipboardText(std::chrono::milliseconds limit, st
     // have heard of an owner that came since.
     if (QGuiApplication::platformName() == "xcb") CatchUpWithServer();
     if (QGuiApplication::platformName() != "xcb" || QGuiApplication::clipboard()->ownsClipboard())
-        return ReadThroughQt(maxBytes);
+        return ReadThroughQt(QClipboard::Clipboard, maxBytes);
     // On XWayland the X11 clipboard may be stale while a Wayland window has the focus.
     if (WaylandClipboardOffered(limit)) return ReadWaylandClipboard(limit, maxBytes);
-    // One connection for the program's life: connecting costs more than a read.
-    static TClipboardReader reader;
-    return reader.Read(Clock::now() + limit, maxBytes);
+    return SharedReader().Read(false, Clock::now() + limit, maxBytes);
+}
+
+std::optional<std::string> ReadSelectionText(std::chrono::milliseconds limit, std::size_t maxBytes) {
+    if (QGuiApplication::platformName() == "xcb") CatchUpWithServer();
+    if (QGuiApplication::platformName() != "xcb" || QGuiApplication::clipboard()->ownsSelection())
+        return ReadThroughQt(QClipboard::Selection, maxBytes);
+    return SharedReader().Read(true, Clock::now() + limit, maxBytes);
 }
 
 bool WriteClipboardText(const std::string& text) {

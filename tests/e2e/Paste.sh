@@ -6,7 +6,8 @@
 # refused whole (the input keeps what it had, the program traces the
 # refusal); and Ctrl+V while a clipboard owner that never answers holds the
 # clipboard (sw_silent_clipboard_owner) gives up within about a second, and
-# the window goes on.
+# the window goes on. A middle click pastes the text last selected (the
+# primary selection), and gives up as soon when its owner never answers.
 #   Paste.sh <sumwright>
 set -uo pipefail
 
@@ -55,4 +56,44 @@ grep -q '^request' "$E2E_WORK/silent.log" || e2e_fail "the program did not ask t
 xdotool type --delay 20 '+1' && xdotool key --delay 30 Return Return ctrl+c || e2e_fail "xdotool key"
 e2e_wait_for 100 e2e_clipboard_is 30721 || e2e_fail "after the unanswered paste the window gives '$(e2e_clipboard_text | head -c 80)'"
 echo "Ctrl+V with an owner that never answers gave up after $elapsed_ms ms; the window goes on"
+
+# The input line lies below the results pane, at a height the font sets: the
+# first middle clicks go down the window from inside the pane until one lands
+# in the input line, the only field there that pastes.
+input_y=
+middle_click_at() {
+  # XTest takes the move before the click; --sync would wait for a move that
+  # never comes when the pointer is there already.
+  xdotool mousemove --window "$window" 30 "$1" click 2 || e2e_fail "xdotool middle click"
+}
+find_input_line() {
+  local y
+  for ((y = 150; y < 300; y += 6)); do
+    middle_click_at "$y"
+    e2e_wait_for 5 e2e_next_trace_line "selection paste read" && { input_y=$y; return 0; }
+  done
+  e2e_fail "no middle click between y 150 and 300 landed in the input line"
+}
+xdotool key --delay 30 ctrl+a BackSpace || e2e_fail "xdotool key"
+printf '6*7' >"$E2E_WORK/selected.txt"
+e2e_spawn "$E2E_WORK/primary.log" xclip -quiet -selection primary -i "$E2E_WORK/selected.txt"
+e2e_wait_for 100 eval '[ "$(xclip -o -selection primary 2>/dev/null)" = "6*7" ]' || e2e_fail "xclip does not serve the selection"
+find_input_line
+[ "$E2E_TRACE_LINE" = "selection paste read: text" ] || e2e_fail "the middle click read no selection: $E2E_TRACE_LINE"
+xdotool key --delay 30 Return Return ctrl+c || e2e_fail "xdotool key"
+e2e_wait_for 100 e2e_clipboard_is 42 || e2e_fail "the middle-clicked selection gives '$(e2e_clipboard_text | head -c 80)', not 42"
+echo "a middle click pastes the selected 6*7, which gives 42"
+
+e2e_spawn "$E2E_WORK/silent-primary.log" "$SW_SILENT_CLIPBOARD_OWNER" PRIMARY
+e2e_wait_for 100 grep -q '^owned' "$E2E_WORK/silent-primary.log" || e2e_fail "the silent owner did not take the selection"
+started=$(date +%s%N)
+middle_click_at "$input_y"
+e2e_await_trace "selection paste read: none"
+elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+grep -q '^request' "$E2E_WORK/silent-primary.log" || e2e_fail "the program did not ask the silent owner of the selection"
+[ "$elapsed_ms" -le 2000 ] || e2e_fail "a middle click took $elapsed_ms ms with an owner that never answers"
+xdotool key --delay 30 ctrl+a && xdotool type --delay 20 '1+1' && xdotool key --delay 30 Return Return ctrl+c ||
+  e2e_fail "xdotool key"
+e2e_wait_for 100 e2e_clipboard_is 2 || e2e_fail "after the unanswered middle click the window gives '$(e2e_clipboard_text | head -c 80)'"
+echo "a middle click with an owner that never answers gave up after $elapsed_ms ms; the window goes on"
 e2e_stop_program

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: The Sumwright developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A clipboard owner that never answers (sw_silent_clipboard_owner): it takes
-// CLIPBOARD and then lets every SelectionRequest go unanswered, as a program
-// that hangs does. It prints "owned" once it owns the clipboard and
+// A clipboard owner that never answers (sw_silent_clipboard_owner
+// [SELECTION]): it takes CLIPBOARD (or the selection named, such as PRIMARY)
+// and then lets every SelectionRequest go unanswered, as a program that
+// hangs does. It prints "owned" once it owns the clipboard and
 // "request" for each request it ignores. Ended by a signal.
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,7 @@ using TReply = std::unique_ptr<T, TFree>;
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "sw_silent_clipboard_owner: cannot connect to the X server\n");
@@ -30,7 +31,7 @@ int main() {
     const xcb_window_t window = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    const char* name = "CLIPBOARD";
+    const char* name = argc > 1 ? argv[1] : "CLIPBOARD";
     TReply<xcb_intern_atom_reply_t> atom(
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr));
     if (!atom) return 1;
