@@ -40,8 +40,7 @@ EOF
 e2e_install_program "$program" "$settings"
 e2e_start_program
 window_id=$(e2e_wait_window)
-xdotool windowactivate --sync "$window_id" 2>/dev/null || xdotool windowfocus --sync "$window_id" ||
-  e2e_fail "cannot focus the window"
+e2e_focus_window "$window_id"
 
 # Enter twice leaves the result selected in the input; Ctrl+C copies it.
 xdotool type --delay 30 'c001+c002' || e2e_fail "xdotool type"

@@ -64,8 +64,7 @@ run_layout() {
   e2e_start_program
   local window
   window=$(e2e_wait_window)
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" ||
-    e2e_fail "cannot focus the window"
+  e2e_focus_window "$window"
   sleep 0.5
 
   six_selected

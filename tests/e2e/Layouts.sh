@@ -92,8 +92,7 @@ run_layout() {
   e2e_wait_for 100 find_captioned ||
     e2e_fail "$layout: no window captioned \"$title\" ($(xdotool search --name Sumwright getwindowname %@))"
   echo "$layout: the caption names the hotkey $label"
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" ||
-    e2e_fail "cannot focus the window"
+  e2e_focus_window "$window"
   sleep 0.5
 
   # "/" right after a result goes on from it.

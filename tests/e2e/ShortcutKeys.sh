@@ -55,8 +55,7 @@ run_from() {
   e2e_start_program
   local window
   window=$(e2e_wait_window)
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" ||
-    e2e_fail "cannot focus the window"
+  e2e_focus_window "$window"
   sleep 0.5
   # 2+3 evaluated: the Results pane holds 5, the input line 2+3.
   xdotool type --delay 30 '2+3' && xdotool key Return || e2e_fail "xdotool"

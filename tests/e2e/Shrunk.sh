@@ -24,8 +24,7 @@ e2e_start_window_manager
 e2e_install_program "$program"
 e2e_start_program
 window=$(e2e_wait_window)
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" ||
-  e2e_fail "cannot focus the window"
+e2e_focus_window "$window"
 
 size_of() {
   local geometry

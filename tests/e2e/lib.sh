@@ -303,6 +303,13 @@ e2e_wait_window() {
   echo "$id"
 }
 
+# Gives the window the focus: activated through the window manager, or
+# focused directly where the window manager does not activate it.
+e2e_focus_window() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" ||
+    e2e_fail "cannot focus the window"
+}
+
 # Ends the program with SIGTERM (as a session end does) and checks status 0.
 e2e_stop_program() {
   kill -TERM "$E2E_PROGRAM_PID"
